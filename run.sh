@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Lumetra. Arguments go to the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps
+scripts/build
+exec "${LUMETRA_BUILD_DIR:-build}/app/lumetra" "$@"

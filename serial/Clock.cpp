@@ -1,0 +1,3 @@
+#include "serial/Clock.h"
+
+Clock::~Clock() = default;

@@ -1,0 +1,3 @@
+#include "serial/SerialPort.h"
+
+SerialPort::~SerialPort() = default;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The few things the session needs from an open serial port. The program uses
+// QtSerialPort; the tests use an in-memory port that plays a device model.
+class SerialPort
+{
+public:
+    enum Purge {
+        PurgeRxClear = 0x1,  // drop what has been received and not read
+        PurgeTxClear = 0x2,  // drop what has been written and not sent
+        PurgeRxAbort = 0x4,  // end a pending read
+        PurgeTxAbort = 0x8,  // end a pending write
+        PurgeAll = 0xF,
+    };
+
+    virtual ~SerialPort();
+
+    // Reads up to count bytes into dst. Returns true when the read finished
+    // within timeoutMs (normally with all count bytes; a port may finish a read
+    // early with fewer), false on time-out or error. bytesRead tells how many
+    // bytes were taken from the port either way.
+    virtual bool read(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs) = 0;
+
+    // Writes count bytes. Returns false on an error; bytesWritten tells how many
+    // bytes the port took.
+    virtual bool write(const quint8 *src, quint32 count, quint32 &bytesWritten) = 0;
+
+    virtual void purge(int flags) = 0;
+
+    // Applies baud rate, 8 data bits, no parity and two stop bits.
+    virtual bool configure(quint32 baudRate) = 0;
+
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+};

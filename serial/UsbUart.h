@@ -1,0 +1,63 @@
+#pragma once
+
+#include "serial/SerialPort.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class Clock;
+
+// The one serial session with the device: the record the connection monitor and
+// the update procedures share, and the byte exchanges they all go through.
+// Not thread-safe: its single user is the link thread.
+class UsbUart
+{
+public:
+    static constexpr quint32 kRxSize = 250;
+    static constexpr quint32 kTxSize = 100;
+    static constexpr const char *kDefaultMatchText = "SILICON_LABORATORIES-0001";
+
+    // Results of ReadReply.
+    enum ReplyResult { ReplyComplete = 0, ReplyShort = 3, ReplyTimedOut = 2 };
+
+    explicit UsbUart(Clock &clock);
+    virtual ~UsbUart();
+
+    UsbUart(const UsbUart &) = delete;
+    UsbUart &operator=(const UsbUart &) = delete;
+
+    bool ReadTimed(SerialPort *port, quint8 *buffer, quint32 count, quint32 &bytesRead, quint32 timeoutMs);
+    bool Write(SerialPort *port, const quint8 *bytes, quint32 count, quint32 &bytesWritten);
+    int SendByte(quint8 command);
+    int ReadReply(quint32 count, quint32 timeoutMs);
+    int SendBlock(const quint8 *bytes, quint32 count);
+
+    // Takes over an opened port; the session is open afterwards.
+    void AttachPort(std::unique_ptr<SerialPort> port);
+    // Closes the port, if any, and marks the session closed.
+    void ClosePort();
+    void Purge(int flags);
+    SerialPort *Port() const { return m_hComm.get(); }
+    Clock &clock() const { return m_clock; }
+
+    quint8 m_directUsb = 0;
+    quint8 m_writePause = 0;
+    qint32 m_adaptorState = 0;
+    qint32 m_deviceState = 0;
+    quint32 m_portOpen = 0;
+    quint32 m_skipTick = 0;
+    std::array<quint8, kRxSize> m_rxBuf{};
+    quint32 m_baudRate = 19200;
+    qint32 m_missCount = 0;
+    QString m_matchText = QString::fromLatin1(kDefaultMatchText);
+    std::array<quint8, kTxSize> m_txBuf{};
+    quint32 m_bytesWritten = 0;
+    quint32 m_bytesRead = 0;
+    quint32 m_legacyMode = 0;
+    std::unique_ptr<SerialPort> m_hComm;
+
+private:
+    Clock &m_clock;
+};

@@ -1,0 +1,22 @@
+#include "sim/AdaptorEcho.h"
+
+#include "sim/DeviceLink.h"
+
+AdaptorEcho::AdaptorEcho(std::unique_ptr<DeviceModel> device)
+    : m_device(std::move(device))
+{
+}
+
+void AdaptorEcho::onByte(quint8 byte, DeviceLink &link)
+{
+    if (!m_silent)
+        link.send(QByteArray(1, char(byte)));
+    if (m_device)
+        m_device->onByte(byte, link);
+}
+
+void AdaptorEcho::onLineSettings(quint32 baudRate)
+{
+    if (m_device)
+        m_device->onLineSettings(baudRate);
+}

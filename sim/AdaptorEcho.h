@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sim/DeviceModel.h"
+
+#include <memory>
+
+// The maker's USB adaptor: every byte the host sends comes straight back as an
+// echo before the device behind it sees it.
+class AdaptorEcho : public DeviceModel
+{
+public:
+    explicit AdaptorEcho(std::unique_ptr<DeviceModel> device);
+
+    void onByte(quint8 byte, DeviceLink &link) override;
+    void onLineSettings(quint32 baudRate) override;
+
+    // Stops echoing, as a broken adaptor would.
+    void setSilent(bool silent) { m_silent = silent; }
+    DeviceModel *device() const { return m_device.get(); }
+
+private:
+    std::unique_ptr<DeviceModel> m_device;
+    bool m_silent = false;
+};

@@ -1,0 +1,3 @@
+#include "sim/DeviceLink.h"
+
+DeviceLink::~DeviceLink() = default;

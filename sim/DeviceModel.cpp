@@ -1,0 +1,7 @@
+#include "sim/DeviceModel.h"
+
+DeviceModel::~DeviceModel() = default;
+
+void DeviceModel::onLineSettings(quint32)
+{
+}

@@ -1,0 +1,103 @@
+#include "sim/MemoryWire.h"
+
+#include "serial/ManualClock.h"
+#include "serial/SerialPort.h"
+#include "sim/DeviceModel.h"
+
+#include <algorithm>
+
+MemoryWire::MemoryWire(ManualClock &clock, DeviceModel *model)
+    : m_clock(clock)
+    , m_model(model)
+{
+}
+
+quint64 MemoryWire::nowMs() const
+{
+    return m_clock.nowMs();
+}
+
+void MemoryWire::send(const QByteArray &bytes, quint32 delayMs)
+{
+    quint64 at = m_clock.nowMs() + delayMs;
+    if (!m_incoming.empty())
+        at = std::max(at, m_incoming.back().atMs);
+    for (char c : bytes)
+        m_incoming.push_back({at, quint8(c)});
+}
+
+void MemoryWire::unplug()
+{
+    m_unplugged = true;
+    m_incoming.clear();
+}
+
+bool MemoryWire::hostRead(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs)
+{
+    bytesRead = 0;
+    if (m_unplugged)
+        return false;
+    const quint64 deadline = m_clock.nowMs() + timeoutMs;
+    quint64 lastAt = m_clock.nowMs();
+    while (bytesRead < count && !m_incoming.empty() && m_incoming.front().atMs <= deadline) {
+        lastAt = std::max(lastAt, m_incoming.front().atMs);
+        dst[bytesRead++] = m_incoming.front().byte;
+        m_incoming.pop_front();
+    }
+    const bool finished = bytesRead == count || (m_shortReadsFinish && bytesRead > 0);
+    m_clock.advanceTo(finished ? lastAt : deadline);
+    m_trace.append({Event::HostRead, m_clock.nowMs(),
+                    QByteArray(reinterpret_cast<const char *>(dst), int(bytesRead)), finished});
+    return finished;
+}
+
+bool MemoryWire::hostWrite(const quint8 *src, quint32 count, quint32 &bytesWritten)
+{
+    bytesWritten = 0;
+    if (m_unplugged)
+        return false;
+    m_trace.append({Event::HostWrite, m_clock.nowMs(), QByteArray(reinterpret_cast<const char *>(src), int(count))});
+    for (quint32 i = 0; i < count && !m_unplugged; ++i) {
+        ++bytesWritten;
+        if (m_model)
+            m_model->onByte(src[i], *this);
+    }
+    return bytesWritten == count;
+}
+
+void MemoryWire::hostPurge(int flags)
+{
+    m_trace.append({Event::Purge, m_clock.nowMs(), {}, flags});
+    if (!(flags & SerialPort::PurgeRxClear))
+        return;
+    // Bytes still on their way arrive after the purge; only those already
+    // received are dropped.
+    const quint64 now = m_clock.nowMs();
+    while (!m_incoming.empty() && m_incoming.front().atMs <= now)
+        m_incoming.pop_front();
+}
+
+void MemoryWire::hostConfigure(quint32 baudRate)
+{
+    m_trace.append({Event::LineSettings, m_clock.nowMs(), {}, int(baudRate)});
+    if (m_model)
+        m_model->onLineSettings(baudRate);
+}
+
+QByteArray MemoryWire::written() const
+{
+    QByteArray all;
+    for (const Event &e : m_trace)
+        if (e.type == Event::HostWrite)
+            all += e.bytes;
+    return all;
+}
+
+QVector<quint64> MemoryWire::timesOf(Event::Type type) const
+{
+    QVector<quint64> times;
+    for (const Event &e : m_trace)
+        if (e.type == type)
+            times.append(e.atMs);
+    return times;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "sim/DeviceLink.h"
+
+#include <QByteArray>
+#include <QVector>
+
+#include <deque>
+
+class DeviceModel;
+class ManualClock;
+
+// The wire between the host and a device model on virtual time. Ports opened
+// on it (MemoryPort) see the model's replies; the wire keeps a trace of all
+// that crossed it, so a test can check the bytes and their times.
+class MemoryWire : public DeviceLink
+{
+public:
+    struct Event {
+        enum Type { HostWrite, HostRead, Purge, LineSettings };
+        Type type;
+        quint64 atMs;
+        QByteArray bytes;
+        int value = 0;  // purge flags or baud rate
+    };
+
+    MemoryWire(ManualClock &clock, DeviceModel *model);
+
+    quint64 nowMs() const override;
+    void send(const QByteArray &bytes, quint32 delayMs = 0) override;
+    void unplug() override;
+
+    bool isUnplugged() const { return m_unplugged; }
+    // Makes a read finish early with the bytes that came, as a driver with an
+    // interval time-out would, instead of waiting for the full count.
+    void setShortReadsFinish(bool finish) { m_shortReadsFinish = finish; }
+    void setModel(DeviceModel *model) { m_model = model; }
+
+    bool hostRead(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs);
+    bool hostWrite(const quint8 *src, quint32 count, quint32 &bytesWritten);
+    void hostPurge(int flags);
+    void hostConfigure(quint32 baudRate);
+
+    const QVector<Event> &trace() const { return m_trace; }
+    // Every byte the host wrote, in order.
+    QByteArray written() const;
+    // The times of the host's writes and purges, for checking waits.
+    QVector<quint64> timesOf(Event::Type type) const;
+    int pendingBytes() const { return int(m_incoming.size()); }
+
+private:
+    struct Incoming {
+        quint64 atMs;
+        quint8 byte;
+    };
+
+    ManualClock &m_clock;
+    DeviceModel *m_model;
+    std::deque<Incoming> m_incoming;
+    QVector<Event> m_trace;
+    bool m_unplugged = false;
+    bool m_shortReadsFinish = false;
+};

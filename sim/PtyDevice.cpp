@@ -1,0 +1,174 @@
+#include "sim/PtyDevice.h"
+
+#include "sim/DeviceModel.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kIdlePollMs = 50;
+
+quint32 baudOf(speed_t speed)
+{
+    switch (speed) {
+    case B1200: return 1200;
+    case B2400: return 2400;
+    case B4800: return 4800;
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    default: return 0;
+    }
+}
+}
+
+PtyDevice::PtyDevice(DeviceModel &model)
+    : m_model(model)
+{
+    m_timer.start();
+}
+
+PtyDevice::~PtyDevice()
+{
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+}
+
+bool PtyDevice::create(QString *errorText)
+{
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
+        if (errorText)
+            *errorText = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_path = QString::fromLocal8Bit(::ptsname(m_master));
+    // Holding the terminal open keeps it alive while the program closes and
+    // reopens its port between ticks.
+    m_slave = ::open(::ptsname(m_master), O_RDWR | O_NOCTTY);
+    if (m_slave < 0) {
+        if (errorText)
+            *errorText = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    termios tio{};
+    ::tcgetattr(m_slave, &tio);
+    ::cfmakeraw(&tio);
+    ::cfsetspeed(&tio, B19200);
+    ::tcsetattr(m_slave, TCSANOW, &tio);
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    followLineSettings();
+    return true;
+}
+
+double PtyDevice::nowExact() const
+{
+    return double(m_timer.nsecsElapsed()) / 1e6;
+}
+
+quint64 PtyDevice::nowMs() const
+{
+    return quint64(m_timer.elapsed());
+}
+
+double PtyDevice::byteTimeMs() const
+{
+    // One start bit, eight data bits, two stop bits.
+    return m_pace && m_baudRate ? 11000.0 / m_baudRate : 0.0;
+}
+
+void PtyDevice::send(const QByteArray &bytes, quint32 delayMs)
+{
+    double at = nowExact() + delayMs;
+    if (!m_toHost.empty())
+        at = std::max(at, m_toHost.back().atMs);
+    for (char c : bytes) {
+        at += byteTimeMs();
+        m_toHost.push_back({at, quint8(c)});
+    }
+}
+
+void PtyDevice::unplug()
+{
+    m_unplugged = true;
+}
+
+void PtyDevice::readFromHost()
+{
+    quint8 buf[512];
+    for (;;) {
+        const ssize_t got = ::read(m_master, buf, sizeof buf);
+        if (got <= 0)
+            return;
+        for (ssize_t i = 0; i < got; ++i) {
+            m_lastFromHost = std::max(m_lastFromHost, nowExact()) + byteTimeMs();
+            m_fromHost.push_back({m_lastFromHost, buf[i]});
+        }
+    }
+}
+
+void PtyDevice::feedModel()
+{
+    const double now = nowExact();
+    while (!m_unplugged && !m_fromHost.empty() && m_fromHost.front().atMs <= now) {
+        const quint8 byte = m_fromHost.front().byte;
+        m_fromHost.pop_front();
+        m_model.onByte(byte, *this);
+    }
+}
+
+void PtyDevice::deliverToHost()
+{
+    const double now = nowExact();
+    QByteArray due;
+    while (!m_toHost.empty() && m_toHost.front().atMs <= now) {
+        due.append(char(m_toHost.front().byte));
+        m_toHost.pop_front();
+    }
+    if (!due.isEmpty() && ::write(m_master, due.constData(), size_t(due.size())) < 0)
+        m_unplugged = true;
+}
+
+void PtyDevice::followLineSettings()
+{
+    termios tio{};
+    if (::tcgetattr(m_slave, &tio) != 0)
+        return;
+    const quint32 baud = baudOf(::cfgetospeed(&tio));
+    if (baud != m_baudRate) {
+        m_baudRate = baud;
+        m_model.onLineSettings(baud);
+    }
+}
+
+int PtyDevice::pollTimeoutMs() const
+{
+    double next = nowExact() + kIdlePollMs;
+    if (!m_fromHost.empty())
+        next = std::min(next, m_fromHost.front().atMs);
+    if (!m_toHost.empty())
+        next = std::min(next, m_toHost.front().atMs);
+    return std::max(0, int(std::ceil(next - nowExact())));
+}
+
+void PtyDevice::run(const volatile bool &stop)
+{
+    while (!stop && !m_unplugged) {
+        pollfd fd{m_master, POLLIN, 0};
+        ::poll(&fd, 1, pollTimeoutMs());
+        followLineSettings();
+        readFromHost();
+        feedModel();
+        deliverToHost();
+    }
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps
+scripts/build
+cd "${LUMETRA_BUILD_DIR:-build}"
+ctest --output-on-failure --timeout 600 -j2
