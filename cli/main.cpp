@@ -1,0 +1,53 @@
+#include "cli/CliCommand.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+std::vector<std::unique_ptr<CliCommand>> allCommands()
+{
+    std::vector<std::unique_ptr<CliCommand>> commands;
+    return commands;
+}
+
+void printUsage(const std::vector<std::unique_ptr<CliCommand>> &commands, FILE *out)
+{
+    std::fprintf(out, "Usage: lumetra-cli COMMAND [OPTIONS] [ARGUMENTS]\n\nCommands:\n");
+    for (const auto &command : commands)
+        std::fprintf(out, "  %-10s %s\n", qPrintable(command->name()), qPrintable(command->summary()));
+    std::fprintf(out, "\n'lumetra-cli COMMAND --help' tells more about a command.\n");
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lumetra-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
+
+    const auto commands = allCommands();
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty()) {
+        printUsage(commands, stderr);
+        return 2;
+    }
+    const QString first = arguments.takeFirst();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        printUsage(commands, stdout);
+        return 0;
+    }
+    if (first == QLatin1String("--version")) {
+        std::printf("lumetra-cli %s\n", LUMETRA_VERSION);
+        return 0;
+    }
+    for (const auto &command : commands) {
+        if (command->name() == first)
+            return command->run(arguments);
+    }
+    std::fprintf(stderr, "lumetra-cli: unknown command '%s'\n\n", qPrintable(first));
+    printUsage(commands, stderr);
+    return 2;
+}
