@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// File-type lists are written the way the original dialogs took them:
+// "Name|pattern|Name|pattern||", several patterns in one entry split by ';'.
+// This turns such a text into Qt's name filters, "Name (pattern pattern)".
+class FileFilter
+{
+public:
+    static QStringList toQtFilters(const QString &filter);
+};
