@@ -39,13 +39,20 @@ bool MemoryWire::hostRead(quint8 *dst, quint32 count, quint32 &bytesRead, quint3
         return false;
     const quint64 deadline = m_clock.nowMs() + timeoutMs;
     quint64 lastAt = m_clock.nowMs();
+    bool gap = false;
     while (bytesRead < count && !m_incoming.empty() && m_incoming.front().atMs <= deadline) {
-        lastAt = std::max(lastAt, m_incoming.front().atMs);
+        const quint64 at = std::max(lastAt, m_incoming.front().atMs);
+        gap = m_readIntervalMs && bytesRead > 0 && at - lastAt > m_readIntervalMs;
+        if (gap)
+            break;
+        lastAt = at;
         dst[bytesRead++] = m_incoming.front().byte;
         m_incoming.pop_front();
     }
-    const bool finished = bytesRead == count || (m_shortReadsFinish && bytesRead > 0);
-    m_clock.advanceTo(finished ? lastAt : deadline);
+    if (m_readIntervalMs && bytesRead > 0 && bytesRead < count && lastAt + m_readIntervalMs <= deadline)
+        gap = true;
+    const bool finished = bytesRead == count || gap;
+    m_clock.advanceTo(bytesRead == count ? lastAt : gap ? lastAt + m_readIntervalMs : deadline);
     m_trace.append({Event::HostRead, m_clock.nowMs(),
                     QByteArray(reinterpret_cast<const char *>(dst), int(bytesRead)), finished});
     return finished;

@@ -31,9 +31,10 @@ public:
     void unplug() override;
 
     bool isUnplugged() const { return m_unplugged; }
-    // Makes a read finish early with the bytes that came, as a driver with an
-    // interval time-out would, instead of waiting for the full count.
-    void setShortReadsFinish(bool finish) { m_shortReadsFinish = finish; }
+    // Makes a read finish early, as a driver with an interval time-out would:
+    // once some bytes came and no next byte follows within intervalMs, the read
+    // ends with what it has. 0 (the default) waits for the full count.
+    void setReadInterval(quint32 intervalMs) { m_readIntervalMs = intervalMs; }
     void setModel(DeviceModel *model) { m_model = model; }
 
     bool hostRead(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs);
@@ -59,5 +60,5 @@ private:
     std::deque<Incoming> m_incoming;
     QVector<Event> m_trace;
     bool m_unplugged = false;
-    bool m_shortReadsFinish = false;
+    quint32 m_readIntervalMs = 0;
 };

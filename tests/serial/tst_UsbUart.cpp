@@ -1,0 +1,277 @@
+// The serial session's exchanges on virtual time: results, time-outs, purges.
+#include "serial/ManualClock.h"
+#include "serial/UsbUart.h"
+#include "sim/AdaptorEcho.h"
+#include "sim/DeviceLink.h"
+#include "sim/MemoryPort.h"
+#include "sim/MemoryWire.h"
+#include "sim/ScriptedModel.h"
+
+#include <QtTest>
+
+namespace {
+// Echoes the first part of what it hears at once and the rest later, as an
+// adaptor whose echo arrives in two pieces.
+class SplitEcho : public DeviceModel
+{
+public:
+    SplitEcho(int firstPart, quint32 restDelayMs)
+        : m_firstPart(firstPart)
+        , m_restDelayMs(restDelayMs)
+    {
+    }
+    void onByte(quint8 byte, DeviceLink &link) override
+    {
+        link.send(QByteArray(1, char(byte)), m_heard++ < m_firstPart ? 0 : m_restDelayMs);
+    }
+
+private:
+    int m_firstPart;
+    quint32 m_restDelayMs;
+    int m_heard = 0;
+};
+
+struct Bench {
+    explicit Bench(DeviceModel *model)
+        : wire(clock, model)
+        , uart(clock)
+    {
+        uart.AttachPort(std::make_unique<MemoryPort>(wire));
+    }
+    ManualClock clock;
+    MemoryWire wire;
+    UsbUart uart;
+};
+
+QByteArray rx(const UsbUart &uart, int n)
+{
+    return QByteArray(reinterpret_cast<const char *>(uart.m_rxBuf.data()), n);
+}
+}
+
+class TestUsbUart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void readReply_data();
+    void readReply();
+    void readReplyPurgesBothDirectionsAfterTimeOut();
+    void legacyModeWaitsBeforeEveryReply();
+    void sendByte_data();
+    void sendByte();
+    void sendByteFailsWhenTheWriteFails();
+    void sendBlock_data();
+    void sendBlock();
+    void writePauseHoldsTheBlockFor500Ms();
+    void sendBlockRefusesAnEchoLargerThanTheReceiveBuffer();
+    void closedPortIsNeverTouched();
+};
+
+void TestUsbUart::defaults()
+{
+    ManualClock clock;
+    UsbUart uart(clock);
+    QCOMPARE(uart.m_baudRate, 19200u);
+    QCOMPARE(uart.m_matchText, QStringLiteral("SILICON_LABORATORIES-0001"));
+    QCOMPARE(uart.m_portOpen, 0u);
+    QCOMPARE(uart.m_adaptorState, 0);
+    QCOMPARE(uart.m_deviceState, 0);
+    QVERIFY(std::all_of(uart.m_rxBuf.begin(), uart.m_rxBuf.end(), [](quint8 b) { return b == 0; }));
+    QCOMPARE(int(uart.m_rxBuf.size()), 250);
+    QCOMPARE(int(uart.m_txBuf.size()), 100);
+}
+
+void TestUsbUart::readReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<quint32>("readIntervalMs");
+    QTest::addColumn<quint32>("replyDelayMs");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<quint32>("bytesRead");
+    QTest::addColumn<quint64>("elapsedMs");
+
+    const QByteArray seven = QByteArray::fromHex("01020A07000000");
+    QTest::newRow("all 7 bytes at once") << seven << 0u << 0u << 0 << 7u << quint64(0);
+    QTest::newRow("all 7 bytes after 120 ms") << seven << 0u << 120u << 0 << 7u << quint64(120);
+    QTest::newRow("nothing: time-out after 500 ms") << QByteArray() << 0u << 0u << 2 << 0u << quint64(500);
+    QTest::newRow("too late: time-out") << seven << 0u << 600u << 2 << 0u << quint64(500);
+    QTest::newRow("3 of 7, driver waits: time-out") << seven.left(3) << 0u << 0u << 2 << 3u << quint64(500);
+    QTest::newRow("3 of 7, driver finishes short") << seven.left(3) << 20u << 0u << 3 << 3u << quint64(20);
+}
+
+void TestUsbUart::readReply()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(quint32, readIntervalMs);
+    QFETCH(quint32, replyDelayMs);
+    QFETCH(int, result);
+    QFETCH(quint32, bytesRead);
+    QFETCH(quint64, elapsedMs);
+
+    ScriptedModel device;
+    device.answer(0xD7, reply, replyDelayMs);
+    Bench bench(&device);
+    bench.uart.m_directUsb = 1;
+    bench.wire.setReadInterval(readIntervalMs);
+    QCOMPARE(bench.uart.SendByte(0xD7), 0);
+    QCOMPARE(bench.uart.ReadReply(7, 500), result);
+    QCOMPARE(bench.uart.m_bytesRead, bytesRead);
+    QCOMPARE(bench.clock.nowMs(), elapsedMs);
+    if (result == 0)
+        QCOMPARE(rx(bench.uart, 7), reply);
+}
+
+void TestUsbUart::readReplyPurgesBothDirectionsAfterTimeOut()
+{
+    ScriptedModel device;
+    device.answer(0xD5, QByteArray("\x26", 1), 700);
+    Bench bench(&device);
+    bench.uart.m_directUsb = 1;
+    QCOMPARE(bench.uart.SendByte(0xD5), 0);
+    QCOMPARE(bench.uart.ReadReply(1, 150), 2);
+
+    const auto &last = bench.wire.trace().constLast();
+    QCOMPARE(last.type, MemoryWire::Event::Purge);
+    QCOMPARE(last.value, int(SerialPort::PurgeAll));
+    QCOMPARE(last.atMs, quint64(150));
+}
+
+void TestUsbUart::legacyModeWaitsBeforeEveryReply()
+{
+    ScriptedModel device;
+    device.answer(0xD5, QByteArray("\x26", 1));
+    Bench bench(&device);
+    bench.uart.m_directUsb = 1;
+    bench.uart.m_legacyMode = 1;
+    QCOMPARE(bench.uart.SendByte(0xD5), 0);
+    QCOMPARE(bench.uart.m_bytesWritten, 1u);
+    QCOMPARE(bench.uart.ReadReply(1, 150), 0);
+    QCOMPARE(bench.clock.nowMs(), quint64(100));
+    QCOMPARE(bench.uart.ReadReply(1, 150), 2);
+    QCOMPARE(bench.clock.nowMs(), quint64(100 + 100 + 150));
+}
+
+void TestUsbUart::sendByte_data()
+{
+    QTest::addColumn<bool>("directUsb");
+    QTest::addColumn<bool>("adaptorEchoes");
+    QTest::addColumn<quint64>("elapsedMs");
+    QTest::addColumn<quint8>("rx0");
+
+    // rx0 starts as 0x5A so that a read that does not happen shows.
+    QTest::newRow("direct USB reads nothing back") << true << false << quint64(0) << quint8(0x5A);
+    QTest::newRow("echo consumed at once") << false << true << quint64(0) << quint8(0xD4);
+    QTest::newRow("missing echo waits 1000 ms") << false << false << quint64(1000) << quint8(0x5A);
+}
+
+void TestUsbUart::sendByte()
+{
+    QFETCH(bool, directUsb);
+    QFETCH(bool, adaptorEchoes);
+    QFETCH(quint64, elapsedMs);
+    QFETCH(quint8, rx0);
+
+    AdaptorEcho adaptor(nullptr);
+    adaptor.setSilent(!adaptorEchoes);
+    Bench bench(&adaptor);
+    bench.uart.m_directUsb = directUsb;
+    bench.uart.m_rxBuf[0] = 0x5A;
+    QCOMPARE(bench.uart.SendByte(0xD4), 0);
+    QCOMPARE(bench.clock.nowMs(), elapsedMs);
+    QCOMPARE(bench.uart.m_rxBuf[0], rx0);
+    QCOMPARE(bench.uart.m_txBuf[0], quint8(0xD4));
+    QCOMPARE(bench.wire.written(), QByteArray("\xD4", 1));
+    // The receive queue is cleared before the command goes out.
+    QCOMPARE(bench.wire.trace().first().type, MemoryWire::Event::Purge);
+    QCOMPARE(bench.wire.trace().first().value, int(SerialPort::PurgeRxClear));
+}
+
+void TestUsbUart::sendByteFailsWhenTheWriteFails()
+{
+    ScriptedModel device;
+    Bench bench(&device);
+    bench.wire.unplug();
+    QCOMPARE(bench.uart.SendByte(0xD5), 1);
+    QCOMPARE(bench.uart.m_bytesWritten, 0u);
+}
+
+void TestUsbUart::sendBlock_data()
+{
+    QTest::addColumn<int>("echoFirstPart");
+    QTest::addColumn<quint32>("echoRestDelayMs");
+    QTest::addColumn<quint64>("elapsedMs");
+    QTest::addColumn<int>("reads");
+
+    // A driver that finishes a read after a 20 ms gap, as one with an interval time-out.
+    QTest::newRow("whole echo") << 16 << 0u << quint64(0) << 1;
+    QTest::newRow("10 then 6: remainder read") << 10 << 60u << quint64(60) << 2;
+    QTest::newRow("10 then nothing: remainder times out") << 10 << 1000u << quint64(20 + 100) << 2;
+    QTest::newRow("no echo: 200 ms") << 0 << 1000u << quint64(200) << 1;
+}
+
+void TestUsbUart::sendBlock()
+{
+    QFETCH(int, echoFirstPart);
+    QFETCH(quint32, echoRestDelayMs);
+    QFETCH(quint64, elapsedMs);
+    QFETCH(int, reads);
+
+    SplitEcho adaptor(echoFirstPart, echoRestDelayMs);
+    Bench bench(&adaptor);
+    bench.wire.setReadInterval(20);
+    QByteArray block;
+    for (int i = 0; i < 16; ++i)
+        block.append(char(0x10 + i));
+    QCOMPARE(bench.uart.SendBlock(reinterpret_cast<const quint8 *>(block.constData()), 16), 0);
+    QCOMPARE(bench.uart.m_bytesWritten, 16u);
+    QCOMPARE(bench.clock.nowMs(), elapsedMs);
+    QCOMPARE(bench.wire.timesOf(MemoryWire::Event::HostRead).size(), reads);
+}
+
+void TestUsbUart::writePauseHoldsTheBlockFor500Ms()
+{
+    AdaptorEcho adaptor(nullptr);
+    Bench bench(&adaptor);
+    bench.uart.m_writePause = 1;
+    const quint8 block[3] = {0x00, 0x01, 0xAA};
+    QCOMPARE(bench.uart.SendBlock(block, 3), 0);
+    QCOMPARE(bench.wire.timesOf(MemoryWire::Event::HostWrite), QVector<quint64>{0});
+    QCOMPARE(bench.wire.timesOf(MemoryWire::Event::HostRead), QVector<quint64>{500});
+    QCOMPARE(rx(bench.uart, 3), QByteArray("\x00\x01\xAA", 3));
+
+    bench.uart.m_directUsb = 1;
+    QCOMPARE(bench.uart.SendBlock(block, 3), 0);
+    QCOMPARE(bench.clock.nowMs(), quint64(1000));
+}
+
+void TestUsbUart::sendBlockRefusesAnEchoLargerThanTheReceiveBuffer()
+{
+    AdaptorEcho adaptor(nullptr);
+    Bench bench(&adaptor);
+    const QByteArray block(251, '\x11');
+    QCOMPARE(bench.uart.SendBlock(reinterpret_cast<const quint8 *>(block.constData()), 251), 1);
+    QVERIFY(bench.wire.written().isEmpty());
+
+    bench.uart.m_directUsb = 1;
+    QCOMPARE(bench.uart.SendBlock(reinterpret_cast<const quint8 *>(block.constData()), 251), 0);
+    QCOMPARE(bench.wire.written().size(), 251);
+}
+
+void TestUsbUart::closedPortIsNeverTouched()
+{
+    ScriptedModel device;
+    Bench bench(&device);
+    bench.uart.ClosePort();
+    QCOMPARE(bench.uart.m_portOpen, 0u);
+    QCOMPARE(bench.uart.SendByte(0xD5), 1);
+    QCOMPARE(bench.uart.ReadReply(1, 150), 2);
+    quint32 n = 0;
+    QVERIFY(!bench.uart.Write(bench.uart.Port(), bench.uart.m_txBuf.data(), 1, n));
+    QVERIFY(bench.wire.trace().isEmpty());
+    QCOMPARE(bench.clock.nowMs(), quint64(0));
+}
+
+QTEST_GUILESS_MAIN(TestUsbUart)
+#include "tst_UsbUart.moc"
