@@ -1,6 +1,10 @@
 #include "serial/UsbUart.h"
 
 #include "serial/Clock.h"
+#include "serial/PortOpener.h"
+#include "serial/UsbDeviceSource.h"
+
+#include <algorithm>
 
 namespace {
 constexpr quint32 kEchoWaitMs = 1000;
@@ -8,6 +12,8 @@ constexpr quint32 kBlockEchoWaitMs = 200;
 constexpr quint32 kBlockEchoRestWaitMs = 100;
 constexpr quint32 kWritePauseMs = 500;
 constexpr quint32 kLegacyReplyDelayMs = 100;
+constexpr quint32 kSettleMs = 60;
+constexpr int kClearedBufferBytes = 60;
 }
 
 UsbUart::UsbUart(Clock &clock)
@@ -78,6 +84,74 @@ int UsbUart::SendBlock(const quint8 *bytes, quint32 count)
         }
     }
     return 0;
+}
+
+int UsbUart::Open()
+{
+    if (m_portOpen)
+        return 0;
+    m_legacyMode = 0;
+    const QString portName = m_portOverride.isEmpty() ? FindPort() : m_portOverride;
+    if (portName.isEmpty() || !m_portOpener) {
+        m_openProblem.clear();
+        return 1;
+    }
+    QString reason;
+    std::unique_ptr<SerialPort> port = m_portOpener->open(portName, &reason);
+    if (!port) {
+        m_openProblem = QStringLiteral("%1: %2").arg(portName, reason);
+        return 1;
+    }
+    m_openProblem.clear();
+    applyLineSettings(*port);
+    AttachPort(std::move(port));
+    return 0;
+}
+
+void UsbUart::applyLineSettings(SerialPort &port)
+{
+    // A port that refuses the settings is still used, with the ones it has.
+    m_clock.waitMs(kSettleMs);
+    if (!port.configure(m_baudRate))
+        return;
+    m_clock.waitMs(kSettleMs);
+    std::fill_n(m_rxBuf.begin(), kClearedBufferBytes, 0);
+    std::fill_n(m_txBuf.begin(), kClearedBufferBytes, 0);
+    port.purge(SerialPort::PurgeAll);
+}
+
+bool UsbUart::isAdaptor(const QString &instanceId) const
+{
+    // A match at the very start would be the bus name, not the device.
+    return instanceId.startsWith(QLatin1String("USB")) && !m_matchText.isEmpty()
+        && instanceId.indexOf(m_matchText) > 0;
+}
+
+QString UsbUart::ListUsbDevices()
+{
+    QString all;
+    if (!m_deviceSource)
+        return all;
+    for (const UsbSerialDevice &device : m_deviceSource->devices()) {
+        const QString id = device.instanceId();
+        if (!id.startsWith(QLatin1String("USB")))
+            continue;
+        if (isAdaptor(id))
+            return id;
+        all += id + QLatin1String("\r\n");
+    }
+    return all;
+}
+
+QString UsbUart::FindPort()
+{
+    if (!m_deviceSource)
+        return {};
+    for (const UsbSerialDevice &device : m_deviceSource->devices()) {
+        if (isAdaptor(device.instanceId()))
+            return device.portName;
+    }
+    return {};
 }
 
 void UsbUart::AttachPort(std::unique_ptr<SerialPort> port)

@@ -8,6 +8,8 @@
 #include <memory>
 
 class Clock;
+class PortOpener;
+class UsbDeviceSource;
 
 // The one serial session with the device: the record the connection monitor and
 // the update procedures share, and the byte exchanges they all go through.
@@ -34,6 +36,24 @@ public:
     int ReadReply(quint32 count, quint32 timeoutMs);
     int SendBlock(const quint8 *bytes, quint32 count);
 
+    // Finds the port of the device named by m_matchText (or the port set by
+    // SetPortOverride), opens it and applies m_baudRate, 8N2. 0 when the port
+    // is open (also when it already was), 1 when it cannot be opened.
+    int Open();
+    // The identifier of the first USB device whose identifier holds
+    // m_matchText after its first character; when none does, the identifiers
+    // of all USB devices, each followed by "\r\n".
+    QString ListUsbDevices();
+    // The name of the matching device's port; empty when none matches.
+    QString FindPort();
+
+    void SetDeviceSource(UsbDeviceSource *source) { m_deviceSource = source; }
+    void SetPortOpener(PortOpener *opener) { m_portOpener = opener; }
+    // Opens this port for every kind instead of looking for the device.
+    void SetPortOverride(const QString &portName) { m_portOverride = portName; }
+    // Why the last Open found a port but could not open it ("" otherwise).
+    QString OpenProblem() const { return m_openProblem; }
+
     // Takes over an opened port; the session is open afterwards.
     void AttachPort(std::unique_ptr<SerialPort> port);
     // Closes the port, if any, and marks the session closed.
@@ -59,5 +79,12 @@ public:
     std::unique_ptr<SerialPort> m_hComm;
 
 private:
+    bool isAdaptor(const QString &instanceId) const;
+    void applyLineSettings(SerialPort &port);
+
     Clock &m_clock;
+    UsbDeviceSource *m_deviceSource = nullptr;
+    PortOpener *m_portOpener = nullptr;
+    QString m_portOverride;
+    QString m_openProblem;
 };

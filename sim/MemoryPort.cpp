@@ -27,7 +27,7 @@ void MemoryPort::purge(int flags)
 
 bool MemoryPort::configure(quint32 baudRate)
 {
-    if (!m_open || m_wire.isUnplugged())
+    if (!m_open || m_wire.isUnplugged() || m_wire.refusesSettings())
         return false;
     m_wire.hostConfigure(baudRate);
     return true;

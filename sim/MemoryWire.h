@@ -36,6 +36,9 @@ public:
     // ends with what it has. 0 (the default) waits for the full count.
     void setReadInterval(quint32 intervalMs) { m_readIntervalMs = intervalMs; }
     void setModel(DeviceModel *model) { m_model = model; }
+    // Makes ports on this wire refuse line settings, as some drivers do.
+    void setRefuseSettings(bool refuse) { m_refuseSettings = refuse; }
+    bool refusesSettings() const { return m_refuseSettings; }
 
     bool hostRead(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs);
     bool hostWrite(const quint8 *src, quint32 count, quint32 &bytesWritten);
@@ -61,4 +64,5 @@ private:
     QVector<Event> m_trace;
     bool m_unplugged = false;
     quint32 m_readIntervalMs = 0;
+    bool m_refuseSettings = false;
 };

@@ -1,0 +1,3 @@
+#include "app/MonitorView.h"
+
+MonitorView::~MonitorView() = default;

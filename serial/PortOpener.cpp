@@ -1,0 +1,3 @@
+#include "serial/PortOpener.h"
+
+PortOpener::~PortOpener() = default;

@@ -1,0 +1,3 @@
+#include "serial/UsbDeviceSource.h"
+
+UsbDeviceSource::~UsbDeviceSource() = default;

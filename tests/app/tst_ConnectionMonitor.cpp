@@ -1,0 +1,386 @@
+// The connection monitor's ticks on virtual time: opening, probing, the states
+// the lamps show, the version read and the bound on a tick's length.
+#include "support/MonitorBench.h"
+
+#include "app/VersionText.h"
+#include "sim/AdaptorDeviceModel.h"
+#include "sim/AdaptorEcho.h"
+#include "sim/ScriptedModel.h"
+
+#include <QtTest>
+
+namespace {
+using States = QPair<int, int>;
+
+const QByteArray kExpansionVersion = QByteArray::fromHex("01000207070000");
+
+void plugExpansion(MonitorBench &bench)
+{
+    bench.source.add(0x10C4, 0xEA60, QStringLiteral("0001"), QStringLiteral("ttyUSB0"));
+    bench.monitor.ChooseKind(5);
+}
+
+void plugProgramCard(MonitorBench &bench)
+{
+    bench.source.add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
+    bench.monitor.ChooseKind(2);
+}
+
+void plugAdaptor(MonitorBench &bench, int kind)
+{
+    bench.source.add(0x0403, 0x6001, QStringLiteral("LMT-001"), QStringLiteral("ttyUSB1"));
+    bench.monitor.ChooseKind(kind);
+}
+}
+
+class TestConnectionMonitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void probePacketCarriesItsCrc();
+    void versionText_data();
+    void versionText();
+    void noKindOpensTheDefaultAdaptorAndPollsNothing();
+    void expansionTickSequence();
+    void expansionSilentOrWrong_data();
+    void expansionSilentOrWrong();
+    void shortVersionReplyShowsOneMessageBox();
+    void programCardAnswers();
+    void programCardSwitchesSpeedEveryThirdMissedTick();
+    void programCardReopenedAtTheNewSpeedIsProbedInTheSameTick();
+    void kinds1And3AcceptAnyDxReply_data();
+    void kinds1And3AcceptAnyDxReply();
+    void kind4AnswersD7();
+    void tickLengthIsBounded_data();
+    void tickLengthIsBounded();
+    void failedWriteIsLostAndTheStalePortIsDropped();
+    void afterAnUpdateASilentDeviceKeepsItsLampQuiet();
+    void choosingAKindEndsTheConnection();
+    void openProblemIsReportedOnceAndCleared();
+};
+
+void TestConnectionMonitor::probePacketCarriesItsCrc()
+{
+    QCOMPARE(ConnectionMonitor::BuildProbePacket(), QByteArray::fromHex("040001120142"));
+}
+
+void TestConnectionMonitor::versionText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("kind 1") << 1 << QByteArray::fromHex("0000C3050007FF") << "P3.05.07";
+    QTest::newRow("kind 1 below 192") << 1 << QByteArray::fromHex("0000BD050007FF") << "P-3.05.07";
+    QTest::newRow("kind 1 wide") << 1 << QByteArray::fromHex("0000FF7B00FFFF") << "P63.123.255";
+    QTest::newRow("kind 3") << 3 << QByteArray::fromHex("01021AFF000000") << "01.02.1A.FF";
+    QTest::newRow("kind 4") << 4 << QByteArray::fromHex("00000000000000") << "00.00.00.00";
+    QTest::newRow("kind 5 padded") << 5 << QByteArray::fromHex("0100020A070000") << " 1. 2. A.07";
+    QTest::newRow("kind 5 full width") << 5 << QByteArray::fromHex("FF00ABCD630000") << "FF.AB.CD.99";
+    QTest::newRow("kind 5 grows") << 5 << QByteArray::fromHex("000000007B0000") << " 0. 0. 0.123";
+}
+
+void TestConnectionMonitor::versionText()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, text);
+    QCOMPARE(VersionText::format(kind, reinterpret_cast<const quint8 *>(reply.constData())), text);
+}
+
+void TestConnectionMonitor::noKindOpensTheDefaultAdaptorAndPollsNothing()
+{
+    ScriptedModel device;
+    MonitorBench bench(&device);
+    bench.source.add(0x10C4, 0xEA60, QStringLiteral("SILICON_LABORATORIES-0001"), QStringLiteral("ttyUSB0"));
+    bench.tick();
+    QCOMPARE(bench.states(), States(2, 0));
+    bench.tick();
+    bench.tick();
+    QCOMPARE(bench.states(), States(2, 0));
+    QVERIFY(bench.wire.written().isEmpty());
+    QCOMPARE(bench.view.repaints.size(), 1);
+}
+
+void TestConnectionMonitor::expansionTickSequence()
+{
+    ScriptedModel device;
+    device.answer(0xD5, QByteArray("\x26", 1));
+    device.answer(0xD7, kExpansionVersion);
+    MonitorBench bench(&device);
+    plugExpansion(bench);
+
+    bench.tick();
+    QCOMPARE(bench.states(), States(2, 0));
+    QCOMPARE(bench.opener.opened, QStringList{QStringLiteral("ttyUSB0")});
+    QVERIFY(bench.wire.written().isEmpty());
+
+    int mark = bench.wire.trace().size();
+    bench.tick();
+    QCOMPARE(bench.states(), States(2, 2));
+    QCOMPARE(bench.writtenSince(mark), QByteArray("\xD5\xD7", 2));
+    QCOMPARE(bench.view.versions, QStringList{QStringLiteral(" 1. 2. 7.07")});
+
+    mark = bench.wire.trace().size();
+    QCOMPARE(bench.tick(), quint64(0));
+    QCOMPARE(bench.wire.trace().size(), mark);
+
+    bench.tick();
+    QCOMPARE(bench.writtenSince(mark), QByteArray("\xD5", 1));
+    QCOMPARE(bench.view.versions.size(), 1);
+    QCOMPARE(bench.view.repaints.last(), States(2, 2));
+}
+
+void TestConnectionMonitor::expansionSilentOrWrong_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<quint64>("tickMs");
+
+    QTest::newRow("silent") << QByteArray() << quint64(150);
+    QTest::newRow("wrong byte") << QByteArray("\x27", 1) << quint64(0);
+}
+
+void TestConnectionMonitor::expansionSilentOrWrong()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(quint64, tickMs);
+    ScriptedModel device;
+    device.answer(0xD5, answer);
+    MonitorBench bench(&device);
+    plugExpansion(bench);
+    bench.tick();
+    QCOMPARE(bench.tick(), tickMs);
+    QCOMPARE(bench.states(), States(2, 1));
+    const int repaints = bench.view.repaints.size();
+    bench.tick();
+    QCOMPARE(bench.view.repaints.size(), repaints);
+}
+
+void TestConnectionMonitor::shortVersionReplyShowsOneMessageBox()
+{
+    ScriptedModel device;
+    device.answer(0xD5, QByteArray("\x26", 1));
+    device.answer(0xD7, kExpansionVersion.left(6));
+    MonitorBench bench(&device);
+    plugExpansion(bench);
+    for (int i = 0; i < 5; ++i)
+        bench.tick();
+    QCOMPARE(bench.view.messages, QStringList{QStringLiteral("Read Error: TX=0xd7, TX Overtime!")});
+    QVERIFY(bench.view.versions.isEmpty());
+    QCOMPARE(bench.states(), States(2, 2));
+}
+
+void TestConnectionMonitor::programCardAnswers()
+{
+    ScriptedModel card;
+    card.answer(0x42, QByteArray("\x01", 1));
+    MonitorBench bench(&card);
+    plugProgramCard(bench);
+    bench.tick();
+    int mark = bench.wire.trace().size();
+    bench.tick();
+    QCOMPARE(bench.writtenSince(mark), QByteArray::fromHex("040001120142"));
+    QCOMPARE(bench.states(), States(2, 2));
+    QCOMPARE(bench.uart.m_missCount, 0);
+    QVERIFY(bench.view.versions.isEmpty());
+    mark = bench.wire.trace().size();
+    bench.tick();
+    QCOMPARE(bench.wire.trace().size(), mark);
+}
+
+void TestConnectionMonitor::programCardSwitchesSpeedEveryThirdMissedTick()
+{
+    ScriptedModel nothing;
+    MonitorBench bench(&nothing);
+    bench.monitor.ChooseKind(2);
+    QList<quint32> speeds;
+    for (int i = 0; i < 7; ++i) {
+        bench.tick();
+        speeds << bench.uart.m_baudRate;
+    }
+    QCOMPARE(speeds, (QList<quint32>{19200, 19200, 1200, 1200, 1200, 19200, 19200}));
+    QCOMPARE(bench.states(), States(0, 0));
+}
+
+void TestConnectionMonitor::programCardReopenedAtTheNewSpeedIsProbedInTheSameTick()
+{
+    ScriptedModel silentCard;
+    MonitorBench bench(&silentCard);
+    plugProgramCard(bench);
+    bench.tick();  // opens
+    bench.tick();  // miss 1
+    QCOMPARE(bench.states(), States(2, 1));
+    bench.tick();  // miss 2
+    bench.tick();  // miss 3: closes and switches
+    QCOMPARE(bench.uart.m_portOpen, 0u);
+    QCOMPARE(bench.uart.m_baudRate, 1200u);
+    QCOMPARE(bench.states(), States(2, 1));
+
+    const int mark = bench.wire.trace().size();
+    bench.tick();
+    QCOMPARE(bench.wire.trace()[mark].type, MemoryWire::Event::LineSettings);
+    QCOMPARE(bench.wire.trace()[mark].value, 1200);
+    QCOMPARE(bench.writtenSince(mark).left(6), QByteArray::fromHex("040001120142"));
+}
+
+void TestConnectionMonitor::kinds1And3AcceptAnyDxReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("answered");
+
+    QTest::newRow("D3 00") << QByteArray("\xD3\x00", 2) << true;
+    QTest::newRow("D0 FF") << QByteArray("\xD0\xFF", 2) << true;
+    QTest::newRow("DF 12") << QByteArray("\xDF\x12", 2) << true;
+    QTest::newRow("55 00") << QByteArray("\x55\x00", 2) << false;
+    QTest::newRow("E0 00") << QByteArray("\xE0\x00", 2) << false;
+    QTest::newRow("one byte only") << QByteArray("\xD3", 1) << false;
+}
+
+void TestConnectionMonitor::kinds1And3AcceptAnyDxReply()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, answered);
+    auto *device = new ScriptedModel;
+    device->answer(0xD4, reply);
+    device->answer(0xD7, QByteArray::fromHex("0000C3050007FF"));
+    AdaptorEcho adaptor{std::unique_ptr<DeviceModel>(device)};
+    MonitorBench bench(&adaptor);
+    plugAdaptor(bench, 1);
+    bench.tick();
+    bench.tick();
+    QCOMPARE(bench.states(), States(2, answered ? 2 : 0));
+    QCOMPARE(bench.view.versions, answered ? QStringList{QStringLiteral("P3.05.07")} : QStringList{});
+    // Every unanswered attempt is followed by another, up to the tick's bound.
+    QCOMPARE(device->received().count('\xD4'), answered ? 1 : ConnectionMonitor::kMaxAttempts);
+}
+
+void TestConnectionMonitor::kind4AnswersD7()
+{
+    AdaptorEcho adaptor(std::make_unique<AdaptorDeviceModel>(4));
+    auto *device = static_cast<AdaptorDeviceModel *>(adaptor.device());
+    device->setWrongReplies(1);
+    MonitorBench bench(&adaptor);
+    plugAdaptor(bench, 4);
+    bench.tick();
+    bench.tick();
+    QCOMPARE(bench.states(), States(2, 2));
+    QCOMPARE(device->polls(), 2);
+    QCOMPARE(bench.view.versions, QStringList{QStringLiteral("01.02.03.04")});
+}
+
+void TestConnectionMonitor::tickLengthIsBounded_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("adaptorEchoes");
+    QTest::addColumn<quint64>("tickMs");
+    QTest::addColumn<int>("attempts");
+
+    // Attempts start only within the first second of a tick, three at most.
+    QTest::newRow("kind 1, device silent") << 1 << true << quint64(3 * 150) << 3;
+    QTest::newRow("kind 1, adaptor silent") << 1 << false << quint64(1000 + 150) << 1;
+    QTest::newRow("kind 3, adaptor silent") << 3 << false << quint64(1000 + 150) << 1;
+    QTest::newRow("kind 2, card silent") << 2 << true << quint64(2 * 500) << 2;
+}
+
+void TestConnectionMonitor::tickLengthIsBounded()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, adaptorEchoes);
+    QFETCH(quint64, tickMs);
+    QFETCH(int, attempts);
+    AdaptorEcho adaptor(std::make_unique<ScriptedModel>());
+    adaptor.setSilent(!adaptorEchoes || kind == 2);
+    MonitorBench bench(&adaptor);
+    if (kind == 2)
+        plugProgramCard(bench);
+    else
+        plugAdaptor(bench, kind);
+    bench.tick();
+    QCOMPARE(bench.tick(), tickMs);
+    QCOMPARE(bench.wire.timesOf(MemoryWire::Event::HostWrite).size(), attempts);
+}
+
+void TestConnectionMonitor::failedWriteIsLostAndTheStalePortIsDropped()
+{
+    ScriptedModel device;
+    device.answer(0xD5, QByteArray("\x26", 1));
+    device.answer(0xD7, kExpansionVersion);
+    MonitorBench bench(&device);
+    plugExpansion(bench);
+    bench.tick();
+    bench.tick();
+    QCOMPARE(bench.states(), States(2, 2));
+    bench.wire.unplug();
+    bench.tick();  // skipped after the answer
+    bench.tick();
+    QCOMPARE(bench.states(), States(0, 0));
+    QCOMPARE(bench.uart.m_portOpen, 0u);
+    QCOMPARE(bench.uart.Port(), nullptr);
+    QCOMPARE(bench.view.repaints.last(), States(0, 0));
+    bench.tick();
+    QCOMPARE(bench.states(), States(0, 0));
+}
+
+void TestConnectionMonitor::afterAnUpdateASilentDeviceKeepsItsLampQuiet()
+{
+    ScriptedModel device;
+    MonitorBench bench(&device);
+    plugExpansion(bench);
+    bench.tick();
+    bench.uart.m_deviceState = 1;
+    bench.monitor.m_updateDone = 1;
+    const int repaints = bench.view.repaints.size();
+    bench.tick();
+    bench.tick();
+    QCOMPARE(bench.view.repaints.size(), repaints);
+
+    device.answer(0xD5, QByteArray("\x26", 1));
+    device.answer(0xD7, kExpansionVersion);
+    bench.tick();
+    QCOMPARE(bench.states(), States(2, 2));
+    QCOMPARE(bench.monitor.m_updateDone, 0);
+    QCOMPARE(bench.view.versions.size(), 1);
+}
+
+void TestConnectionMonitor::choosingAKindEndsTheConnection()
+{
+    ScriptedModel device;
+    MonitorBench bench(&device);
+    plugExpansion(bench);
+    bench.tick();
+    QCOMPARE(bench.uart.m_portOpen, 1u);
+
+    bench.monitor.ChooseKind(3);
+    QCOMPARE(bench.uart.m_portOpen, 0u);
+    QCOMPARE(bench.states(), States(0, 0));
+    QCOMPARE(bench.uart.m_baudRate, 1200u);
+    QCOMPARE(bench.uart.m_matchText, QStringLiteral("LMT-001"));
+    QCOMPARE(bench.uart.m_directUsb, quint8(0));
+    QCOMPARE(bench.view.repaints.last(), States(0, 0));
+
+    bench.uart.m_baudRate = 1200;
+    bench.monitor.ChooseKind(2);
+    QCOMPARE(bench.uart.m_baudRate, 19200u);
+    QCOMPARE(bench.uart.m_directUsb, quint8(1));
+    QCOMPARE(bench.monitor.m_deviceKind, 2);
+}
+
+void TestConnectionMonitor::openProblemIsReportedOnceAndCleared()
+{
+    ScriptedModel device;
+    MonitorBench bench(&device);
+    plugExpansion(bench);
+    bench.opener.refusal = QStringLiteral("Permission denied");
+    bench.tick();
+    bench.tick();
+    QCOMPARE(bench.view.openProblems, QStringList{QStringLiteral("ttyUSB0: Permission denied")});
+    QCOMPARE(bench.states(), States(0, 0));
+    bench.opener.refusal.clear();
+    bench.tick();
+    QCOMPARE(bench.view.openProblems.last(), QString());
+    QCOMPARE(bench.states(), States(2, 0));
+}
+
+QTEST_GUILESS_MAIN(TestConnectionMonitor)
+#include "tst_ConnectionMonitor.moc"

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/ConnectionMonitor.h"
+#include "app/MonitorView.h"
+#include "serial/ManualClock.h"
+#include "serial/PortOpener.h"
+#include "serial/UsbDeviceSource.h"
+#include "serial/UsbUart.h"
+#include "sim/MemoryPort.h"
+#include "sim/MemoryWire.h"
+
+#include <QStringList>
+
+// A host with a list of USB serial ports, one of which leads to a device
+// model on virtual time, and a view that records what the monitor shows.
+struct FakeDeviceSource : UsbDeviceSource {
+    QList<UsbSerialDevice> list;
+    int calls = 0;
+    QList<UsbSerialDevice> devices() override
+    {
+        ++calls;
+        return list;
+    }
+    void add(quint16 vid, quint16 pid, const QString &serial, const QString &port)
+    {
+        UsbSerialDevice d;
+        d.isUsb = true;
+        d.vendorId = vid;
+        d.productId = pid;
+        d.serialNumber = serial;
+        d.portName = port;
+        list.append(d);
+    }
+};
+
+struct FakeOpener : PortOpener {
+    explicit FakeOpener(MemoryWire &wire)
+        : wire(wire)
+    {
+    }
+    MemoryWire &wire;
+    QString refusal;  // when set, every open fails with it
+    QStringList opened;
+    std::unique_ptr<SerialPort> open(const QString &portName, QString *errorText) override
+    {
+        if (!refusal.isEmpty() || wire.isUnplugged()) {
+            *errorText = refusal.isEmpty() ? QStringLiteral("No such device") : refusal;
+            return nullptr;
+        }
+        opened << portName;
+        return std::make_unique<MemoryPort>(wire);
+    }
+};
+
+struct RecordingView : MonitorView {
+    QList<QPair<int, int>> repaints;
+    QStringList versions;
+    QStringList messages;
+    QStringList openProblems;
+    void showConnection(int a, int d) override { repaints.append({a, d}); }
+    void showVersion(const QString &t) override { versions << t; }
+    void showMessage(const QString &t) override { messages << t; }
+    void showOpenProblem(const QString &t) override { openProblems << t; }
+};
+
+struct MonitorBench {
+    explicit MonitorBench(DeviceModel *model)
+        : wire(clock, model)
+        , opener(wire)
+        , uart(clock)
+        , monitor(uart, view)
+    {
+        uart.SetDeviceSource(&source);
+        uart.SetPortOpener(&opener);
+    }
+    // Runs one tick and tells how long it held the link thread.
+    quint64 tick()
+    {
+        const quint64 start = clock.nowMs();
+        monitor.OnTimer();
+        return clock.nowMs() - start;
+    }
+    QPair<int, int> states() const { return {uart.m_adaptorState, uart.m_deviceState}; }
+    // What the host wrote since the given trace position.
+    QByteArray writtenSince(int traceIndex) const
+    {
+        QByteArray all;
+        for (int i = traceIndex; i < wire.trace().size(); ++i)
+            if (wire.trace()[i].type == MemoryWire::Event::HostWrite)
+                all += wire.trace()[i].bytes;
+        return all;
+    }
+
+    ManualClock clock;
+    MemoryWire wire;
+    FakeDeviceSource source;
+    FakeOpener opener;
+    RecordingView view;
+    UsbUart uart;
+    ConnectionMonitor monitor;
+};
