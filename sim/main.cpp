@@ -1,3 +1,5 @@
+#include "app/DeviceKinds.h"
+#include "sim/AdaptorDeviceModel.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/PtyDevice.h"
 #include "sim/ScriptedModel.h"
@@ -43,6 +45,39 @@ bool addAnswer(ScriptedModel &model, const QString &spec)
     return true;
 }
 
+struct KindOptions {
+    bool silent = false;
+    int wrongReplies = 0;
+    bool shortVersion = false;
+};
+
+// The probe answers of the program card and the expansion unit.
+std::unique_ptr<DeviceModel> directDevice(int kind, const KindOptions &options)
+{
+    auto device = std::make_unique<ScriptedModel>();
+    if (options.silent)
+        return device;
+    if (kind == 2) {
+        device->answer(0x42, QByteArray(1, options.wrongReplies > 0 ? '\x02' : '\x01'));
+        return device;
+    }
+    device->answer(0xD5, QByteArray(1, options.wrongReplies > 0 ? '\x27' : '\x26'));
+    const QByteArray version = QByteArray::fromHex("01000207070000");
+    device->answer(0xD7, options.shortVersion ? version.left(6) : version);
+    return device;
+}
+
+std::unique_ptr<DeviceModel> deviceOfKind(int kind, const KindOptions &options)
+{
+    if (kind == 2 || kind == 5)
+        return directDevice(kind, options);
+    auto device = std::make_unique<AdaptorDeviceModel>(kind);
+    device->setSilent(options.silent);
+    device->setWrongReplies(options.wrongReplies);
+    device->setShortVersion(options.shortVersion);
+    return std::make_unique<AdaptorEcho>(std::move(device));
+}
+
 bool makeLink(const QString &link, const QString &target)
 {
     QFile::remove(link);
@@ -70,9 +105,30 @@ int main(int argc, char *argv[])
                                   QStringLiteral("path"));
     const QCommandLineOption pace(QStringLiteral("baud-pace"),
                                   QStringLiteral("Deliver bytes no faster than the port's baud rate (8N2)."));
-    parser.addOptions({echo, answer, link, pace});
+    const QCommandLineOption kindOption(QStringLiteral("kind"),
+                                        QStringLiteral("Play a device of this kind: 1 to 5, program-card or expansion."),
+                                        QStringLiteral("kind"));
+    const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("The device answers nothing."));
+    const QCommandLineOption wrong(QStringLiteral("wrong-replies"),
+                                   QStringLiteral("Answer the first N probes wrongly."), QStringLiteral("n"));
+    const QCommandLineOption shortVersion(QStringLiteral("short-version"),
+                                          QStringLiteral("Send one byte too few of the version."));
+    parser.addOptions({echo, answer, link, pace, kindOption, silent, wrong, shortVersion});
     parser.process(app);
 
+    std::unique_ptr<DeviceModel> model;
+    if (parser.isSet(kindOption)) {
+        const int kind = DeviceKinds::fromName(parser.value(kindOption));
+        if (!kind) {
+            std::fprintf(stderr, "lumetra-sim: unknown kind '%s'\n", qPrintable(parser.value(kindOption)));
+            return 2;
+        }
+        KindOptions options;
+        options.silent = parser.isSet(silent);
+        options.wrongReplies = parser.value(wrong).toInt();
+        options.shortVersion = parser.isSet(shortVersion);
+        model = deviceOfKind(kind, options);
+    }
     auto scripted = std::make_unique<ScriptedModel>();
     for (const QString &spec : parser.values(answer)) {
         if (!addAnswer(*scripted, spec)) {
@@ -80,7 +136,8 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    std::unique_ptr<DeviceModel> model = std::move(scripted);
+    if (!model)
+        model = std::move(scripted);
     if (parser.isSet(echo))
         model = std::make_unique<AdaptorEcho>(std::move(model));
 

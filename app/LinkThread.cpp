@@ -1,0 +1,43 @@
+#include "app/LinkThread.h"
+
+#include "app/LinkWorker.h"
+#include "serial/QtPortOpener.h"
+#include "serial/QtUsbDeviceSource.h"
+#include "serial/SteadyClock.h"
+
+LinkThread::LinkThread(QObject *parent)
+    : QObject(parent)
+    , m_clock(std::make_unique<SteadyClock>())
+    , m_source(std::make_unique<QtUsbDeviceSource>())
+    , m_opener(std::make_unique<QtPortOpener>())
+{
+    m_worker = new LinkWorker(*m_clock, *m_source, *m_opener);
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.setObjectName(QStringLiteral("link"));
+    m_thread.start();
+}
+
+LinkThread::~LinkThread()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void LinkThread::setPortOverride(const QString &portName)
+{
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, portName] { w->setPortOverride(portName); });
+}
+
+void LinkThread::startMonitor()
+{
+    QMetaObject::invokeMethod(m_worker, &LinkWorker::startMonitor);
+}
+
+bool LinkThread::chooseKind(int kind)
+{
+    if (m_worker->isUpdateRunning())
+        return false;
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, kind] { w->chooseKind(kind); });
+    return true;
+}

@@ -1,0 +1,62 @@
+#include "app/LinkWorker.h"
+
+#include <QTimer>
+
+LinkWorker::LinkWorker(Clock &clock, UsbDeviceSource &source, PortOpener &opener, QObject *parent)
+    : QObject(parent)
+    , m_uart(clock)
+    , m_monitor(m_uart, *this)
+{
+    m_uart.SetDeviceSource(&source);
+    m_uart.SetPortOpener(&opener);
+}
+
+LinkWorker::~LinkWorker() = default;
+
+void LinkWorker::startMonitor()
+{
+    // The timer is made on first use so that it belongs to the link thread.
+    if (!m_timer1) {
+        m_timer1 = new QTimer(this);
+        connect(m_timer1, &QTimer::timeout, this, [this] { m_monitor.OnTimer(); });
+    }
+    m_timer1->start(kTimer1PeriodMs);
+}
+
+void LinkWorker::stopMonitor()
+{
+    if (m_timer1)
+        m_timer1->stop();
+}
+
+void LinkWorker::chooseKind(int kind)
+{
+    if (isUpdateRunning())
+        return;
+    m_monitor.ChooseKind(kind);
+}
+
+void LinkWorker::setPortOverride(const QString &portName)
+{
+    m_uart.SetPortOverride(portName);
+}
+
+void LinkWorker::showConnection(int adaptorState, int deviceState)
+{
+    emit connectionChanged(adaptorState, deviceState);
+}
+
+void LinkWorker::showVersion(const QString &text)
+{
+    emit versionChanged(text);
+}
+
+void LinkWorker::showMessage(const QString &text)
+{
+    emit messageRequested(text);
+}
+
+void LinkWorker::showOpenProblem(const QString &text)
+{
+    emit openProblemChanged(text);
+}
