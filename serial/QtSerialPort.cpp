@@ -10,6 +10,19 @@ namespace {
 constexpr int kWriteLimitMs = 5000;
 }
 
+namespace {
+QString describeOpenError(const QSerialPort &port)
+{
+    QString text = port.errorString();
+#ifdef Q_OS_LINUX
+    if (port.error() == QSerialPort::PermissionError)
+        text += QStringLiteral(". Add your user to the serial-port group (sudo usermod -aG dialout $USER) "
+                               "and log in again, or install the udev rule from the README.");
+#endif
+    return text;
+}
+}
+
 QtSerialPort::QtSerialPort(std::unique_ptr<QSerialPort> port)
     : m_port(std::move(port))
 {
@@ -23,7 +36,7 @@ std::unique_ptr<QtSerialPort> QtSerialPort::open(const QString &name, QString *e
     port->setPortName(name);
     if (!port->open(QIODevice::ReadWrite)) {
         if (errorText)
-            *errorText = port->errorString();
+            *errorText = describeOpenError(*port);
         return nullptr;
     }
     return std::unique_ptr<QtSerialPort>(new QtSerialPort(std::move(port)));
