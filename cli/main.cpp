@@ -1,4 +1,6 @@
 #include "cli/CliCommand.h"
+#include "cli/PortsCommand.h"
+#include "cli/ProbeCommand.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +12,8 @@ namespace {
 std::vector<std::unique_ptr<CliCommand>> allCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
+    commands.push_back(std::make_unique<ProbeCommand>());
+    commands.push_back(std::make_unique<PortsCommand>());
     return commands;
 }
 

@@ -120,11 +120,10 @@ void UsbUart::applyLineSettings(SerialPort &port)
     port.purge(SerialPort::PurgeAll);
 }
 
-bool UsbUart::isAdaptor(const QString &instanceId) const
+bool UsbUart::IdentifierMatches(const QString &instanceId, const QString &matchText)
 {
     // A match at the very start would be the bus name, not the device.
-    return instanceId.startsWith(QLatin1String("USB")) && !m_matchText.isEmpty()
-        && instanceId.indexOf(m_matchText) > 0;
+    return instanceId.startsWith(QLatin1String("USB")) && !matchText.isEmpty() && instanceId.indexOf(matchText) > 0;
 }
 
 QString UsbUart::ListUsbDevices()
@@ -136,7 +135,7 @@ QString UsbUart::ListUsbDevices()
         const QString id = device.instanceId();
         if (!id.startsWith(QLatin1String("USB")))
             continue;
-        if (isAdaptor(id))
+        if (IdentifierMatches(id, m_matchText))
             return id;
         all += id + QLatin1String("\r\n");
     }
@@ -148,7 +147,7 @@ QString UsbUart::FindPort()
     if (!m_deviceSource)
         return {};
     for (const UsbSerialDevice &device : m_deviceSource->devices()) {
-        if (isAdaptor(device.instanceId()))
+        if (IdentifierMatches(device.instanceId(), m_matchText))
             return device.portName;
     }
     return {};

@@ -47,6 +47,9 @@ public:
     // The name of the matching device's port; empty when none matches.
     QString FindPort();
 
+    // Whether a USB instance identifier names the device of a match text.
+    static bool IdentifierMatches(const QString &instanceId, const QString &matchText);
+
     void SetDeviceSource(UsbDeviceSource *source) { m_deviceSource = source; }
     void SetPortOpener(PortOpener *opener) { m_portOpener = opener; }
     // Opens this port for every kind instead of looking for the device.
@@ -79,7 +82,6 @@ public:
     std::unique_ptr<SerialPort> m_hComm;
 
 private:
-    bool isAdaptor(const QString &instanceId) const;
     void applyLineSettings(SerialPort &port);
 
     Clock &m_clock;

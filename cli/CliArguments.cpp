@@ -1,0 +1,42 @@
+#include "cli/CliArguments.h"
+
+#include "app/DeviceKinds.h"
+
+#include <cstdio>
+
+CliArguments::CliArguments(const QString &command, const QString &description)
+    : m_command(command)
+    , m_kind(QStringLiteral("kind"), QStringLiteral("Device kind: 1 to 5, program-card (2) or expansion (5)."),
+             QStringLiteral("K"))
+    , m_port(QStringLiteral("port"), QStringLiteral("Use this serial port instead of looking for the device."),
+             QStringLiteral("PATH"))
+    , m_trace(QStringLiteral("trace"), QStringLiteral("Print every byte written and read, with its time, on stderr."))
+{
+    m_parser.setApplicationDescription(description);
+    m_parser.addHelpOption();
+    m_parser.addOptions({m_kind, m_port, m_trace});
+}
+
+bool CliArguments::parse(const QStringList &arguments, int &exitCode)
+{
+    if (!m_parser.parse(QStringList{QStringLiteral("lumetra-cli ") + m_command} + arguments)) {
+        std::fprintf(stderr, "lumetra-cli %s: %s\n", qPrintable(m_command), qPrintable(m_parser.errorText()));
+        exitCode = 2;
+        return false;
+    }
+    if (m_parser.isSet(QStringLiteral("help"))) {
+        std::printf("%s", qPrintable(m_parser.helpText()));
+        exitCode = 0;
+        return false;
+    }
+    return true;
+}
+
+int CliArguments::kind()
+{
+    const int kind = DeviceKinds::fromName(m_parser.value(m_kind));
+    if (!kind)
+        std::fprintf(stderr, "lumetra-cli %s: --kind must be 1 to 5, program-card or expansion\n",
+                     qPrintable(m_command));
+    return kind;
+}

@@ -1,0 +1,82 @@
+#include "cli/CliConnection.h"
+
+#include "app/DeviceKinds.h"
+#include "app/LinkWorker.h"
+#include "serial/TracingPortOpener.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+void printTrace(quint64 atMs, bool written, const QByteArray &bytes)
+{
+    std::fprintf(stderr, "%8llu ms %s %s\n", static_cast<unsigned long long>(atMs), written ? ">" : "<",
+                 bytes.toHex(' ').toUpper().constData());
+}
+}
+
+CliConnection::CliConnection(int kind, const QString &portOverride, bool trace)
+    : m_kind(kind)
+    , m_portOverride(portOverride)
+    , m_uart(m_clock)
+    , m_monitor(m_uart, *this)
+{
+    m_uart.SetDeviceSource(&m_source);
+    if (trace) {
+        m_tracingOpener = std::make_unique<TracingPortOpener>(m_opener, m_clock, printTrace);
+        m_uart.SetPortOpener(m_tracingOpener.get());
+    } else {
+        m_uart.SetPortOpener(&m_opener);
+    }
+    m_uart.SetPortOverride(portOverride);
+    m_monitor.ChooseKind(kind);
+}
+
+CliConnection::~CliConnection() = default;
+
+bool CliConnection::connect(quint64 timeoutMs)
+{
+    const quint64 end = m_clock.nowMs() + timeoutMs;
+    for (;;) {
+        m_monitor.OnTimer();
+        if (m_uart.m_deviceState == 2)
+            return true;
+        const quint64 now = m_clock.nowMs();
+        if (now >= end)
+            return false;
+        m_clock.waitMs(quint32(std::min<quint64>(LinkWorker::kTimer1PeriodMs, end - now)));
+    }
+}
+
+QString CliConnection::failure() const
+{
+    if (!m_openProblem.isEmpty())
+        return QStringLiteral("cannot open %1").arg(m_openProblem);
+    if (m_uart.m_adaptorState != 2 && m_portOverride.isEmpty()) {
+        const DeviceKindInfo *info = DeviceKinds::find(m_kind);
+        return QStringLiteral("no USB device matching %1 was found (see 'lumetra-cli ports')")
+            .arg(QLatin1String(info->matchText));
+    }
+    if (m_uart.m_adaptorState != 2)
+        return QStringLiteral("cannot open %1").arg(m_portOverride);
+    return QStringLiteral("the device did not answer its probe");
+}
+
+void CliConnection::showConnection(int, int)
+{
+}
+
+void CliConnection::showVersion(const QString &text)
+{
+    m_version = text;
+}
+
+void CliConnection::showMessage(const QString &text)
+{
+    m_messages << text;
+}
+
+void CliConnection::showOpenProblem(const QString &text)
+{
+    m_openProblem = text;
+}

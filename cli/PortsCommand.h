@@ -1,0 +1,11 @@
+#pragma once
+
+#include "cli/CliCommand.h"
+
+class PortsCommand : public CliCommand
+{
+public:
+    QString name() const override;
+    QString summary() const override;
+    int run(const QStringList &arguments) override;
+};

@@ -1,0 +1,46 @@
+#include "cli/ProbeCommand.h"
+
+#include "app/DeviceKinds.h"
+#include "cli/CliArguments.h"
+#include "cli/CliConnection.h"
+
+#include <cstdio>
+
+namespace {
+constexpr quint64 kProbeLimitMs = 3000;
+}
+
+QString ProbeCommand::name() const
+{
+    return QStringLiteral("probe");
+}
+
+QString ProbeCommand::summary() const
+{
+    return QStringLiteral("Find a device, probe it and print its firmware version.");
+}
+
+int ProbeCommand::run(const QStringList &arguments)
+{
+    CliArguments args(name(), QStringLiteral("Opens the device's port and probes it as the window does, for at most "
+                                             "3 s. Prints the firmware version, or 'connected' for a device "
+                                             "that has none. Exit 0, or 1 when nothing answers."));
+    int exitCode = 0;
+    if (!args.parse(arguments, exitCode))
+        return exitCode;
+    const int kind = args.kind();
+    if (!kind)
+        return 2;
+
+    CliConnection connection(kind, args.port(), args.trace());
+    const bool answered = connection.connect(kProbeLimitMs);
+    for (const QString &message : connection.messages())
+        std::fprintf(stderr, "lumetra-cli probe: %s\n", qPrintable(message));
+    if (!answered) {
+        std::fprintf(stderr, "lumetra-cli probe: %s\n", qPrintable(connection.failure()));
+        return 1;
+    }
+    const bool hasVersion = DeviceKinds::find(kind)->readsVersion && !connection.version().isEmpty();
+    std::printf("%s\n", hasVersion ? qPrintable(connection.version()) : "connected");
+    return 0;
+}
