@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/ParamsCommand.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@ namespace {
 std::vector<std::unique_ptr<CliCommand>> allCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
+    commands.push_back(std::make_unique<ParamsCommand>());
     return commands;
 }
 
