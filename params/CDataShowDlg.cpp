@@ -170,7 +170,7 @@ void CDataShowDlg::CreateControls()
         auto *label = new QLabel(ParamTable::label(param), this);
         label->setObjectName(QStringLiteral("label") + controlName(ParamTable::control(param)));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(dialogRect(place.label));
+        label->setGeometry(LabelPlace(label, place.label));
         OnCtlColor(label);
 
         auto *list = new QComboBox(this);
@@ -201,6 +201,15 @@ void CDataShowDlg::CreateControls()
     connect(m_readButton, &QPushButton::clicked, this, &CDataShowDlg::OnRead);
     connect(m_overwriteButton, &QPushButton::clicked, this, &CDataShowDlg::OnOverwrite);
     connect(m_saveButton, &QPushButton::clicked, this, &CDataShowDlg::OnSave);
+}
+
+// The places were made for a narrow dialog font; where the substitute font is
+// wider, a label grows to the right instead of losing its last letters.
+QRect CDataShowDlg::LabelPlace(const QLabel *label, const QRect &units) const
+{
+    QRect place = dialogRect(units);
+    place.setWidth(qMax(place.width(), label->sizeHint().width()));
+    return place;
 }
 
 // No button is a default one: Return in a list must not start a command.

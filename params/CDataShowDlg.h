@@ -72,6 +72,7 @@ private:
     void OnCtlColor(QWidget *control);
     void CreateControls();
     QPushButton *CreateButton(int control, const QRect &place);
+    QRect LabelPlace(const QLabel *label, const QRect &units) const;
     void SetTabOrder();
     void CentreOnOwner();
     ParamChoices CurrentChoices() const;

@@ -15,6 +15,8 @@ const QRect kLeftPanel(24, 46, 292, 466);
 const QRect kRightPanel(448, 46, 264, 466);
 constexpr int kHeaderBottom = 40;
 constexpr int kFooterTop = 516;
+// The read-only box that shows the chosen file has no fill of its own.
+const QRect kFileBox(128, 524, 264, 28);
 // The gap between the brake settings and the boost settings in both columns.
 constexpr int kGroupGapY = 272;
 
@@ -48,6 +50,9 @@ void paintFooter(QPainter &painter, const QSize &size)
 {
     painter.fillRect(QRect(0, kFooterTop, size.width(), size.height() - kFooterTop), QColor(0, 0, 0, 70));
     painter.fillRect(QRect(0, kFooterTop, size.width(), 1), QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 150));
+    painter.setPen(QPen(QColor(255, 255, 255, 110), 1));
+    painter.setBrush(QColor(0, 0, 0, 90));
+    painter.drawRoundedRect(QRectF(kFileBox).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
 } // namespace
