@@ -126,17 +126,12 @@ void CDataShowDlg::setLanguage(int language)
 
 void CDataShowDlg::setCurrentFile(const QString &path)
 {
-    m_filePath = path;
+    m_filePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
 }
 
 QString CDataShowDlg::currentFile() const
 {
     return m_filePath;
-}
-
-const ParamBlock &CDataShowDlg::block() const
-{
-    return m_block;
 }
 
 int CDataShowDlg::DoModal()
@@ -269,6 +264,8 @@ void CDataShowDlg::OnCtlColor(QWidget *control)
     control->setAutoFillBackground(false);
 }
 
+// The background picture, unscaled from the top-left corner; nothing else
+// paints the window's background.
 void CDataShowDlg::paintEvent(QPaintEvent *)
 {
     if (!m_background)

@@ -34,9 +34,10 @@ public:
     // The main window's language number: 0 Japanese, anything else English.
     // Read each time the window opens.
     void setLanguage(int language);
+    // Makes a file current without reading it, as Select File does; the file
+    // box stays empty. A relative path is taken from the working folder.
     void setCurrentFile(const QString &path);
     QString currentFile() const;
-    const ParamBlock &block() const;
 
     // Opens the window and returns when it is closed.
     int DoModal();
