@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 #include "cli/PortsCommand.h"
 #include "cli/ProbeCommand.h"
+#include "cli/ParamsCommand.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<CliCommand>> allCommands()
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<ProbeCommand>());
     commands.push_back(std::make_unique<PortsCommand>());
+    commands.push_back(std::make_unique<ParamsCommand>());
     return commands;
 }
 

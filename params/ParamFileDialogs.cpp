@@ -1,0 +1,40 @@
+#include "params/ParamFileDialogs.h"
+
+#include "common/FileFilter.h"
+
+#include <QFileDialog>
+
+const QString ParamFileDialogs::kOpenFilter = QStringLiteral("config Files (*.esc)|*.esc");
+const QString ParamFileDialogs::kSaveFilter = QStringLiteral("Data Files (*.esc)|*.esc");
+const QString ParamFileDialogs::kInitialName = QStringLiteral("*.esc");
+
+namespace {
+std::unique_ptr<QFileDialog> makeDialog(QWidget *parent, const QString &filter)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setNameFilters(FileFilter::toQtFilters(filter));
+    dialog->setDefaultSuffix(QStringLiteral("esc"));
+    dialog->selectFile(ParamFileDialogs::kInitialName);
+    return dialog;
+}
+}
+
+std::unique_ptr<QFileDialog> ParamFileDialogs::forSelect(QWidget *parent)
+{
+    auto dialog = makeDialog(parent, kOpenFilter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
+// Choosing an existing file replaces it without a question, as Save always
+// has; the user picked that file by name.
+std::unique_ptr<QFileDialog> ParamFileDialogs::forSave(QWidget *parent)
+{
+    auto dialog = makeDialog(parent, kSaveFilter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog;
+}

@@ -1,0 +1,500 @@
+#include "params/CDataShowDlg.h"
+#include "params/ParamBackground.h"
+#include "params/ParamFileDialogs.h"
+#include "params/PrintScale.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Answers the window's questions from the test instead of a person.
+class ScriptedParamDlg : public CDataShowDlg
+{
+public:
+    using CDataShowDlg::CDataShowDlg;
+
+    QString m_selectAnswer;
+    QString m_saveAnswer;
+    std::function<bool(QPrinter &)> m_printerAnswer = [](QPrinter &) { return false; };
+    QStringList m_errors;
+
+protected:
+    QString chooseFileToSelect() override { return m_selectAnswer; }
+    QString chooseFileToSave() override { return m_saveAnswer; }
+    bool choosePrinter(QPrinter &printer) override { return m_printerAnswer(printer); }
+    void showError(const QString &text) override { m_errors << text; }
+};
+
+// Runs body while the window is open, then closes it.
+void whileOpen(CDataShowDlg &dialog, const std::function<void()> &body)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        body();
+        dialog.reject();
+    });
+    dialog.DoModal();
+}
+
+template<typename T>
+T *control(const QWidget &dialog, const char *name)
+{
+    return dialog.findChild<T *>(QString::fromLatin1(name));
+}
+
+QComboBox *list(const QWidget &dialog, const char *name)
+{
+    return control<QComboBox>(dialog, name);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The drawing of a PDF page, reduced to what the test needs: every image
+// placed on it with its size in points, and the size of the image itself.
+struct PdfPage
+{
+    int pages = 0;
+    QString title;
+    QSize imageSize;
+    QList<QSizeF> placedImages;
+};
+
+QByteArray inflate(const QByteArray &deflated)
+{
+    QByteArray sized(4, '\0');
+    qToBigEndian<quint32>(quint32(deflated.size() * 64), sized.data());
+    return qUncompress(sized + deflated);
+}
+
+QList<QSizeF> placedImages(const QByteArray &content)
+{
+    QList<QSizeF> placed;
+    QList<QTransform> stack{QTransform()};
+    QList<double> operands;
+    for (const QByteArray &token : content.simplified().split(' ')) {
+        bool isNumber = false;
+        const double value = token.toDouble(&isNumber);
+        if (isNumber) {
+            operands << value;
+            continue;
+        }
+        if (token == "q") {
+            stack << stack.last();
+        } else if (token == "Q" && stack.size() > 1) {
+            stack.removeLast();
+        } else if (token == "cm" && operands.size() >= 6) {
+            const auto m = operands.mid(operands.size() - 6);
+            stack.last() = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * stack.last();
+        } else if (token == "Do") {
+            placed << stack.last().mapRect(QRectF(0, 0, 1, 1)).size();
+        }
+        operands.clear();
+    }
+    return placed;
+}
+
+PdfPage readPdf(const QString &path)
+{
+    const QByteArray pdf = contents(path);
+    PdfPage page;
+    page.pages = pdf.count(QByteArrayLiteral("/Type /Page\n"));
+    const QRegularExpression title(QStringLiteral("/Title \\(\\x{fe}\\x{ff}(.*?)\\)"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const auto titleMatch = title.match(QString::fromLatin1(pdf));
+    if (titleMatch.hasMatch()) {
+        const QByteArray utf16 = titleMatch.captured(1).toLatin1();
+        for (int i = 0; i + 1 < utf16.size(); i += 2)
+            page.title += QChar(ushort((uchar(utf16[i]) << 8) | uchar(utf16[i + 1])));
+    }
+    const QRegularExpression image(QStringLiteral("/Subtype /Image\\s*/Width (\\d+)\\s*/Height (\\d+)"));
+    const auto imageMatch = image.match(QString::fromLatin1(pdf));
+    if (imageMatch.hasMatch())
+        page.imageSize = QSize(imageMatch.captured(1).toInt(), imageMatch.captured(2).toInt());
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end")
+            continue;
+        const qsizetype object = pdf.lastIndexOf(" obj", at);
+        const QByteArray dictionary = pdf.mid(object, at - object);
+        if (!dictionary.contains("/FlateDecode") || dictionary.contains("/Image"))
+            continue;
+        const qsizetype begin = at + 7;
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        const QByteArray content = inflate(pdf.mid(begin, end - begin));
+        if (content.contains(" Do"))
+            page.placedImages << placedImages(content);
+    }
+    return page;
+}
+
+} // namespace
+
+class TestParamWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void controlsSitAtTheirPlaces_data();
+    void controlsSitAtTheirPlaces();
+    void windowIsCentredOnItsOwner();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
+    void labelsAreWhiteOverThePicture();
+    void reopeningStartsAfreshButKeepsTheFile();
+    void selectFileShowsThePathAndSaveDoesNot();
+    void cancelledDialogsChangeNothing();
+    void readAndOverwriteWithoutAFileReport();
+    void readShowsTheFileAndOverwriteWritesItBack();
+    void fileDialogsShowTheirFilters();
+    void saveDialogAcceptsANewName();
+    void printScale_data();
+    void printScale();
+    void printPutsThePictureOnOnePage();
+    void cancelledPrintPrintsNothing();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestParamWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestParamWindow::controlsSitAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("Drive Frequency list") << "1035" << QRect(180, 54, 121, 24);
+    QTest::newRow("Drive Frequency label") << "label1035" << QRect(47, 56, 107, 26);
+    QTest::newRow("Neutral Brake Frequency label") << "label1043" << QRect(35, 88, 140, 24);
+    QTest::newRow("Turbo Timing list") << "1030" << QRect(180, 484, 121, 24);
+    QTest::newRow("Full Brake list") << "1023" << QRect(578, 54, 120, 24);
+    QTest::newRow("Operation Mode list") << "1019" << QRect(578, 154, 120, 24);
+    QTest::newRow("Rev Limiter label") << "label1042" << QRect(492, 222, 66, 22);
+    QTest::newRow("FZ Adjust list") << "1065" << QRect(578, 484, 120, 24);
+    QTest::newRow("title") << "1062" << QRect(32, 14, 119, 22);
+    QTest::newRow("Print") << "1063" << QRect(28, 522, 81, 32);
+    QTest::newRow("file box") << "1046" << QRect(128, 524, 264, 28);
+    QTest::newRow("Select File") << "1047" << QRect(394, 524, 94, 28);
+    QTest::newRow("Read") << "1048" << QRect(494, 524, 70, 28);
+    QTest::newRow("Overwrite") << "1050" << QRect(567, 524, 70, 28);
+    QTest::newRow("Save") << "1049" << QRect(642, 524, 70, 28);
+}
+
+void TestParamWindow::controlsSitAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+
+    CDataShowDlg dialog;
+    whileOpen(dialog, [&] {
+        QCOMPARE(dialog.size(), QSize(750, 587));
+        const QWidget *widget = dialog.findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QVERIFY(widget->isVisible());
+        if (!name.startsWith(QLatin1String("label"))) {
+            QCOMPARE(widget->geometry(), place);
+            return;
+        }
+        // A label may grow to the right to fit a wider font, never shrink.
+        QCOMPARE(widget->pos(), place.topLeft());
+        QCOMPARE(widget->height(), place.height());
+        QVERIFY(widget->width() >= place.width());
+        QVERIFY(widget->geometry().right() < (widget->x() < 400 ? 180 : 578));
+    });
+}
+
+void TestParamWindow::windowIsCentredOnItsOwner()
+{
+    QWidget owner;
+    owner.setGeometry(100, 80, 1000, 800);
+    CDataShowDlg dialog(&owner);
+    whileOpen(dialog, [&] {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameter View"));
+        const QPoint offset = dialog.frameGeometry().center() - owner.frameGeometry().center();
+        QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list(dialog, "1019")));
+    });
+}
+
+void TestParamWindow::textsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("texts"); // 1062, 1047, 1048, 1050, 1049, 1063
+
+    const QStringList japanese{"ESC パラメータ", "ファイル選択", "読込み", "上書き", "保存", "印刷"};
+    const QStringList english{"ESC Parameter", "Select File", "Read", "Overwrite", "Save", "Print"};
+    QTest::newRow("0 is Japanese") << 0 << japanese;
+    QTest::newRow("1 is English") << 1 << english;
+    QTest::newRow("9 is English") << 9 << english;
+}
+
+void TestParamWindow::textsFollowTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, texts);
+
+    CDataShowDlg dialog;
+    dialog.setLanguage(language);
+    whileOpen(dialog, [&] {
+        QCOMPARE(control<QLabel>(dialog, "1062")->text(), texts[0]);
+        QCOMPARE(control<QPushButton>(dialog, "1047")->text(), texts[1]);
+        QCOMPARE(control<QPushButton>(dialog, "1048")->text(), texts[2]);
+        QCOMPARE(control<QPushButton>(dialog, "1050")->text(), texts[3]);
+        QCOMPARE(control<QPushButton>(dialog, "1049")->text(), texts[4]);
+        QCOMPARE(control<QPushButton>(dialog, "1063")->text(), texts[5]);
+        QCOMPARE(control<QLabel>(dialog, "label1045")->text(), QStringLiteral("Forward Speed"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameter View"));
+    });
+}
+
+void TestParamWindow::labelsAreWhiteOverThePicture()
+{
+    CDataShowDlg dialog;
+    whileOpen(dialog, [&] {
+        for (const char *name : {"label1035", "label1065", "1062"}) {
+            const QLabel *label = control<QLabel>(dialog, name);
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+            QVERIFY(!label->autoFillBackground());
+        }
+        const QLineEdit *box = control<QLineEdit>(dialog, "1046");
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base).alpha(), 0);
+
+        const QImage shown = dialog.grab().toImage();
+        const QImage picture = ParamBackground::render().toImage();
+        for (const QPoint &spot : {QPoint(5, 5), QPoint(400, 300), QPoint(740, 570)})
+            QCOMPARE(shown.pixelColor(spot), picture.pixelColor(spot));
+    });
+}
+
+// Lists, their selections and the file box start afresh on each opening;
+// the current file does not, and choosing entries alone writes nothing.
+void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
+{
+    QByteArray stored(24, '\0');
+    stored[0] = char(16);
+    writeFile(path("p.esc"), stored);
+
+    ScriptedParamDlg dialog;
+    dialog.m_selectAnswer = path("p.esc");
+    whileOpen(dialog, [&] {
+        dialog.OnOpenFile();
+        list(dialog, "1035")->setCurrentIndex(3);
+        list(dialog, "1019")->setCurrentIndex(2);
+    });
+    QCOMPARE(contents(path("p.esc")), stored);
+
+    whileOpen(dialog, [&] {
+        for (const QComboBox *box : dialog.findChildren<QComboBox *>())
+            QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(list(dialog, "1036")->count(), 181);
+        QCOMPARE(list(dialog, "1036")->itemText(180), QStringLiteral("100000"));
+        QVERIFY(control<QLineEdit>(dialog, "1046")->text().isEmpty());
+        QVERIFY(!control<QLineEdit>(dialog, "1046")->isEnabled());
+        dialog.OnRead();
+        QCOMPARE(list(dialog, "1035")->currentText(), QStringLiteral("16 kHz"));
+    });
+    QVERIFY(dialog.m_errors.isEmpty());
+}
+
+void TestParamWindow::selectFileShowsThePathAndSaveDoesNot()
+{
+    writeFile(path("chosen.esc"), QByteArray(48, '\x05'));
+    ScriptedParamDlg dialog;
+    dialog.m_selectAnswer = path("chosen.esc");
+    dialog.m_saveAnswer = path("saved.esc");
+    whileOpen(dialog, [&] {
+        dialog.OnOpenFile();
+        QCOMPARE(control<QLineEdit>(dialog, "1046")->text(), path("chosen.esc"));
+        QCOMPARE(dialog.currentFile(), path("chosen.esc"));
+
+        dialog.OnSave();
+        QCOMPARE(dialog.currentFile(), path("saved.esc"));
+        QCOMPARE(control<QLineEdit>(dialog, "1046")->text(), path("chosen.esc"));
+        QCOMPARE(contents(path("saved.esc")), QByteArray(24, '\0'));
+
+        list(dialog, "1045")->setCurrentText(QStringLiteral("100%"));
+        dialog.OnOverwrite();
+    });
+    QByteArray expected(24, '\0');
+    expected[7] = char(100);
+    QCOMPARE(contents(path("saved.esc")), expected);
+    QCOMPARE(contents(path("chosen.esc")), QByteArray(48, '\x05'));
+    QVERIFY(dialog.m_errors.isEmpty());
+}
+
+void TestParamWindow::cancelledDialogsChangeNothing()
+{
+    ScriptedParamDlg dialog;
+    dialog.setCurrentFile(path("kept.esc"));
+    whileOpen(dialog, [&] {
+        dialog.OnOpenFile();
+        dialog.OnSave();
+        QVERIFY(control<QLineEdit>(dialog, "1046")->text().isEmpty());
+    });
+    QCOMPARE(dialog.currentFile(), path("kept.esc"));
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestParamWindow::readAndOverwriteWithoutAFileReport()
+{
+    ScriptedParamDlg dialog;
+    whileOpen(dialog, [&] {
+        list(dialog, "1035")->setCurrentIndex(4);
+        dialog.OnRead();
+        dialog.OnOverwrite();
+        QCOMPARE(list(dialog, "1035")->currentIndex(), 4);
+    });
+    QCOMPARE(dialog.m_errors, (QStringList{"Read File Error!", "Read File Error!"}));
+}
+
+void TestParamWindow::readShowsTheFileAndOverwriteWritesItBack()
+{
+    QByteArray stored = QByteArray(24, '\0') + QByteArray(24, '\x7f');
+    stored[4] = char(33);  // Neutral Brake, between 32% and 34%
+    stored[9] = char(4);   // Operation Mode N/F/B/R
+    stored[10] = char(30); // Cut Off Voltage 3.0V/Cell
+    writeFile(path("p.esc"), stored);
+
+    ScriptedParamDlg dialog;
+    dialog.setCurrentFile(path("p.esc"));
+    whileOpen(dialog, [&] {
+        dialog.OnRead();
+        QCOMPARE(list(dialog, "1020")->currentText(), QStringLiteral("32%"));
+        QCOMPARE(list(dialog, "1019")->currentText(), QStringLiteral("N/F/B/R"));
+        QCOMPARE(list(dialog, "1021")->currentText(), QStringLiteral("3.0V/Cell"));
+        QCOMPARE(list(dialog, "1035")->currentIndex(), -1);
+        dialog.OnOverwrite();
+    });
+    QByteArray expected = stored;
+    expected[4] = char(32);
+    QCOMPARE(contents(path("p.esc")), expected);
+    QVERIFY(dialog.m_errors.isEmpty());
+}
+
+void TestParamWindow::fileDialogsShowTheirFilters()
+{
+    const auto select = ParamFileDialogs::forSelect(nullptr);
+    QCOMPARE(select->nameFilters(), QStringList{"config Files (*.esc) (*.esc)"});
+    QCOMPARE(select->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(select->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(select->findChild<QComboBox *>("fileTypeCombo")->itemText(0), QStringLiteral("config Files (*.esc)"));
+    QCOMPARE(select->findChild<QLineEdit *>("fileNameEdit")->text(), QStringLiteral("*.esc"));
+
+    const auto save = ParamFileDialogs::forSave(nullptr);
+    QCOMPARE(save->findChild<QComboBox *>("fileTypeCombo")->itemText(0), QStringLiteral("Data Files (*.esc)"));
+    QCOMPARE(save->findChild<QLineEdit *>("fileNameEdit")->text(), QStringLiteral("*.esc"));
+    QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(save->defaultSuffix(), QStringLiteral("esc"));
+    QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+// Save may name a file that does not exist yet; ".esc" is added to a bare name.
+void TestParamWindow::saveDialogAcceptsANewName()
+{
+    const auto save = ParamFileDialogs::forSave(nullptr);
+    save->setOption(QFileDialog::DontUseNativeDialog);
+    save->setDirectory(m_dir->path());
+    QTimer::singleShot(0, save.get(), [&] {
+        save->findChild<QLineEdit *>("fileNameEdit")->setText(QStringLiteral("fresh"));
+        static_cast<QDialog *>(save.get())->accept();
+    });
+    QCOMPARE(save->exec(), int(QDialog::Accepted));
+    QCOMPARE(save->selectedFiles(), QStringList{path("fresh.esc")});
+}
+
+void TestParamWindow::printScale_data()
+{
+    QTest::addColumn<int>("screenDpi");
+    QTest::addColumn<int>("printerDpiX");
+    QTest::addColumn<int>("printerDpiY");
+    QTest::addColumn<QSize>("onPaper");
+
+    QTest::newRow("96 to 600 truncates") << 96 << 600 << 600 << QSize(4687, 3668);
+    QTest::newRow("96 to 300") << 96 << 300 << 300 << QSize(2343, 1834);
+    QTest::newRow("120 to 600") << 120 << 600 << 600 << QSize(3750, 2935);
+    QTest::newRow("each way on its own") << 96 << 600 << 300 << QSize(4687, 1834);
+    QTest::newRow("same resolution") << 96 << 96 << 96 << QSize(750, 587);
+}
+
+void TestParamWindow::printScale()
+{
+    QFETCH(int, screenDpi);
+    QFETCH(int, printerDpiX);
+    QFETCH(int, printerDpiY);
+    QFETCH(QSize, onPaper);
+    QCOMPARE(PrintScale::onPaper(QSize(750, 587), screenDpi, screenDpi, printerDpiX, printerDpiY), onPaper);
+}
+
+void TestParamWindow::printPutsThePictureOnOnePage()
+{
+    const QString pdf = path("print.pdf");
+    ScriptedParamDlg dialog;
+    dialog.m_printerAnswer = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setResolution(600);
+        return true;
+    };
+    int screenDpi = 0;
+    whileOpen(dialog, [&] {
+        screenDpi = dialog.logicalDpiX();
+        dialog.OnPrint();
+    });
+
+    const PdfPage page = readPdf(pdf);
+    QCOMPARE(page.pages, 1);
+    QCOMPARE(page.title, QStringLiteral("printimage"));
+    QCOMPARE(page.imageSize, QSize(750, 587));
+    QCOMPARE(page.placedImages.size(), 1);
+    // Printer dots are 72/600 of a point.
+    const QSize dots = PrintScale::onPaper(QSize(750, 587), screenDpi, screenDpi, 600, 600);
+    if (screenDpi == 96)
+        QCOMPARE(dots, QSize(4687, 3668));
+    QVERIFY(qAbs(page.placedImages[0].width() - dots.width() * 72.0 / 600) < 0.01);
+    QVERIFY(qAbs(page.placedImages[0].height() - dots.height() * 72.0 / 600) < 0.01);
+}
+
+void TestParamWindow::cancelledPrintPrintsNothing()
+{
+    const QString pdf = path("print.pdf");
+    ScriptedParamDlg dialog;
+    dialog.m_printerAnswer = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return false;
+    };
+    whileOpen(dialog, [&] { dialog.OnPrint(); });
+    QVERIFY(!QFileInfo::exists(pdf));
+    QVERIFY(dialog.m_errors.isEmpty());
+}
+
+QTEST_MAIN(TestParamWindow)
+#include "test_param_window.moc"

@@ -1,0 +1,199 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(LUMETRA_CLI_PATH), QStringList{"params"} + arguments);
+    CliRun run;
+    if (!process.waitForFinished(30000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Drive Frequency 16 kHz, Neutral Brake 33 (shows 32%), Forward Speed 48
+// (shows nothing), Operation Mode 9 (no choice), then 24 bytes of tail.
+QByteArray sampleFile()
+{
+    QByteArray bytes(24, '\0');
+    bytes[0] = char(16);
+    bytes[4] = char(33);
+    bytes[7] = char(48);
+    bytes[8] = char(50);
+    bytes[9] = char(9);
+    bytes[18] = char(3);
+    bytes[23] = char(5);
+    return bytes + QByteArray(24, '\x7e');
+}
+
+} // namespace
+
+class TestParamsCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void showJsonListsTheBlockInOrder();
+    void showPrintsLabelsAndChoices();
+    void setRewritesTheBlockAndKeepsTheTail();
+    void newSavesTheNamedChoices();
+    void unknownLabelOrChoiceIsRefused_data();
+    void unknownLabelOrChoiceIsRefused();
+    void unreadableFileIsReported();
+    void helpDescribesTheCommand();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestParamsCli::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestParamsCli::showJsonListsTheBlockInOrder()
+{
+    writeFile(path("p.esc"), sampleFile());
+    const CliRun run = runCli({"show", path("p.esc"), "--json"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral(R"({"byte": 0, "label": "Drive Frequency", "value": 16, "choice": "16 kHz"})")),
+             qPrintable(run.out));
+
+    QJsonParseError error{};
+    const QJsonArray array = QJsonDocument::fromJson(run.out.toUtf8(), &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(array.size(), 24);
+    for (int i = 0; i < array.size(); ++i)
+        QCOMPARE(array[i].toObject()["byte"].toInt(), i);
+    const QJsonObject neutralBrake = array[4].toObject();
+    QCOMPARE(neutralBrake["label"].toString(), QStringLiteral("Neutral Brake"));
+    QCOMPARE(neutralBrake["value"].toInt(), 33);
+    QCOMPARE(neutralBrake["choice"].toString(), QStringLiteral("32%"));
+    QVERIFY(array[7].toObject()["choice"].isNull());
+    QVERIFY(array[9].toObject()["choice"].isNull());
+    QCOMPARE(array[9].toObject()["value"].toInt(), 9);
+    QCOMPARE(array[23].toObject()["choice"].toString(), QStringLiteral("5%"));
+}
+
+void TestParamsCli::showPrintsLabelsAndChoices()
+{
+    writeFile(path("p.esc"), sampleFile());
+    const CliRun run = runCli({"show", path("p.esc")});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 24);
+    QCOMPARE(lines[0].simplified(), QStringLiteral("Drive Frequency 16 kHz"));
+    QCOMPARE(lines[7].simplified(), QStringLiteral("Forward Speed"));
+    QCOMPARE(lines[18].simplified(), QStringLiteral("Turbo On Slope 3 deg/0.1s"));
+}
+
+// As Read then Overwrite in the window: the block is normalised, the named
+// choices replace what was read, the bytes after the block stay.
+void TestParamsCli::setRewritesTheBlockAndKeepsTheTail()
+{
+    writeFile(path("p.esc"), sampleFile());
+    const CliRun run = runCli({"set", path("p.esc"), "Drive Frequency=32 kHz", "operation mode=r/f/b"});
+    QCOMPARE(run.exitCode, 0);
+
+    QByteArray expected = sampleFile();
+    expected[0] = char(24);
+    expected[4] = char(32);
+    expected[7] = char(0);
+    expected[9] = char(2);
+    QCOMPARE(contents(path("p.esc")).toHex(' '), expected.toHex(' '));
+}
+
+void TestParamsCli::newSavesTheNamedChoices()
+{
+    writeFile(path("p.esc"), sampleFile());
+    const CliRun run = runCli({"new", path("p.esc"), "Cut Off Voltage=3.2V/Cell", "Rev Limiter=100000"});
+    QCOMPARE(run.exitCode, 0);
+
+    QByteArray expected(24, '\0');
+    expected[10] = char(32);
+    expected[22] = char(91);
+    QCOMPARE(contents(path("p.esc")).toHex(' '), expected.toHex(' '));
+
+    QCOMPARE(runCli({"new", path("fresh.esc")}).exitCode, 0);
+    QCOMPARE(contents(path("fresh.esc")), QByteArray(24, '\0'));
+}
+
+void TestParamsCli::unknownLabelOrChoiceIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QString>("listed"); // one of the valid texts the refusal lists
+
+    QTest::newRow("set, unknown label") << "set" << "Drive Freq=16 kHz" << "Neutral Brake Frequency";
+    QTest::newRow("set, unknown choice") << "set" << "Drive Frequency=17 kHz" << "18 kHz";
+    QTest::newRow("new, unknown label") << "new" << "Top Speed=100%" << "FZ Adjust";
+    QTest::newRow("set, no choice") << "set" << "Reverse Speed" << "LABEL=CHOICE";
+}
+
+void TestParamsCli::unknownLabelOrChoiceIsRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, assignment);
+    QFETCH(QString, listed);
+
+    writeFile(path("p.esc"), sampleFile());
+    const CliRun run = runCli({command, path("p.esc"), "Full Brake=50%", assignment});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(listed), qPrintable(run.err));
+    QCOMPARE(contents(path("p.esc")), sampleFile());
+}
+
+void TestParamsCli::unreadableFileIsReported()
+{
+    const CliRun missing = runCli({"show", path("gone.esc")});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.err.contains("Read File Error!"), qPrintable(missing.err));
+
+    writeFile(path("short.esc"), QByteArray(10, '\x01'));
+    const CliRun tooShort = runCli({"set", path("short.esc"), "Full Brake=50%"});
+    QCOMPARE(tooShort.exitCode, 1);
+    QVERIFY2(tooShort.err.contains("10 bytes"), qPrintable(tooShort.err));
+    QCOMPARE(contents(path("short.esc")), QByteArray(10, '\x01'));
+}
+
+void TestParamsCli::helpDescribesTheCommand()
+{
+    const CliRun run = runCli({"--help"});
+    QCOMPARE(run.exitCode, 0);
+    for (const char *usage : {"params show FILE [--json]", "params set FILE LABEL=CHOICE", "params new FILE"})
+        QVERIFY2(run.out.contains(QLatin1String(usage)), usage);
+}
+
+QTEST_GUILESS_MAIN(TestParamsCli)
+#include "test_params_cli.moc"
