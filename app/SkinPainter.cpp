@@ -83,11 +83,16 @@ void drawSurface(QPainter &p, const QSize &size)
 void drawLogo(QPainter &p)
 {
     drawEmblem(p, QRectF(14, 9, 36, 36), Qt::white);
-    QFont name = SkinFonts::font(false, 26, QFont::Black);
-    name.setItalic(true);
+    // Slanted by shearing rather than by an italic face, which would be one
+    // more font file to load at start-up.
+    QFont name = SkinFonts::font(false, 26, QFont::Bold);
     name.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    drawText(p, QRectF(58, 4, 240, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("LUMETRA"), name);
-    QFont maker = SkinFonts::font(false, 10, QFont::DemiBold);
+    p.save();
+    p.translate(58, 36);
+    p.shear(-0.2, 0);
+    drawText(p, QRectF(0, -32, 240, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("LUMETRA"), name);
+    p.restore();
+    QFont maker = SkinFonts::font(false, 10, QFont::Bold);
     maker.setLetterSpacing(QFont::AbsoluteSpacing, 4);
     drawText(p, QRectF(60, 33, 240, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MERINDOR"), maker,
              kAccent);
@@ -109,13 +114,13 @@ void drawFrame(QPainter &p, const QRectF &rect, const QString &title, bool japan
 
 // A slot that names the device's model and leaves room at its left for the
 // radio button that chooses it.
-void drawSlot(QPainter &p, const QRectF &rect, const QString &model)
+void drawSlot(QPainter &p, const QRectF &rect, const QString &model, bool japanese)
 {
     p.setPen(QPen(kFieldLine, 1));
     p.setBrush(kFieldFill);
     p.drawRoundedRect(rect, 6, 6);
     drawText(p, rect.adjusted(26, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, model,
-             SkinFonts::font(false, 13, QFont::Bold));
+             SkinFonts::font(japanese, 13, QFont::Bold));
 }
 
 void drawProgramCard(QPainter &p, const QPointF &centre)
@@ -153,8 +158,8 @@ void drawDeviceChoice(QPainter &p, const MainTexts &texts, bool japanese)
              texts.programCard, label);
     drawText(p, QRectF(unitSlot.left() - 30, 134, unitSlot.width() + 60, 22), Qt::AlignCenter,
              texts.expansion, label);
-    drawSlot(p, cardSlot, texts.programCardModel);
-    drawSlot(p, unitSlot, texts.expansionModel);
+    drawSlot(p, cardSlot, texts.programCardModel, japanese);
+    drawSlot(p, unitSlot, texts.expansionModel, japanese);
     drawProgramCard(p, QPointF(cardSlot.center().x(), 222));
     drawExpansionUnit(p, QPointF(unitSlot.center().x(), 220));
 
@@ -185,8 +190,8 @@ void drawField(QPainter &p, const QRectF &rect)
 
 void drawConnectState(QPainter &p, const MainTexts &texts, bool japanese)
 {
-    const QFont label = SkinFonts::font(japanese, 13, QFont::DemiBold);
-    const QFont caption = SkinFonts::font(japanese, 12, QFont::DemiBold);
+    const QFont label = SkinFonts::font(japanese, 13, QFont::Bold);
+    const QFont caption = SkinFonts::font(japanese, 12, QFont::Bold);
     drawWell(p, QRectF(55, 310, 20, 20));
     drawWell(p, QRectF(55, 360, 20, 20));
     drawText(p, QRectF(92, 308, 180, 24), Qt::AlignLeft | Qt::AlignVCenter, texts.usbAdaptorLamp, label);
@@ -204,13 +209,13 @@ void drawConnectState(QPainter &p, const MainTexts &texts, bool japanese)
     p.drawRoundedRect(QRectF(466, 361, 82, 30), 8, 8);
 }
 
-void drawHintFrameMark(QPainter &p)
+void drawHintFrameMark(QPainter &p, bool japanese)
 {
     const QRectF mark(66, 462, 22, 22);
     p.setPen(QPen(kAccent, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(mark);
-    drawText(p, mark, Qt::AlignCenter, QStringLiteral("i"), SkinFonts::font(false, 15, QFont::Bold), kAccent);
+    drawText(p, mark, Qt::AlignCenter, QStringLiteral("i"), SkinFonts::font(japanese, 14, QFont::Bold), kAccent);
 }
 
 // Button 1058 covers this plate; the Japanese skin has always carried it.
@@ -274,7 +279,7 @@ QPixmap SkinPainter::background(const MainTexts &texts, bool japanese, qreal sca
     drawFrame(p, QRectF(8.5, 262.5, 591, 172), texts.connectState, japanese);
     drawConnectState(p, texts, japanese);
     drawFrame(p, QRectF(8.5, 446.5, 591, 112), QString(), japanese);
-    drawHintFrameMark(p);
+    drawHintFrameMark(p, japanese);
     if (japanese)
         drawParameterPlate(p, texts.parameterPlate);
     p.end();
