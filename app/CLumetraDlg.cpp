@@ -98,7 +98,7 @@ void CLumetraDlg::createControls()
 {
     createKindButtons();
     createTexts();
-    createHiddenLabels();
+    createHiddenControls();
     createBitmapButtons();
 }
 
@@ -145,7 +145,7 @@ void CLumetraDlg::createTexts()
     m_hint->setWordWrap(true);
 }
 
-void CLumetraDlg::createHiddenLabels()
+void CLumetraDlg::createHiddenControls()
 {
     auto *sentBytes = new QLineEdit(this);
     sentBytes->setObjectName(QString::number(kSentBytes));

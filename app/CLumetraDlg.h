@@ -70,7 +70,7 @@ private:
     void createControls();
     void createKindButtons();
     void createTexts();
-    void createHiddenLabels();
+    void createHiddenControls();
     void createBitmapButtons();
     void OnInitDialog();
     void moveControls();
