@@ -1,0 +1,50 @@
+#include "app/CAboutDlg.h"
+
+#include "app/DialogUnits.h"
+#include "app/SkinPainter.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+// The box keeps the size and layout of its dialog template, which measures
+// in units of its 9-point font.
+QFont templateFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSize(9);
+    return font;
+}
+}
+
+QString CAboutDlg::caption()
+{
+    return QStringLiteral("About MERINDOR ");
+}
+
+CAboutDlg::CAboutDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(caption());
+    setFont(templateFont());
+    const DialogUnits units(font());
+    setFixedSize(units.toPixels(QSize(170, 62)));
+
+    auto *icon = new QLabel(this);
+    const QRect iconPlace = units.toPixels(QRect(14, 14, 21, 20));
+    const int iconSide = qMin(iconPlace.width(), iconPlace.height());
+    icon->setPixmap(QPixmap::fromImage(SkinPainter::icon(iconSide)));
+    icon->setGeometry(QRect(iconPlace.topLeft(), QSize(iconSide, iconSide)));
+
+    auto *name = new QLabel(QStringLiteral("Lumetra Version %1").arg(QStringLiteral(LUMETRA_VERSION)), this);
+    name->setGeometry(units.toPixels(QRect(42, 14, 119, 10)));
+    auto *maker = new QLabel(QStringLiteral("Copyright (C) MERINDOR"), this);
+    maker->setGeometry(units.toPixels(QRect(42, 26, 119, 10)));
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    ok->setGeometry(units.toPixels(QRect(113, 41, 50, 14)));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class BitmapButton;
+class QLabel;
+class QPainter;
+
+// The skinned main window: device-kind choice, two connection lamps, the
+// version, status and hint texts, and the buttons. It owns no connection:
+// whoever runs the link tells it the states and texts through its slots and
+// learns of the user's choices through its signals.
+class CLumetraDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CLumetraDlg(QWidget *parent = nullptr);
+
+    // Sets the skin images and the texts of one language.
+    void ApplyLanguage(bool japanese);
+
+    int m_language = 0;
+    int m_deviceKind = 0;
+    QRect m_lampAdaptor;
+    QRect m_lampDevice;
+    QRect m_lampBoth;
+    QString m_hintNoAdaptor;
+    QString m_hintNoDevice;
+    QString m_hintReady;
+    QString m_textFinished;
+    QString m_textSuccess;
+    QString m_textTransferring;
+
+public slots:
+    void setConnectionStates(int adaptorState, int deviceState);
+    void setVersionText(const QString &text);
+    void setStatusText(const QString &text);
+
+    void OnKind1();
+    void OnKind2();
+    void OnKind3();
+    void OnKind4();
+    void OnKind5();
+    void OnUpdate();
+    void OnParamButton();
+    void OnGraphButton();
+    void OnAboutButton();
+    void OnCloseButton();
+    void OnMinimiseButton();
+
+signals:
+    void kindChosen(int kind);
+    void updateRequested();
+    void paramWindowRequested();
+    void graphWindowRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void createControls();
+    void createKindButtons();
+    void createTexts();
+    void createHiddenControls();
+    void createBitmapButtons();
+    void OnInitDialog();
+    void moveControls();
+    QWidget *control(int id) const;
+    void setControlText(int id, const QString &text);
+    void chooseKind(int kind);
+    void paintLamp(QPainter &painter, const QRect &lamp, int state) const;
+    void showHint();
+
+    QPixmap m_background;
+    QIcon m_hIcon;
+    BitmapButton *m_btnUpdate = nullptr;
+    BitmapButton *m_btnParam = nullptr;
+    BitmapButton *m_btnGraph = nullptr;
+    BitmapButton *m_btnAbout = nullptr;
+    BitmapButton *m_btnClose = nullptr;
+    BitmapButton *m_btnMinimise = nullptr;
+    QLabel *m_status = nullptr;
+    QLabel *m_version = nullptr;
+    QLabel *m_hint = nullptr;
+    int m_adaptorState = 0;
+    int m_deviceState = 0;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+};

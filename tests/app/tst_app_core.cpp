@@ -1,0 +1,122 @@
+#include "SettingsFixture.h"
+
+#include "app/LanguageSetting.h"
+#include "app/LinkDisplay.h"
+#include "app/MainTexts.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(LinkDisplay::Hint)
+
+class TestAppCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void languageFromStoredValue_data();
+    void languageFromStoredValue();
+    void languageFromSettingsFiles_data();
+    void languageFromSettingsFiles();
+    void hintAsksForWhatIsMissingFirst_data();
+    void hintAsksForWhatIsMissingFirst();
+    void hintsAreStoredWhole();
+};
+
+void TestAppCore::languageFromStoredValue_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("language");
+
+    QTest::newRow("text 1: English") << QVariant(QStringLiteral("1")) << 1;
+    QTest::newRow("text 7") << QVariant(QStringLiteral("7")) << 7;
+    QTest::newRow("text 9") << QVariant(QStringLiteral("9")) << 9;
+    QTest::newRow("text 0: Japanese") << QVariant(QStringLiteral("0")) << 0;
+    QTest::newRow("text E") << QVariant(QStringLiteral("E")) << 0;
+    QTest::newRow("empty text") << QVariant(QString()) << 0;
+    QTest::newRow("only the first character counts") << QVariant(QStringLiteral("2x")) << 2;
+    QTest::newRow("four characters and terminator fill the buffer") << QVariant(QStringLiteral("3abc")) << 3;
+    QTest::newRow("five characters are too long") << QVariant(QStringLiteral("3abcd")) << 0;
+    QTest::newRow("first byte of a non-ASCII character") << QVariant(QStringLiteral("\u0131")) << 1;
+    QTest::newRow("number 1") << QVariant(int(1)) << 0;
+    QTest::newRow("number whose low byte is the digit 5") << QVariant(int(0x35)) << 5;
+    QTest::newRow("64-bit number whose low byte is the digit 4") << QVariant(qint64(0x1234)) << 4;
+    QTest::newRow("list of texts") << QVariant(QStringList{QStringLiteral("6")}) << 6;
+    QTest::newRow("binary 1") << QVariant(QByteArray("1")) << 1;
+    QTest::newRow("binary over ten bytes") << QVariant(QByteArray("12345678901")) << 0;
+    QTest::newRow("empty binary") << QVariant(QByteArray()) << 0;
+    QTest::newRow("missing") << QVariant() << 0;
+}
+
+void TestAppCore::languageFromStoredValue()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, language);
+    QCOMPARE(LanguageSetting::languageFromValue(value), language);
+}
+
+void TestAppCore::languageFromSettingsFiles_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("system");
+    QTest::addColumn<int>("language");
+
+    const auto ini = &SettingsFixture::languageIni;
+    QTest::newRow("no files") << QByteArray() << QByteArray() << 0;
+    QTest::newRow("user's English") << ini("1") << QByteArray() << 1;
+    QTest::newRow("quoted text") << ini("\"8\"") << QByteArray() << 8;
+    QTest::newRow("system-wide English") << QByteArray() << ini("1") << 1;
+    QTest::newRow("user's choice over the system's") << ini("0") << ini("1") << 0;
+    QTest::newRow("user file without the value") << QByteArray("[General]\nOther=1\n") << ini("7") << 7;
+    QTest::newRow("stored number whose low byte is the digit 7")
+        << ini("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x37)") << QByteArray() << 7;
+}
+
+void TestAppCore::languageFromSettingsFiles()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the language in the registry");
+#endif
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, system);
+    QFETCH(int, language);
+
+    SettingsFixture settings;
+    if (!user.isEmpty())
+        settings.writeUser(user);
+    if (!system.isEmpty())
+        settings.writeSystem(system);
+    QCOMPARE(LanguageSetting::read(), language);
+}
+
+void TestAppCore::hintAsksForWhatIsMissingFirst_data()
+{
+    QTest::addColumn<int>("adaptor");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<LinkDisplay::Hint>("hint");
+
+    QTest::newRow("nothing connected") << 0 << 0 << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("device answers, adaptor lost") << 0 << 2 << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("adaptor state 1 is not connected") << 1 << 2 << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("adaptor open, device undetermined") << 2 << 0 << LinkDisplay::Hint::NoDevice;
+    QTest::newRow("adaptor open, device silent") << 2 << 1 << LinkDisplay::Hint::NoDevice;
+    QTest::newRow("both connected") << 2 << 2 << LinkDisplay::Hint::Ready;
+}
+
+void TestAppCore::hintAsksForWhatIsMissingFirst()
+{
+    QFETCH(int, adaptor);
+    QFETCH(int, device);
+    QFETCH(LinkDisplay::Hint, hint);
+    QCOMPARE(LinkDisplay::hintFor(adaptor, device), hint);
+}
+
+void TestAppCore::hintsAreStoredWhole()
+{
+    const MainTexts japanese = MainTexts::forLanguage(true);
+    const MainTexts english = MainTexts::forLanguage(false);
+    QCOMPARE(japanese.hintNoAdaptor.size(), 49);
+    QCOMPARE(english.hintNoAdaptor.size(), 59);
+    QCOMPARE(japanese.usbAdaptorLamp, QStringLiteral("USBアダプタ接続"));
+}
+
+QTEST_GUILESS_MAIN(TestAppCore)
+#include "tst_app_core.moc"

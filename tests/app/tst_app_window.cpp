@@ -1,0 +1,452 @@
+#include "SettingsFixture.h"
+
+#include "app/BitmapButton.h"
+#include "app/CAboutDlg.h"
+#include "app/CLumetraDlg.h"
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+// A window that found the given "Language" value at start-up; no value at all
+// when the text is empty.
+std::unique_ptr<CLumetraDlg> startWindow(const QByteArray &language = QByteArray())
+{
+    SettingsFixture settings;
+    if (!language.isEmpty())
+        settings.writeUser(SettingsFixture::languageIni(language));
+    return std::make_unique<CLumetraDlg>();
+}
+
+QWidget *control(const CLumetraDlg &window, int id)
+{
+    return window.findChild<QWidget *>(QString::number(id));
+}
+
+QString controlText(const CLumetraDlg &window, int id)
+{
+    QWidget *widget = control(window, id);
+    if (auto *box = qobject_cast<QGroupBox *>(widget))
+        return box->title();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    return QString();
+}
+
+QImage buttonImage(QWidget *button, bool down)
+{
+    auto *bitmapButton = qobject_cast<BitmapButton *>(button);
+    bitmapButton->setDown(down);
+    QImage image = bitmapButton->grab().toImage();
+    bitmapButton->setDown(false);
+    return image;
+}
+
+// Runs check on the modal window that the action opens, then closes it.
+void onNextModal(const std::function<void(QWidget *)> &check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        check(modal);
+        modal->close();
+    });
+}
+}
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowIsSkinnedFramelessAndOnTop();
+    void controlsSitOnTheSkin_data();
+    void controlsSitOnTheSkin();
+    void startsWithNoKindAndNoVersion();
+    void lampsAndHintFollowTheStates_data();
+    void lampsAndHintFollowTheStates();
+    void versionAndStatusTexts();
+    void kindButtonsChooseTheKind_data();
+    void kindButtonsChooseTheKind();
+    void buttonsForwardTheirCommands_data();
+    void buttonsForwardTheirCommands();
+    void textsOfEachLanguage_data();
+    void textsOfEachLanguage();
+    void languageNumberIsKept_data();
+    void languageNumberIsKept();
+    void japaneseTextsHaveAJapaneseFont();
+    void buttonsShowPressedImageWhileHeld();
+    void captionButtonsLookTheSameInBothLanguages();
+    void aboutButtonOpensAboutBox();
+    void bodyMenuOpensAboutBox();
+    void closingEndsTheWindow_data();
+    void closingEndsTheWindow();
+    void minimiseButtonMinimises();
+    void draggingTheBodyMovesTheWindow_data();
+    void draggingTheBodyMovesTheWindow();
+};
+
+void TestMainWindow::windowIsSkinnedFramelessAndOnTop()
+{
+    const auto window = startWindow();
+    QCOMPARE(window->size(), QSize(608, 567));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!window->windowIcon().isNull());
+}
+
+void TestMainWindow::controlsSitOnTheSkin_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("1001 program card") << 1001 << QRect(65, 173, 12, 12) << true;
+    QTest::newRow("1004 expansion unit") << 1004 << QRect(501, 173, 12, 12) << true;
+    QTest::newRow("1006 update") << 1006 << QRect(469, 363, 76, 24) << true;
+    QTest::newRow("1005 status") << 1005 << QRect(280, 367, 150, 20) << true;
+    QTest::newRow("1007 version") << 1007 << QRect(300, 315, 150, 20) << true;
+    QTest::newRow("1008 hint") << 1008 << QRect(100, 460, 400, 50) << true;
+    QTest::newRow("1056 parameters") << 1056 << QRect(11, 60, 102, 24) << true;
+    QTest::newRow("1057 graph, hidden") << 1057 << QRect(124, 60, 102, 24) << false;
+    QTest::newRow("1058 about") << 1058 << QRect(495, 60, 102, 24) << true;
+    QTest::newRow("1059 close") << 1059 << QRect(545, 0, 40, 19) << true;
+    QTest::newRow("1060 minimise") << 1060 << QRect(480, 0, 40, 19) << true;
+    for (int id : {1000, 1002, 1003, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018})
+        QTest::addRow("%d hidden", id) << id << QRect() << false;
+}
+
+void TestMainWindow::controlsSitOnTheSkin()
+{
+    QFETCH(int, id);
+    QFETCH(QRect, place);
+    QFETCH(bool, shown);
+
+    const auto window = startWindow();
+    window->show();
+    QWidget *widget = control(*window, id);
+    QVERIFY(widget);
+    QCOMPARE(widget->isVisible(), shown);
+    if (!place.isNull())
+        QCOMPARE(widget->geometry(), place);
+}
+
+void TestMainWindow::startsWithNoKindAndNoVersion()
+{
+    const auto window = startWindow();
+    window->grab();
+    QCOMPARE(window->m_deviceKind, 0);
+    for (int id = 1000; id <= 1004; ++id)
+        QVERIFY(!qobject_cast<QRadioButton *>(control(*window, id))->isChecked());
+    QVERIFY(controlText(*window, 1007).isEmpty());
+    QVERIFY(controlText(*window, 1005).isEmpty());
+    QCOMPARE(controlText(*window, 1008), window->m_hintNoAdaptor);
+}
+
+void TestMainWindow::lampsAndHintFollowTheStates_data()
+{
+    QTest::addColumn<int>("adaptor");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("adaptorGreen");
+    QTest::addColumn<bool>("deviceGreen");
+    QTest::addColumn<QString>("hint");
+
+    const QString noAdaptor = QStringLiteral("Connect your USB adaptor to PC, Red signal change to Green.");
+    const QString noDevice = QStringLiteral("Connect your Device to USB adaptor, Red signal change to Green.");
+    const QString ready = QStringLiteral("You can update the software.");
+    QTest::newRow("nothing") << 0 << 0 << false << false << noAdaptor;
+    QTest::newRow("adaptor open") << 2 << 0 << true << false << noDevice;
+    QTest::newRow("device silent") << 2 << 1 << true << false << noDevice;
+    QTest::newRow("connected") << 2 << 2 << true << true << ready;
+    QTest::newRow("device answered, adaptor lost") << 0 << 2 << false << true << noAdaptor;
+}
+
+void TestMainWindow::lampsAndHintFollowTheStates()
+{
+    QFETCH(int, adaptor);
+    QFETCH(int, device);
+    QFETCH(bool, adaptorGreen);
+    QFETCH(bool, deviceGreen);
+    QFETCH(QString, hint);
+
+    const auto window = startWindow("1");
+    window->setConnectionStates(2, 2);
+    window->grab();
+    window->setConnectionStates(adaptor, device);
+    const QImage shot = window->grab().toImage();
+
+    const QColor green(0, 255, 0);
+    const QColor red(255, 0, 0);
+    QCOMPARE(shot.pixelColor(window->m_lampAdaptor.center()), adaptorGreen ? green : red);
+    QCOMPARE(shot.pixelColor(window->m_lampAdaptor.topLeft() + QPoint(1, 1)), adaptorGreen ? green : red);
+    QCOMPARE(shot.pixelColor(window->m_lampDevice.center()), deviceGreen ? green : red);
+    QCOMPARE(shot.pixelColor(window->m_lampDevice.bottomRight() - QPoint(1, 1)), deviceGreen ? green : red);
+    for (const QRect &lamp : {window->m_lampAdaptor, window->m_lampDevice}) {
+        QCOMPARE(shot.pixelColor(lamp.topLeft()), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(lamp.bottomRight()), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(lamp.topLeft() - QPoint(2, 2)), QColor(128, 128, 128));
+        QCOMPARE(shot.pixelColor(lamp.bottomRight() + QPoint(2, 2)), QColor(Qt::white));
+    }
+    QCOMPARE(controlText(*window, 1008), hint);
+}
+
+void TestMainWindow::versionAndStatusTexts()
+{
+    const auto window = startWindow();
+    window->setVersionText(QStringLiteral(" 1. 2. A.07"));
+    window->setStatusText(window->m_textTransferring + QStringLiteral("42%"));
+    QCOMPARE(controlText(*window, 1007), QStringLiteral(" 1. 2. A.07"));
+    QCOMPARE(controlText(*window, 1005), QStringLiteral("アップデート中...42%"));
+}
+
+void TestMainWindow::kindButtonsChooseTheKind_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("kind");
+    for (int kind = 1; kind <= 5; ++kind)
+        QTest::addRow("%d", 999 + kind) << 999 + kind << kind;
+}
+
+void TestMainWindow::kindButtonsChooseTheKind()
+{
+    QFETCH(int, id);
+    QFETCH(int, kind);
+
+    const auto window = startWindow();
+    QSignalSpy chosen(window.get(), &CLumetraDlg::kindChosen);
+    auto *radio = qobject_cast<QRadioButton *>(control(*window, id));
+    radio->click();
+    radio->click();
+    QCOMPARE(window->m_deviceKind, kind);
+    QVERIFY(radio->isChecked());
+    QCOMPARE(chosen.size(), 2);
+    QCOMPARE(chosen.at(1).at(0).toInt(), kind);
+}
+
+void TestMainWindow::buttonsForwardTheirCommands_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("1006 update") << 1006 << QByteArray(SIGNAL(updateRequested()));
+    QTest::newRow("1056 parameters") << 1056 << QByteArray(SIGNAL(paramWindowRequested()));
+    QTest::newRow("1057 graph") << 1057 << QByteArray(SIGNAL(graphWindowRequested()));
+}
+
+void TestMainWindow::buttonsForwardTheirCommands()
+{
+    QFETCH(int, id);
+    QFETCH(QByteArray, signal);
+
+    const auto window = startWindow();
+    QSignalSpy spy(window.get(), signal.constData());
+    qobject_cast<QAbstractButton *>(control(*window, id))->click();
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::textsOfEachLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QStringList>("controlTexts");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("Japanese")
+        << QByteArray()
+        << QStringList{QStringLiteral("機種選択"), QStringLiteral("プログラムカード"), QStringLiteral("拡張ユニット"),
+                       QStringLiteral("接続状態"), QStringLiteral("ソフトウェアバージョン"),
+                       QStringLiteral("アップデート状態"), QStringLiteral("USBアダプタ接続状態"),
+                       QStringLiteral("本体接続状態"), QStringLiteral("開始")}
+        << QStringList{QStringLiteral("本体にUSBケーブルまたはUSBアダプタを接続してください。"
+                                      "数秒後、赤のシグナルが緑に変わります。"),
+                       QStringLiteral("USBアダプタをパソコンに接続してください。"
+                                      "正しく接続すると赤のランプが緑に変わります。"),
+                       QStringLiteral("アップデートができます。"), QStringLiteral("終了"),
+                       QStringLiteral("アップデート成功"), QStringLiteral("アップデート中...")};
+    QTest::newRow("English")
+        << QByteArray("1")
+        << QStringList{QStringLiteral("Device selection"), QStringLiteral("Program Card"),
+                       QStringLiteral("Expansion"), QStringLiteral("Connect State"),
+                       QStringLiteral("Device Version"), QStringLiteral("Update"), QStringLiteral("USB CONNECT"),
+                       QStringLiteral("DEVICE CONNECT"), QStringLiteral("Update")}
+        << QStringList{QStringLiteral("Connect your USB adaptor to PC, Red signal change to Green."),
+                       QStringLiteral("Connect your Device to USB adaptor, Red signal change to Green."),
+                       QStringLiteral("You can update the software."), QStringLiteral("Finished"),
+                       QStringLiteral("Successfull"), QStringLiteral("Transferring...")};
+}
+
+void TestMainWindow::textsOfEachLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QStringList, controlTexts);
+    QFETCH(QStringList, fields);
+
+    const auto window = startWindow(language);
+    const int ids[] = {1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1006};
+    for (int i = 0; i < controlTexts.size(); ++i)
+        QCOMPARE(controlText(*window, ids[i]), controlTexts.at(i));
+    const QStringList actual = {window->m_hintNoAdaptor, window->m_hintNoDevice, window->m_hintReady,
+                                window->m_textFinished, window->m_textSuccess, window->m_textTransferring};
+    QCOMPARE(actual, fields);
+}
+
+void TestMainWindow::languageNumberIsKept_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("language");
+    QTest::newRow("none") << QByteArray() << 0;
+    QTest::newRow("1") << QByteArray("1") << 1;
+    QTest::newRow("7") << QByteArray("7") << 7;
+    QTest::newRow("E") << QByteArray("E") << 0;
+}
+
+void TestMainWindow::languageNumberIsKept()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, language);
+    const auto window = startWindow(stored);
+    QCOMPARE(window->m_language, language);
+    QCOMPARE(controlText(*window, 1006), language ? QStringLiteral("Update") : QStringLiteral("開始"));
+}
+
+void TestMainWindow::japaneseTextsHaveAJapaneseFont()
+{
+    const auto window = startWindow();
+    window->grab();
+    const QWidget *hint = control(*window, 1008);
+    const QFontMetrics metrics(hint->font());
+    for (const QChar c : QStringLiteral("本アシ。"))
+        QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("no glyph for ") + c));
+}
+
+void TestMainWindow::buttonsShowPressedImageWhileHeld()
+{
+    const auto window = startWindow();
+    for (int id : {1006, 1056, 1058, 1059, 1060}) {
+        QWidget *button = control(*window, id);
+        const QImage normal = buttonImage(button, false);
+        QCOMPARE(normal.size(), button->size());
+        QVERIFY2(buttonImage(button, true) != normal, qPrintable(QString::number(id)));
+    }
+}
+
+void TestMainWindow::captionButtonsLookTheSameInBothLanguages()
+{
+    const auto japanese = startWindow();
+    const auto english = startWindow("1");
+    for (int id : {1059, 1060}) {
+        for (bool down : {false, true})
+            QCOMPARE(buttonImage(control(*japanese, id), down), buttonImage(control(*english, id), down));
+    }
+    QVERIFY(buttonImage(control(*japanese, 1006), false) != buttonImage(control(*english, 1006), false));
+}
+
+void TestMainWindow::aboutButtonOpensAboutBox()
+{
+    const auto window = startWindow();
+    window->show();
+    QString caption;
+    onNextModal([&](QWidget *modal) {
+        QVERIFY(qobject_cast<CAboutDlg *>(modal));
+        caption = modal->windowTitle();
+    });
+    qobject_cast<QAbstractButton *>(control(*window, 1058))->click();
+    QCOMPARE(caption, QStringLiteral("About MERINDOR "));
+    QVERIFY(window->isVisible());
+}
+
+void TestMainWindow::bodyMenuOpensAboutBox()
+{
+    const auto window = startWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QString entry;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        entry = menu->actions().value(0)->text();
+        onNextModal([&](QWidget *modal) { caption = modal->windowTitle(); });
+        menu->actions().value(0)->trigger();
+        menu->close();
+    });
+    const QPoint body(300, 250);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, body, window->mapToGlobal(body));
+    QApplication::sendEvent(window.get(), &event);
+    QCOMPARE(entry, QStringLiteral("关于 Lumetra(&A)..."));
+    QCOMPARE(caption, QStringLiteral("About MERINDOR "));
+}
+
+void TestMainWindow::closingEndsTheWindow_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("close button") << false;
+}
+
+void TestMainWindow::closingEndsTheWindow()
+{
+    QFETCH(bool, byEscape);
+    const auto window = startWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy finished(window.get(), &QDialog::finished);
+    if (byEscape)
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+    else
+        qobject_cast<QAbstractButton *>(control(*window, 1059))->click();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!window->isVisible());
+}
+
+void TestMainWindow::minimiseButtonMinimises()
+{
+    const auto window = startWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    qobject_cast<QAbstractButton *>(control(*window, 1060))->click();
+    QTRY_VERIFY(window->isMinimized());
+}
+
+void TestMainWindow::draggingTheBodyMovesTheWindow_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("moved");
+    QTest::newRow("body") << QPoint(300, 250) << QPoint(50, 30);
+    QTest::newRow("hint text") << QPoint(150, 470) << QPoint(50, 30);
+    QTest::newRow("parameter button") << QPoint(60, 70) << QPoint(0, 0);
+}
+
+void TestMainWindow::draggingTheBodyMovesTheWindow()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, moved);
+
+    const auto window = startWindow();
+    window->move(100, 100);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QPoint start = window->pos();
+    QWidget *target = window->childAt(press) ? window->childAt(press) : window.get();
+    const QPoint local = target->mapFrom(window.get(), press);
+    QTest::mousePress(target, Qt::LeftButton, {}, local);
+    QTest::mouseMove(target, local + QPoint(50, 30));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, local + QPoint(50, 30));
+    QCOMPARE(window->pos() - start, moved);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_app_window.moc"
