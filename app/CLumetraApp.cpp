@@ -1,10 +1,12 @@
 #include "app/CLumetraApp.h"
 
 #include "app/CLumetraDlg.h"
+#include "app/LinkThread.h"
 #include "app/SkinPainter.h"
 
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 CLumetraApp::CLumetraApp(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -15,7 +17,13 @@ CLumetraApp::CLumetraApp(int &argc, char **argv)
 
 bool CLumetraApp::InitInstance()
 {
+    LinkThread link;
+    link.setPortOverride(m_options.port);
     CLumetraDlg dlg;
+    dlg.AttachLink(&link);
+    link.startMonitor();
+    if (m_options.openParams)
+        QTimer::singleShot(0, &dlg, [&dlg, file = m_options.paramsFile] { dlg.OpenParamWindow(file); });
     dlg.exec();
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/StartOptions.h"
+
 #include <QApplication>
 
 // The application object: runs the main window and ends with it.
@@ -9,6 +11,11 @@ class CLumetraApp : public QApplication
 public:
     CLumetraApp(int &argc, char **argv);
 
+    void setStartOptions(const StartOptions &options) { m_options = options; }
+
     // Runs the main window until it closes; false ends the program then.
     bool InitInstance();
+
+private:
+    StartOptions m_options;
 };

@@ -5,6 +5,8 @@
 #include "app/DialogUnits.h"
 #include "app/LanguageSetting.h"
 #include "app/LinkDisplay.h"
+#include "app/LinkThread.h"
+#include "app/LinkWorker.h"
 #include "app/MainTexts.h"
 #include "app/SkinFonts.h"
 #include "app/SkinPainter.h"
@@ -16,9 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -29,6 +33,9 @@ enum Control {
     kDeviceVersion = 1015, kUpdateState = 1016, kUsbConnect = 1017, kDeviceConnect = 1018,
     kParam = 1056, kGraph = 1057, kAbout = 1058, kClose = 1059, kMinimise = 1060,
 };
+
+// Below the hint, in the lower frame of the skin.
+const QRect kOpenProblemPlace(100, 512, 400, 40);
 
 struct Place
 {
@@ -143,6 +150,13 @@ void CLumetraDlg::createTexts()
     m_version = makeText(kVersion, Qt::AlignCenter);
     m_hint = makeText(kHint, Qt::AlignLeft | Qt::AlignTop);
     m_hint->setWordWrap(true);
+    m_openProblem = new QLabel(this);
+    m_openProblem->setObjectName(QStringLiteral("openProblem"));
+    m_openProblem->setWordWrap(true);
+    m_openProblem->setGeometry(kOpenProblemPlace);
+    QFont small = m_openProblem->font();
+    small.setPixelSize(11);
+    m_openProblem->setFont(small);
 }
 
 void CLumetraDlg::createHiddenControls()
@@ -274,6 +288,29 @@ void CLumetraDlg::setStatusText(const QString &text)
     m_status->setText(text);
 }
 
+void CLumetraDlg::setOpenProblem(const QString &text)
+{
+    m_openProblem->setText(text);
+}
+
+void CLumetraDlg::showMessage(const QString &text)
+{
+    // Not modal for the link: the monitor goes on ticking while it is open.
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void CLumetraDlg::AttachLink(LinkThread *link)
+{
+    m_link = link;
+    LinkWorker *worker = link->worker();
+    connect(worker, &LinkWorker::connectionChanged, this, &CLumetraDlg::setConnectionStates);
+    connect(worker, &LinkWorker::versionChanged, this, &CLumetraDlg::setVersionText);
+    connect(worker, &LinkWorker::messageRequested, this, &CLumetraDlg::showMessage);
+    connect(worker, &LinkWorker::openProblemChanged, this, &CLumetraDlg::setOpenProblem);
+}
+
 void CLumetraDlg::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -311,8 +348,26 @@ void CLumetraDlg::showHint()
 
 void CLumetraDlg::chooseKind(int kind)
 {
+    // The port belongs to a running update until it ends.
+    if (m_link && !m_link->chooseKind(kind)) {
+        checkKindButton(m_deviceKind);
+        return;
+    }
     m_deviceKind = kind;
     emit kindChosen(kind);
+}
+
+void CLumetraDlg::checkKindButton(int kind)
+{
+    auto *group = findChild<QButtonGroup *>();
+    if (kind == 0) {
+        group->setExclusive(false);
+        for (QAbstractButton *button : group->buttons())
+            button->setChecked(false);
+        group->setExclusive(true);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control(kKind1 + kind - 1))) {
+        button->setChecked(true);
+    }
 }
 
 void CLumetraDlg::OnKind1() { chooseKind(1); }
@@ -328,7 +383,17 @@ void CLumetraDlg::OnUpdate()
 
 void CLumetraDlg::OnParamButton()
 {
-    emit paramWindowRequested();
+    m_paramDlg.setLanguage(m_language);
+    m_paramDlg.DoModal();
+}
+
+void CLumetraDlg::OpenParamWindow(const QString &file)
+{
+    if (!file.isEmpty()) {
+        m_paramDlg.setCurrentFile(file);
+        QTimer::singleShot(0, &m_paramDlg, &CDataShowDlg::OnRead);
+    }
+    OnParamButton();
 }
 
 void CLumetraDlg::OnGraphButton()

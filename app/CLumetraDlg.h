@@ -1,5 +1,7 @@
 #pragma once
 
+#include "params/CDataShowDlg.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <QPixmap>
@@ -8,6 +10,7 @@
 #include <QString>
 
 class BitmapButton;
+class LinkThread;
 class QLabel;
 class QPainter;
 
@@ -23,6 +26,14 @@ public:
 
     // Sets the skin images and the texts of one language.
     void ApplyLanguage(bool japanese);
+    // Shows what the link thread finds and hands it the user's choices. Without
+    // a link the window only records them.
+    void AttachLink(LinkThread *link);
+
+    // The parameter window with a file made current and read, if one is named.
+    void OpenParamWindow(const QString &file);
+
+    CDataShowDlg m_paramDlg{this};
 
     int m_language = 0;
     int m_deviceKind = 0;
@@ -40,6 +51,9 @@ public slots:
     void setConnectionStates(int adaptorState, int deviceState);
     void setVersionText(const QString &text);
     void setStatusText(const QString &text);
+    // One line under the hint naming a port that is there but cannot be opened.
+    void setOpenProblem(const QString &text);
+    void showMessage(const QString &text);
 
     void OnKind1();
     void OnKind2();
@@ -56,7 +70,6 @@ public slots:
 signals:
     void kindChosen(int kind);
     void updateRequested();
-    void paramWindowRequested();
     void graphWindowRequested();
 
 protected:
@@ -77,6 +90,7 @@ private:
     QWidget *control(int id) const;
     void setControlText(int id, const QString &text);
     void chooseKind(int kind);
+    void checkKindButton(int kind);
     void paintLamp(QPainter &painter, const QRect &lamp, int state) const;
     void showHint();
 
@@ -91,6 +105,8 @@ private:
     QLabel *m_status = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_hint = nullptr;
+    QLabel *m_openProblem = nullptr;
+    LinkThread *m_link = nullptr;
     int m_adaptorState = 0;
     int m_deviceState = 0;
     bool m_dragging = false;

@@ -11,6 +11,25 @@ void describeOptions(QCommandLineParser &parser)
         "the ESC's parameter files and its data logs."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("port"),
+                      QStringLiteral("Use this serial port for every device kind instead of looking for the device "
+                                     "(a device the host names unusually, or lumetra-sim)."),
+                      QStringLiteral("path")});
+    parser.addOption({QStringLiteral("params"),
+                      QStringLiteral("Open the Parameter View window at start-up, with the parameter file given "
+                                     "as argument made current and read.")});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("With --params: a parameter file (*.esc)."),
+                                 QStringLiteral("[file]"));
+}
+
+StartOptions startOptions(const QCommandLineParser &parser)
+{
+    StartOptions options;
+    options.port = parser.value(QStringLiteral("port"));
+    options.openParams = parser.isSet(QStringLiteral("params"));
+    if (options.openParams && !parser.positionalArguments().isEmpty())
+        options.paramsFile = parser.positionalArguments().constFirst();
+    return options;
 }
 
 // --help and --version answer on the terminal without a display, so they
@@ -38,6 +57,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(app);
+    app.setStartOptions(startOptions(parser));
 
     if (app.InitInstance())
         return app.exec();
