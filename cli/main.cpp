@@ -1,4 +1,6 @@
+#include "cli/CliApplication.h"
 #include "cli/CliCommand.h"
+#include "cli/LogCommand.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +12,7 @@ namespace {
 std::vector<std::unique_ptr<CliCommand>> allCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
+    commands.push_back(std::make_unique<LogCommand>());
     return commands;
 }
 
@@ -24,7 +27,7 @@ void printUsage(const std::vector<std::unique_ptr<CliCommand>> &commands, FILE *
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = CliApplication::create(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumetra-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
 
