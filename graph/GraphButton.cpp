@@ -1,5 +1,6 @@
 #include "graph/GraphButton.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -29,9 +30,14 @@ QImage GraphButton::Face(const QString &caption, const QSize &size, bool pressed
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 
+    // The longest captions must still fit the narrow faces.
     QFont font = painter.font();
-    font.setPixelSize(11);
     font.setBold(true);
+    for (int pixels = 11; pixels >= 7; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= size.width() - 6)
+            break;
+    }
     painter.setFont(font);
     painter.setPen(Qt::white);
     // Pressed, the caption sinks one pixel down and right with the face.
