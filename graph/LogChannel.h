@@ -6,9 +6,8 @@
 
 // One recorded channel of a data log and how a plot scales it: its block in
 // the file, its sample width and the grid and label steps of its plot.
-class LogChannel
+struct LogChannel
 {
-public:
     enum Kind { Byte, Voltage, Speed };
 
     static constexpr int kRowCount = 5;

@@ -12,9 +12,8 @@ class LogSlot;
 
 // A loaded log at a glance: its settings and the range of each channel in
 // the channel's own units.
-class LogSummary
+struct LogSummary
 {
-public:
     struct Range
     {
         int count = 0; // samples the file holds

@@ -10,9 +10,8 @@
 // Everything one plot draws, in window pixels: the labels, the grid and the
 // curves. Worked out here so that the window, lumetra-cli and the tests all
 // see the same pixels; painting it is GraphPainter's job.
-class PlotGeometry
+struct PlotGeometry
 {
-public:
     // Colours as 0xRRGGBB.
     static constexpr quint32 kLabelColour = 0xFFFFFF;
     static constexpr quint32 kTitleColour = 0xFF0000;
@@ -69,9 +68,4 @@ public:
     QVector<Label> labels;
     QVector<QLine> gridLines;
     QVector<Curve> curves;
-
-private:
-    void addLabels(const Setup &setup);
-    void addGrid(const Setup &setup);
-    void addCurve(const Setup &setup, const Trace &trace);
 };
