@@ -24,6 +24,8 @@ bool CLumetraApp::InitInstance()
     link.startMonitor();
     if (m_options.openParams)
         QTimer::singleShot(0, &dlg, [&dlg, file = m_options.paramsFile] { dlg.OpenParamWindow(file); });
+    else if (m_options.openGraph)
+        QTimer::singleShot(0, &dlg, [&dlg, logs = m_options.logs] { dlg.OpenGraphWindow(logs); });
     dlg.exec();
     return false;
 }

@@ -398,7 +398,14 @@ void CLumetraDlg::OpenParamWindow(const QString &file)
 
 void CLumetraDlg::OnGraphButton()
 {
-    emit graphWindowRequested();
+    m_graphDlg.DoModal();
+}
+
+void CLumetraDlg::OpenGraphWindow(const QStringList &logs)
+{
+    for (int slot = 1; slot <= 2 && slot <= logs.size(); ++slot)
+        m_graphDlg.LoadLog(slot, logs[slot - 1]);
+    OnGraphButton();
 }
 
 void CLumetraDlg::OnAboutButton()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/CCGraphDlg.h"
 #include "params/CDataShowDlg.h"
 
 #include <QDialog>
@@ -33,7 +34,11 @@ public:
     // The parameter window with a file made current and read, if one is named.
     void OpenParamWindow(const QString &file);
 
+    // The graph window with up to two logs loaded.
+    void OpenGraphWindow(const QStringList &logs);
+
     CDataShowDlg m_paramDlg{this};
+    CCGraphDlg m_graphDlg{this};
 
     int m_language = 0;
     int m_deviceKind = 0;
@@ -70,7 +75,6 @@ public slots:
 signals:
     void kindChosen(int kind);
     void updateRequested();
-    void graphWindowRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -18,8 +18,13 @@ void describeOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("params"),
                       QStringLiteral("Open the Parameter View window at start-up, with the parameter file given "
                                      "as argument made current and read.")});
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("With --params: a parameter file (*.esc)."),
-                                 QStringLiteral("[file]"));
+    parser.addOption({QStringLiteral("graph"),
+                      QStringLiteral("Open the Graph window at start-up, with up to two data logs given as "
+                                     "arguments loaded as log 1 and log 2.")});
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("With --params: a parameter file (*.esc). With --graph: one or two "
+                                                "data logs (*.log)."),
+                                 QStringLiteral("[files...]"));
 }
 
 StartOptions startOptions(const QCommandLineParser &parser)
@@ -27,8 +32,12 @@ StartOptions startOptions(const QCommandLineParser &parser)
     StartOptions options;
     options.port = parser.value(QStringLiteral("port"));
     options.openParams = parser.isSet(QStringLiteral("params"));
-    if (options.openParams && !parser.positionalArguments().isEmpty())
-        options.paramsFile = parser.positionalArguments().constFirst();
+    options.openGraph = parser.isSet(QStringLiteral("graph"));
+    const QStringList files = parser.positionalArguments();
+    if (options.openParams && !files.isEmpty())
+        options.paramsFile = files.constFirst();
+    if (options.openGraph)
+        options.logs = files.mid(0, 2);
     return options;
 }
 

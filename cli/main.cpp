@@ -1,7 +1,9 @@
+#include "cli/CliApplication.h"
 #include "cli/CliCommand.h"
 #include "cli/PortsCommand.h"
 #include "cli/ProbeCommand.h"
 #include "cli/ParamsCommand.h"
+#include "cli/LogCommand.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +18,7 @@ std::vector<std::unique_ptr<CliCommand>> allCommands()
     commands.push_back(std::make_unique<ProbeCommand>());
     commands.push_back(std::make_unique<PortsCommand>());
     commands.push_back(std::make_unique<ParamsCommand>());
+    commands.push_back(std::make_unique<LogCommand>());
     return commands;
 }
 
@@ -30,7 +33,7 @@ void printUsage(const std::vector<std::unique_ptr<CliCommand>> &commands, FILE *
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = CliApplication::create(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumetra-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
 

@@ -241,7 +241,6 @@ void TestMainWindow::buttonsForwardTheirCommands_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QByteArray>("signal");
     QTest::newRow("1006 update") << 1006 << QByteArray(SIGNAL(updateRequested()));
-    QTest::newRow("1057 graph") << 1057 << QByteArray(SIGNAL(graphWindowRequested()));
 }
 
 void TestMainWindow::buttonsForwardTheirCommands()

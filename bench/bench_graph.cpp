@@ -1,0 +1,110 @@
+// Times one full redraw of the graph window with two compared logs and the
+// grid on (the heaviest case: step 1, 445 points a curve, a grid line on
+// every sample), and lumetra-cli's "log export" as a user runs it.
+//   build/bench/bench_graph [PAINTS] [EXPORTS]
+#include "graph/CCGraphDlg.h"
+#include "graph/GraphLayout.h"
+#include "graph/GraphPainter.h"
+#include "graph/LogCsv.h"
+#include "tests/graph/LogFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+struct Figures
+{
+    double median;
+    double p95;
+};
+
+Figures figuresOf(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)]};
+}
+
+template<typename Step>
+Figures timeEach(int count, Step step)
+{
+    std::vector<double> ms;
+    ms.reserve(size_t(count));
+    QElapsedTimer timer;
+    for (int i = 0; i < count; ++i) {
+        timer.start();
+        step();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return figuresOf(ms);
+}
+
+void print(const char *what, int count, const Figures &f)
+{
+    std::printf("%-52s median %8.3f ms   p95 %8.3f ms   (%d runs)\n", what, f.median, f.p95, count);
+}
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int paints = argc > 1 ? std::max(1, atoi(argv[1])) : 500;
+    const int exports = argc > 2 ? std::max(1, atoi(argv[2])) : 30;
+
+    QTemporaryDir dir;
+    const QString log1 = LogFixture(0, 7)
+                             .fill(1, [](int k) { return 40 + k % 30; })
+                             .fill(2, [](int k) { return 30 + k / 10; })
+                             .fill(4, [](int k) { return 740 - k / 4; })
+                             .fill(5, [](int k) { return 1500 + 10 * k; })
+                             .writeTo(dir.path(), "one.log");
+    const QString log2 = LogFixture(0, 7)
+                             .fill(1, [](int k) { return 60 - k % 25; })
+                             .fill(2, [](int k) { return 35 + k / 12; })
+                             .writeTo(dir.path(), "two.log");
+
+    CCGraphDlg dlg;
+    dlg.LoadLog(1, log1);
+    dlg.LoadLog(2, log2);
+    dlg.findChild<QAbstractButton *>("1057")->click();
+    dlg.findChild<QCheckBox *>("1060")->setChecked(true);
+    dlg.show();
+    QCoreApplication::processEvents();
+
+    print("window repaint, two logs, grid on", paints, timeEach(paints, [&dlg] { dlg.repaint(); }));
+
+    QImage image(GraphLayout::clientSize(), QImage::Format_RGB32);
+    const std::array<PlotGeometry::Area, 2> areas{GraphLayout::plotArea(1), GraphLayout::plotArea(2)};
+    print("plots alone: read, compute and paint into an image", paints, timeEach(paints, [&] {
+              QPainter painter(&image);
+              GraphPainter::PaintPlots(painter, dlg.Model().Redraw(areas, true));
+          }));
+
+    LogSlot slot;
+    slot.Load(log1);
+    print("export alone: read and format the CSV in process", paints,
+          timeEach(paints, [&slot] { LogCsv::of(slot); }));
+
+    const QString csv = dir.filePath("one.csv");
+    const auto runCli = [](const QStringList &arguments) {
+        QProcess cli;
+        cli.start(QStringLiteral(LUMETRA_CLI), arguments);
+        cli.waitForFinished(30000);
+    };
+    print("lumetra-cli log export (whole process)", exports,
+          timeEach(exports, [&] { runCli({"log", "export", log1, "-o", csv}); }));
+    print("lumetra-cli --version (process start alone)", exports,
+          timeEach(exports, [&] { runCli({"--version"}); }));
+    return 0;
+}

@@ -1,0 +1,44 @@
+// Feeds arbitrary bytes to the data-log reader as a log file, into both slots,
+// and plots every channel on both plots, with the summary and CSV of
+// lumetra-cli on top.
+#include "graph/GraphLayout.h"
+#include "graph/GraphModel.h"
+#include "graph/LogCsv.h"
+#include "graph/LogSummary.h"
+
+#include <QBuffer>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+std::unique_ptr<QIODevice> bufferOf(const QByteArray &bytes)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    return buffer;
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    GraphModel model;
+    if (model.LoadLog(1, bufferOf(bytes), QStringLiteral("one.log")) != LogSlot::Loaded)
+        return 0;
+    // The second slot gets the same file read from its middle, so its header
+    // codes and samples differ from the first's.
+    model.LoadLog(2, bufferOf(bytes.mid(bytes.size() / 2)), QStringLiteral("two.log"));
+    model.Compare();
+
+    const std::array<PlotGeometry::Area, 2> areas{GraphLayout::plotArea(1), GraphLayout::plotArea(2)};
+    for (int row = 1; row <= LogChannel::kRowCount; ++row) {
+        model.SetPlotChannel(1, row);
+        model.SetPlotChannel(2, LogChannel::kRowCount + 1 - row);
+        model.Redraw(areas, row % 2 == 0);
+    }
+    LogSummary::of(model.Log(1)).toJson();
+    LogSummary::of(model.Log(1)).toText();
+    LogCsv::of(model.Log(1));
+    return 0;
+}

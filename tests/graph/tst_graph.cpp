@@ -1,0 +1,567 @@
+#include "graph/GraphLayout.h"
+#include "graph/GraphModel.h"
+#include "graph/LogHeader.h"
+#include "tests/graph/LogFixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Area = PlotGeometry::Area;
+
+namespace {
+// The left plot of the window: 445 × 229 pixels.
+const Area kPlot{39, 68, 484, 297};
+
+PlotGeometry plotOf(int row, int horizontalStep, const QVector<PlotGeometry::Trace> &traces = {},
+                    bool grid = false, const Area &area = kPlot)
+{
+    PlotGeometry::Setup setup;
+    setup.area = area;
+    setup.channel = &LogChannel::row(row);
+    setup.horizontalStep = horizontalStep;
+    setup.grid = grid;
+    setup.traces = traces;
+    return PlotGeometry::build(setup);
+}
+
+QVector<int> constantSamples(int value, int count = LogChannel::kSamples)
+{
+    return QVector<int>(count, value);
+}
+
+QStringList textsOf(const PlotGeometry &plot, int y)
+{
+    QStringList texts;
+    for (const PlotGeometry::Label &label : plot.labels) {
+        if (label.topLeft.y() == y)
+            texts << label.text;
+    }
+    return texts;
+}
+
+const PlotGeometry::Label *labelOf(const PlotGeometry &plot, const QString &text)
+{
+    for (const PlotGeometry::Label &label : plot.labels) {
+        if (label.text == text)
+            return &label;
+    }
+    return nullptr;
+}
+
+QVector<quint32> curveColours(const PlotGeometry &plot)
+{
+    QVector<quint32> colours;
+    for (const PlotGeometry::Curve &curve : plot.curves)
+        colours << curve.colour;
+    return colours;
+}
+
+std::array<Area, 2> windowAreas()
+{
+    return {GraphLayout::plotArea(1), GraphLayout::plotArea(2)};
+}
+}
+
+class GraphTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void plotAreasFollowTheDialogFont();
+
+    void headerCodesSetTheSlotAndTheStep_data();
+    void headerCodesSetTheSlotAndTheStep();
+    void logLoadedLastSetsTheStepForBoth();
+    void loadingASlotAgainReplacesItsFile();
+    void aFailedLoadClosesOnlyThatSlot_data();
+    void aFailedLoadClosesOnlyThatSlot();
+    void sampleBlocksAreReadByteForByte();
+
+    void compareChecksFilesThenDisplayTimeThenInterval_data();
+    void compareChecksFilesThenDisplayTimeThenInterval();
+    void aFailedCompareKeepsAnEarlierComparison();
+
+    void plotWidthSetsColumnsLabelsPointsAndGrid_data();
+    void plotWidthSetsColumnsLabelsPointsAndGrid();
+    void timeLabelsMoveFurtherLeftFromTheFifth();
+    void fixedLabelsStandAroundThePlot();
+    void verticalScaleOfEachRow_data();
+    void verticalScaleOfEachRow();
+    void gridLinesFallOnSamplesAndRowsFromTheTop();
+
+    void curvesShownForTheOpenLogs_data();
+    void curvesShownForTheOpenLogs();
+    void shortLogPlotsOnlyTheSamplesItHolds();
+    void eachPlotShowsItsChosenChannel();
+    void plotsHaveScalesBeforeAnyLogIsLoaded();
+    void nextChangesNothingOnTheNextRedraw();
+
+    void droppedLogsFillLog1ThenLog2_data();
+    void droppedLogsFillLog1ThenLog2();
+
+private:
+    QString writeLog(const QString &name, quint8 intervalCode, quint8 displayCode);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void GraphTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString GraphTest::writeLog(const QString &name, quint8 intervalCode, quint8 displayCode)
+{
+    return LogFixture(intervalCode, displayCode).writeTo(m_dir->path(), name);
+}
+
+void GraphTest::plotAreasFollowTheDialogFont()
+{
+    const Area left = GraphLayout::plotArea(1);
+    const Area right = GraphLayout::plotArea(2);
+    QCOMPARE(QRect(left.left, left.top, left.right - left.left, left.bottom - left.top), QRect(39, 68, 445, 229));
+    QCOMPARE(QRect(right.left, right.top, right.right - right.left, right.bottom - right.top),
+             QRect(535, 68, 445, 229));
+    QCOMPARE(GraphLayout::clientSize(), QSize(1018, 513));
+}
+
+void GraphTest::headerCodesSetTheSlotAndTheStep_data()
+{
+    QTest::addColumn<int>("intervalCode");
+    QTest::addColumn<int>("displayCode");
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<int>("displayTime");
+    QTest::addColumn<int>("step");
+
+    // Each row is loaded over a log with codes 1 and 1 (100 ms, display 10, step 3).
+    QTest::newRow("0 0") << 0 << 0 << 50 << 1 << 30;
+    QTest::newRow("1 1") << 1 << 1 << 100 << 10 << 3;
+    QTest::newRow("2 2") << 2 << 2 << 200 << 2 << 15;
+    QTest::newRow("2 3") << 2 << 3 << 200 << 20 << 2;
+    QTest::newRow("3 4") << 3 << 4 << 500 << 3 << 10;
+    QTest::newRow("4 5: 30 s gets step 1") << 4 << 5 << 1000 << 30 << 1;
+    QTest::newRow("5 6") << 5 << 6 << 2000 << 5 << 6;
+    QTest::newRow("0 7") << 0 << 7 << 50 << 60 << 1;
+    QTest::newRow("6 8: out of range keeps all") << 6 << 8 << 100 << 10 << 3;
+    QTest::newRow("255 255") << 255 << 255 << 100 << 10 << 3;
+    QTest::newRow("interval out, display in") << 9 << 0 << 100 << 1 << 30;
+}
+
+void GraphTest::headerCodesSetTheSlotAndTheStep()
+{
+    QFETCH(int, intervalCode);
+    QFETCH(int, displayCode);
+    QFETCH(int, intervalMs);
+    QFETCH(int, displayTime);
+    QFETCH(int, step);
+
+    GraphModel model;
+    QCOMPARE(model.LoadLog(1, writeLog(QStringLiteral("before.log"), 1, 1)), LogSlot::Loaded);
+    QCOMPARE(model.LoadLog(1, writeLog(QStringLiteral("case.log"), quint8(intervalCode), quint8(displayCode))),
+             LogSlot::Loaded);
+    QCOMPARE(model.Log(1).RecordIntervalMs(), intervalMs);
+    QCOMPARE(model.Log(1).DisplayTime(), displayTime);
+    QCOMPARE(model.HorizontalStep(), step);
+    QCOMPARE(model.TimeLabelStep(), 20);
+}
+
+void GraphTest::logLoadedLastSetsTheStepForBoth()
+{
+    GraphModel model;
+    model.LoadLog(2, writeLog(QStringLiteral("two.log"), 0, 0));
+    model.LoadLog(1, writeLog(QStringLiteral("one.log"), 0, 3));
+    QCOMPARE(model.HorizontalStep(), 2);
+    const auto plots = model.Redraw(windowAreas(), false);
+    QCOMPARE(plots[0].columns, 445 / 2);
+    QCOMPARE(plots[1].columns, 445 / 2);
+}
+
+void GraphTest::loadingASlotAgainReplacesItsFile()
+{
+    const QString first = LogFixture(0, 0).fill(1, [](int) { return 11; }).writeTo(m_dir->path(), "first.log");
+    const QString second = LogFixture(3, 6).fill(1, [](int) { return 22; }).writeTo(m_dir->path(), "second.log");
+    GraphModel model;
+    QCOMPARE(model.LoadLog(1, first), LogSlot::Loaded);
+    QCOMPARE(model.LoadLog(1, second), LogSlot::Loaded);
+
+    QVERIFY(model.Log(1).IsOpen());
+    QCOMPARE(model.Log(1).Path(), second);
+    QCOMPARE(model.Log(1).RecordIntervalMs(), 500);
+    QCOMPARE(model.Log(1).DisplayTime(), 5);
+    QVERIFY(QFile::remove(first));
+    QCOMPARE(model.Log(1).ReadChannel(LogChannel::row(1)), constantSamples(22));
+}
+
+void GraphTest::aFailedLoadClosesOnlyThatSlot_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("missing file") << "missing.log" << QByteArray() << int(LogSlot::OpenFailed);
+    QTest::newRow("shorter than the header") << "short.log" << QByteArray(511, '\x02') << int(LogSlot::TooShort);
+}
+
+void GraphTest::aFailedLoadClosesOnlyThatSlot()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, result);
+
+    const QString path = m_dir->filePath(name);
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    GraphModel model;
+    model.LoadLog(1, writeLog(QStringLiteral("one.log"), 2, 1));
+    model.LoadLog(2, writeLog(QStringLiteral("two.log"), 2, 1));
+    QCOMPARE(model.Compare(), GraphModel::Compared);
+
+    QCOMPARE(int(model.LoadLog(1, path)), result);
+    QVERIFY(!model.Log(1).IsOpen());
+    QCOMPARE(model.Log(1).Path(), path);
+    QCOMPARE(model.Log(1).RecordIntervalMs(), 200);
+    QCOMPARE(model.HorizontalStep(), 3);
+    QVERIFY(model.Log(2).IsOpen());
+    // The closed log leaves the plots, comparison or not.
+    const auto plots = model.Redraw(windowAreas(), false);
+    QCOMPARE(curveColours(plots[0]), QVector<quint32>{PlotGeometry::kLog2Colour});
+    QCOMPARE(model.Compare(), GraphModel::NotBothOpen);
+}
+
+void GraphTest::sampleBlocksAreReadByteForByte()
+{
+    const QByteArray awkward("\x0D\x0A\x1A\x00\xFF\x0A\x0D", 7);
+    LogFixture fixture(0, 0);
+    fixture.fill(1, [&awkward](int k) { return quint8(awkward[k % awkward.size()]); });
+    fixture.fill(4, [](int k) { return k % 2 ? 0x0D0A : 0x1AFF; });
+    GraphModel model;
+    QCOMPARE(model.LoadLog(1, fixture.writeTo(m_dir->path(), "bytes.log")), LogSlot::Loaded);
+
+    const QVector<int> throttle = model.Log(1).ReadChannel(LogChannel::row(1));
+    QCOMPARE(throttle.size(), 512);
+    for (int k = 0; k < throttle.size(); ++k)
+        QCOMPARE(throttle[k], int(quint8(awkward[k % awkward.size()])));
+    const QVector<int> voltage = model.Log(1).ReadChannel(LogChannel::row(4));
+    QCOMPARE(voltage.size(), 512);
+    QCOMPARE(voltage[0], 0x1AFF);
+    QCOMPARE(voltage[1], 0x0D0A);
+}
+
+void GraphTest::compareChecksFilesThenDisplayTimeThenInterval_data()
+{
+    QTest::addColumn<QVector<int>>("log1"); // interval code, display code; empty: not loaded
+    QTest::addColumn<QVector<int>>("log2");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("only log 2") << QVector<int>{} << QVector<int>{0, 1}
+                                << "Please make sure the two file has been opened!";
+    QTest::newRow("only log 1") << QVector<int>{0, 1} << QVector<int>{}
+                                << "Please make sure the two file has been opened!";
+    QTest::newRow("intervals differ") << QVector<int>{0, 1} << QVector<int>{1, 1} << "The Record Interval Time Error!";
+    QTest::newRow("display time before interval") << QVector<int>{0, 1} << QVector<int>{1, 7}
+                                                  << "The Display Time Error!";
+    QTest::newRow("codes 5 and 7 share a step, not a time") << QVector<int>{0, 5} << QVector<int>{0, 7}
+                                                            << "The Display Time Error!";
+    QTest::newRow("alike") << QVector<int>{4, 2} << QVector<int>{4, 2} << QString();
+}
+
+void GraphTest::compareChecksFilesThenDisplayTimeThenInterval()
+{
+    QFETCH(QVector<int>, log1);
+    QFETCH(QVector<int>, log2);
+    QFETCH(QString, message);
+
+    GraphModel model;
+    if (!log1.isEmpty())
+        model.LoadLog(1, writeLog(QStringLiteral("one.log"), quint8(log1[0]), quint8(log1[1])));
+    if (!log2.isEmpty())
+        model.LoadLog(2, writeLog(QStringLiteral("two.log"), quint8(log2[0]), quint8(log2[1])));
+
+    const GraphModel::CompareResult result = model.Compare();
+    QCOMPARE(GraphModel::CompareMessage(result), message);
+    QCOMPARE(model.IsCompared(), message.isEmpty());
+}
+
+void GraphTest::aFailedCompareKeepsAnEarlierComparison()
+{
+    GraphModel model;
+    model.LoadLog(1, writeLog(QStringLiteral("one.log"), 1, 1));
+    model.LoadLog(2, writeLog(QStringLiteral("two.log"), 1, 1));
+    QCOMPARE(model.Compare(), GraphModel::Compared);
+    model.LoadLog(2, writeLog(QStringLiteral("other.log"), 2, 1));
+    QCOMPARE(model.Compare(), GraphModel::RecordIntervalDiffers);
+    QVERIFY(model.IsCompared());
+
+    model.CloseLogs();
+    QVERIFY(!model.IsCompared());
+    QVERIFY(!model.Log(1).IsOpen());
+    QVERIFY(!model.Log(2).IsOpen());
+}
+
+void GraphTest::plotWidthSetsColumnsLabelsPointsAndGrid_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("timeLabels");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("verticalGridLines");
+
+    QTest::newRow("step 30") << 445 << 30 << 14 << 1 << 14 << 13;
+    QTest::newRow("step 1") << 445 << 1 << 445 << 23 << 445 << 444;
+    QTest::newRow("step 2") << 445 << 2 << 222 << 12 << 222 << 221;
+    QTest::newRow("wider than the log: 511 points") << 600 << 1 << 600 << 31 << 511 << 599;
+}
+
+void GraphTest::plotWidthSetsColumnsLabelsPointsAndGrid()
+{
+    QFETCH(int, width);
+    QFETCH(int, step);
+    QFETCH(int, columns);
+    QFETCH(int, timeLabels);
+    QFETCH(int, points);
+    QFETCH(int, verticalGridLines);
+
+    const Area area{kPlot.left, kPlot.top, kPlot.left + width, kPlot.bottom};
+    const PlotGeometry plot = plotOf(1, step, {{constantSamples(10), PlotGeometry::kLog1Colour}}, true, area);
+
+    QCOMPARE(plot.columns, columns);
+    QCOMPARE(textsOf(plot, kPlot.bottom + 2).size(), timeLabels);
+    QCOMPARE(plot.curves.size(), 1);
+    QCOMPARE(plot.curves[0].points.size(), points);
+    QCOMPARE(plot.curves[0].points.last().x(), kPlot.left + (points - 1) * step);
+    int vertical = 0;
+    for (const QLine &line : plot.gridLines)
+        vertical += line.x1() == line.x2();
+    QCOMPARE(vertical, verticalGridLines);
+    QCOMPARE(plot.gridLines.size() - vertical, 229 / 12 - 1);
+}
+
+void GraphTest::timeLabelsMoveFurtherLeftFromTheFifth()
+{
+    const PlotGeometry plot = plotOf(1, 1);
+    QStringList upTo22;
+    for (int n = 0; n <= 22; ++n)
+        upTo22 << QString::number(n);
+    QCOMPARE(textsOf(plot, kPlot.bottom + 2), upTo22);
+    const QVector<PlotGeometry::Label> times = [&plot] {
+        QVector<PlotGeometry::Label> result;
+        for (const PlotGeometry::Label &label : plot.labels) {
+            if (label.topLeft.y() == kPlot.bottom + 2)
+                result << label;
+        }
+        return result;
+    }();
+    QCOMPARE(times[0].topLeft.x(), kPlot.left - 3);
+    QCOMPARE(times[4].topLeft.x(), kPlot.left + 80 - 3);
+    QCOMPARE(times[5].topLeft.x(), kPlot.left + 100 - 6);
+    QCOMPARE(times[22].topLeft.x(), kPlot.left + 440 - 6);
+}
+
+void GraphTest::fixedLabelsStandAroundThePlot()
+{
+    const PlotGeometry plot = plotOf(2, 30);
+    const PlotGeometry::Label *time = labelOf(plot, "T(sec)");
+    QVERIFY(time);
+    QCOMPARE(time->topLeft, QPoint(kPlot.right + 5, kPlot.bottom));
+    QCOMPARE(time->colour, PlotGeometry::kTitleColour);
+    const PlotGeometry::Label *title = labelOf(plot, QStringLiteral("ESC Temperature(\u00B0C)"));
+    QVERIFY(title);
+    QCOMPARE(title->topLeft, QPoint(kPlot.left - 15, kPlot.top - 20));
+    QCOMPARE(title->colour, PlotGeometry::kTitleColour);
+    QCOMPARE(labelOf(plot, "0")->topLeft, QPoint(kPlot.left - 10, kPlot.bottom - 10));
+    QCOMPARE(labelOf(plot, "0")->colour, PlotGeometry::kLabelColour);
+}
+
+void GraphTest::verticalScaleOfEachRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QVector<int>>("labelHeights"); // above the bottom, before the text's own 6 pixels
+    QTest::addColumn<int>("sample");
+    QTest::addColumn<int>("sampleY");
+
+    const int bottom = kPlot.bottom;
+    QTest::newRow("throttle") << 1 << 19 << QStringList{"16", "32", "48", "64"} << QVector<int>{48, 96, 144, 192}
+                              << 50 << bottom - 150;
+    QTest::newRow("motor temperature, sample over the scale")
+        << 3 << 19 << QStringList{"16", "32", "48", "64"} << QVector<int>{48, 96, 144, 192} << 255 << bottom - 765;
+    QTest::newRow("voltage: 7.40 V") << 4 << 76 << QStringList{"1", "2", "3", "4", "5", "6", "7"}
+                                     << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 740 << bottom - 222;
+    QTest::newRow("voltage truncates") << 4 << 76 << QStringList{"1", "2", "3", "4", "5", "6", "7"}
+                                       << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 741 << 74;
+    QTest::newRow("voltage above the window truncates toward zero")
+        << 4 << 76 << QStringList{"1", "2", "3", "4", "5", "6", "7"} << QVector<int>{30, 60, 90, 120, 150, 180, 210}
+        << 10001 << -2703;
+    QTest::newRow("speed: 15000 rpm") << 5 << 76 << QStringList{"10", "20", "30", "40", "50", "60", "70"}
+                                      << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 1500 << bottom - 45;
+}
+
+void GraphTest::verticalScaleOfEachRow()
+{
+    QFETCH(int, row);
+    QFETCH(int, rows);
+    QFETCH(QStringList, labels);
+    QFETCH(QVector<int>, labelHeights);
+    QFETCH(int, sample);
+    QFETCH(int, sampleY);
+
+    const PlotGeometry plot = plotOf(row, 30, {{QVector<int>{sample}, PlotGeometry::kLog1Colour}});
+    QCOMPARE(plot.rows, rows);
+    QStringList texts;
+    QVector<int> heights;
+    for (const PlotGeometry::Label &label : plot.labels) {
+        if (label.topLeft.x() == kPlot.left - 15 && label.colour == PlotGeometry::kLabelColour) {
+            texts << label.text;
+            heights << kPlot.bottom - label.topLeft.y() - 6;
+        }
+    }
+    QCOMPARE(texts, labels);
+    QCOMPARE(heights, labelHeights);
+    QCOMPARE(plot.curves[0].points, QVector<QPoint>{QPoint(kPlot.left, sampleY)});
+}
+
+void GraphTest::gridLinesFallOnSamplesAndRowsFromTheTop()
+{
+    QVERIFY(plotOf(1, 30).gridLines.isEmpty());
+    const PlotGeometry plot = plotOf(1, 30, {}, true);
+    QVERIFY(plot.gridLines.contains(QLine(kPlot.left + 30, kPlot.top + 2, kPlot.left + 30, kPlot.bottom - 2)));
+    QVERIFY(plot.gridLines.contains(QLine(kPlot.left + 390, kPlot.top + 2, kPlot.left + 390, kPlot.bottom - 2)));
+    QVERIFY(plot.gridLines.contains(QLine(kPlot.left + 2, kPlot.top + 12, kPlot.right - 2, kPlot.top + 12)));
+    QVERIFY(plot.gridLines.contains(QLine(kPlot.left + 2, kPlot.top + 216, kPlot.right - 2, kPlot.top + 216)));
+}
+
+void GraphTest::curvesShownForTheOpenLogs_data()
+{
+    QTest::addColumn<bool>("log1");
+    QTest::addColumn<bool>("log2");
+    QTest::addColumn<bool>("compare");
+    QTest::addColumn<QVector<quint32>>("colours");
+
+    const quint32 red = PlotGeometry::kLog1Colour;
+    const quint32 blue = PlotGeometry::kLog2Colour;
+    QTest::newRow("none") << false << false << false << QVector<quint32>{};
+    QTest::newRow("log 2 alone is blue") << false << true << false << QVector<quint32>{blue};
+    QTest::newRow("log 1 alone is red") << true << false << false << QVector<quint32>{red};
+    QTest::newRow("both, not compared: log 1 only") << true << true << false << QVector<quint32>{red};
+    QTest::newRow("compared: log 2 over log 1") << true << true << true << QVector<quint32>{red, blue};
+}
+
+void GraphTest::curvesShownForTheOpenLogs()
+{
+    QFETCH(bool, log1);
+    QFETCH(bool, log2);
+    QFETCH(bool, compare);
+    QFETCH(QVector<quint32>, colours);
+
+    const QString one = LogFixture(1, 0).fill(1, [](int) { return 10; }).fill(2, [](int) { return 20; })
+                            .writeTo(m_dir->path(), "one.log");
+    const QString two = LogFixture(1, 0).fill(1, [](int) { return 30; }).fill(2, [](int) { return 40; })
+                            .writeTo(m_dir->path(), "two.log");
+    GraphModel model;
+    if (log1)
+        model.LoadLog(1, one);
+    if (log2)
+        model.LoadLog(2, two);
+    if (compare)
+        QCOMPARE(model.Compare(), GraphModel::Compared);
+
+    const auto plots = model.Redraw(windowAreas(), false);
+    QCOMPARE(curveColours(plots[0]), colours);
+    QCOMPARE(curveColours(plots[1]), colours);
+    // Throttle left, ESC temperature right, each log at its own height.
+    const int bottom = GraphLayout::plotArea(1).bottom;
+    for (const PlotGeometry::Curve &curve : plots[0].curves)
+        QCOMPARE(curve.points[0].y(), bottom - (curve.colour == PlotGeometry::kLog1Colour ? 30 : 90));
+    for (const PlotGeometry::Curve &curve : plots[1].curves)
+        QCOMPARE(curve.points[0].y(), bottom - (curve.colour == PlotGeometry::kLog1Colour ? 60 : 120));
+}
+
+void GraphTest::shortLogPlotsOnlyTheSamplesItHolds()
+{
+    const QString path = LogFixture(0, 7).fill(1, [](int k) { return k; }).truncate(512 + 100)
+                             .writeTo(m_dir->path(), "short.log");
+    GraphModel model;
+    QCOMPARE(model.LoadLog(1, path), LogSlot::Loaded);
+    const auto plots = model.Redraw(windowAreas(), false);
+    QCOMPARE(plots[0].curves[0].points.size(), 100);
+    QCOMPARE(plots[0].curves[0].points.last().y(), plots[0].area.bottom - 99 * 3);
+    QVERIFY(plots[1].curves[0].points.isEmpty());
+}
+
+void GraphTest::eachPlotShowsItsChosenChannel()
+{
+    const QString path = LogFixture(0, 0).fill(4, [](int) { return 740; }).fill(3, [](int) { return 50; })
+                             .writeTo(m_dir->path(), "log.log");
+    GraphModel model;
+    model.LoadLog(1, path);
+    model.SetPlotChannel(1, 4);
+    model.SetPlotChannel(2, 3);
+    const auto plots = model.Redraw(windowAreas(), false);
+    QVERIFY(labelOf(plots[0], "Battery Voltage(V)"));
+    QVERIFY(labelOf(plots[1], QStringLiteral("Motor Temperature(\u00B0C)")));
+    QCOMPARE(plots[0].curves[0].points[0].y(), plots[0].area.bottom - 222);
+    QCOMPARE(plots[1].curves[0].points[0].y(), plots[1].area.bottom - 150);
+}
+
+void GraphTest::plotsHaveScalesBeforeAnyLogIsLoaded()
+{
+    GraphModel model;
+    const auto plots = model.Redraw(windowAreas(), true);
+    QCOMPARE(plots[0].columns, 14);
+    QVERIFY(labelOf(plots[0], "Throttle Position"));
+    QVERIFY(labelOf(plots[1], QStringLiteral("ESC Temperature(\u00B0C)")));
+    QVERIFY(labelOf(plots[0], "64"));
+    QCOMPARE(plots[0].gridLines.size(), 13 + 18);
+    QVERIFY(plots[0].curves.isEmpty());
+}
+
+void GraphTest::nextChangesNothingOnTheNextRedraw()
+{
+    GraphModel model;
+    model.LoadLog(1, writeLog(QStringLiteral("one.log"), 0, 7));
+    model.Next();
+    QCOMPARE(model.FirstTimeLabel(), -1);
+    const auto plots = model.Redraw(windowAreas(), false);
+    QCOMPARE(textsOf(plots[0], plots[0].area.bottom + 2).first(), QStringLiteral("0"));
+}
+
+void GraphTest::droppedLogsFillLog1ThenLog2_data()
+{
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QVector<int>>("open"); // logs open before the drop
+    QTest::addColumn<QStringList>("plan");  // "slot:name"
+
+    QTest::newRow("one log, none open") << QStringList{"a.log"} << QVector<int>{} << QStringList{"1:a.log"};
+    QTest::newRow("one log, log 1 open") << QStringList{"a.log"} << QVector<int>{1} << QStringList{"2:a.log"};
+    QTest::newRow("one log, both open") << QStringList{"a.log"} << QVector<int>{1, 2} << QStringList{"1:a.log"};
+    QTest::newRow("one log, only log 2 open") << QStringList{"a.log"} << QVector<int>{2} << QStringList{"1:a.log"};
+    QTest::newRow("two logs among others") << QStringList{"x.esc", "a.LOG", "b.log", "c.log"} << QVector<int>{1}
+                                           << QStringList{"1:a.LOG", "2:b.log"};
+    QTest::newRow("no logs") << QStringList{"x.esc", "log"} << QVector<int>{} << QStringList{};
+}
+
+void GraphTest::droppedLogsFillLog1ThenLog2()
+{
+    QFETCH(QStringList, dropped);
+    QFETCH(QVector<int>, open);
+    QFETCH(QStringList, plan);
+
+    GraphModel model;
+    for (int log : open)
+        model.LoadLog(log, writeLog(QStringLiteral("open%1.log").arg(log), 0, 0));
+    QStringList got;
+    for (const auto &[log, path] : model.PlanDrop(dropped))
+        got << QStringLiteral("%1:%2").arg(log).arg(path);
+    QCOMPARE(got, plan);
+}
+
+QTEST_GUILESS_MAIN(GraphTest)
+#include "tst_graph.moc"

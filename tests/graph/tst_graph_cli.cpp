@@ -1,0 +1,193 @@
+#include "tests/graph/LogFixture.h"
+
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(LUMETRA_CLI), arguments);
+    Run run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+}
+
+class GraphCliTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void showJsonGivesSettingsAndRanges();
+    void showJsonGivesNullForUnknownCodes();
+    void exportWritesOneRowPerSample();
+    void plotWritesThePlotsAsAPng();
+    void plotRefusesLogsThatDiffer();
+    void unreadableFilesExitWithOne_data();
+    void unreadableFilesExitWithOne();
+    void helpDescribesTheCommand();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_log;
+};
+
+void GraphCliTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_log = LogFixture(2, 3)
+                .fill(1, [](int k) { return k % 2 ? 100 : 0; })
+                .fill(2, [](int k) { return 40 + k / 256; })
+                .fill(3, [](int) { return 33; })
+                .fill(4, [](int k) { return k < 256 ? 740 : 700; })
+                .fill(5, [](int k) { return k == 511 ? 65535 : 1500; })
+                .writeTo(m_dir->path(), "run.log");
+}
+
+void GraphCliTest::showJsonGivesSettingsAndRanges()
+{
+    const Run run = runCli({"log", "show", m_log, "--json"});
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(json["record_interval_ms"].toInt(), 200);
+    QCOMPARE(json["display_time"].toInt(), 20);
+    QCOMPARE(json["horizontal_step"].toInt(), 2);
+
+    const QJsonObject channels = json["channels"].toObject();
+    const auto expect = [&channels](const char *key, double min, double max, double mean) {
+        const QJsonObject channel = channels[QLatin1String(key)].toObject();
+        QCOMPARE(channel["min"].toDouble(), min);
+        QCOMPARE(channel["max"].toDouble(), max);
+        QCOMPARE(channel["mean"].toDouble(), mean);
+    };
+    expect("throttle", 0, 100, 50);
+    expect("esc_temp_c", 40, 41, 40.5);
+    expect("motor_temp_c", 33, 33, 33);
+    expect("voltage_v", 7.0, 7.4, 7.2);
+    expect("rpm", 15000, 655350, (511 * 15000.0 + 655350) / 512);
+}
+
+void GraphCliTest::showJsonGivesNullForUnknownCodes()
+{
+    const QString odd = LogFixture(6, 8).writeTo(m_dir->path(), "odd.log");
+    const Run run = runCli({"log", "show", odd, "--json"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QVERIFY(json["record_interval_ms"].isNull());
+    QVERIFY(json["display_time"].isNull());
+    QVERIFY(json["horizontal_step"].isNull());
+    QCOMPARE(json["channels"].toObject()["throttle"].toObject()["max"].toInt(), 0);
+}
+
+void GraphCliTest::exportWritesOneRowPerSample()
+{
+    const QString csv = m_dir->filePath("run.csv");
+    const Run run = runCli({"log", "export", m_log, "-o", csv});
+    QCOMPARE(run.exitCode, 0);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 1 + 512 + 1); // the last line ends with a newline
+    QVERIFY(lines.last().isEmpty());
+    QCOMPARE(lines[0], QByteArray("time_s,throttle,esc_temp_c,motor_temp_c,voltage_v,rpm"));
+    QCOMPARE(lines[1], QByteArray("0,0,40,33,7.40,15000"));
+    QCOMPARE(lines[2], QByteArray("0.2,100,40,33,7.40,15000"));
+    QCOMPARE(lines[512], QByteArray("102.2,100,41,33,7.00,655350"));
+
+    const Run toStdout = runCli({"log", "export", m_log});
+    QCOMPARE(toStdout.exitCode, 0);
+    QCOMPARE(toStdout.out.count('\n'), 513);
+}
+
+void GraphCliTest::plotWritesThePlotsAsAPng()
+{
+    const QString other = LogFixture(2, 3).fill(1, [](int) { return 60; }).writeTo(m_dir->path(), "other.log");
+    const QString png = m_dir->filePath("plots.png");
+    const Run run = runCli({"log", "plot", m_log, other, "--compare", "--grid", "-o", png});
+    QCOMPARE(run.exitCode, 0);
+    QImage image;
+    QVERIFY(image.load(png, "PNG"));
+    QCOMPARE(image.width(), 1018);
+    // Throttle plot: log 1 alternates 0 and 100 (clipped at the top), log 2 stays at 60.
+    QCOMPARE(image.pixelColor(39, 297), QColor(255, 0, 0));
+    QCOMPARE(image.pixelColor(39 + 2 * 10, 297 - 180), QColor(0, 0, 255));
+    QCOMPARE(image.pixelColor(535, 297 - 120), QColor(255, 0, 0));
+}
+
+void GraphCliTest::plotRefusesLogsThatDiffer()
+{
+    const QString other = LogFixture(0, 3).writeTo(m_dir->path(), "other.log");
+    const QString png = m_dir->filePath("plots.png");
+    const Run run = runCli({"log", "plot", m_log, other, "--compare", "-o", png});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.contains("The Record Interval Time Error!"));
+    QVERIFY(!QFile::exists(png));
+}
+
+void GraphCliTest::unreadableFilesExitWithOne_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size"); // -1: no such file
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("show, missing") << "show" << "missing.log" << -1 << QByteArray("cannot read");
+    QTest::newRow("export, shorter than its header") << "export" << "short.log" << 100
+                                                     << QByteArray("shorter than the 512-byte log header");
+    QTest::newRow("plot, shorter than its header") << "plot" << "short.log" << 511
+                                                   << QByteArray("shorter than the 512-byte log header");
+}
+
+void GraphCliTest::unreadableFilesExitWithOne()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QByteArray, message);
+
+    const QString path = m_dir->filePath(name);
+    if (size >= 0)
+        LogFixture(0, 0).truncate(size).writeTo(m_dir->path(), name);
+    QStringList arguments{"log", action, path};
+    if (action == QLatin1String("plot"))
+        arguments << "-o" << m_dir->filePath("out.png");
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    QVERIFY(run.err.contains(name.toUtf8()));
+    QVERIFY(run.out.isEmpty());
+}
+
+void GraphCliTest::helpDescribesTheCommand()
+{
+    const Run run = runCli({"log", "--help"});
+    QCOMPARE(run.exitCode, 0);
+    for (const char *usage : {"log show FILE [--json]", "log export FILE [-o OUT.csv]",
+                              "log plot LOG1 [LOG2] [--compare] [--grid] -o OUT.png"})
+        QVERIFY(run.out.contains(usage));
+    QCOMPARE(runCli({"log", "export", m_log, "--grid"}).exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(GraphCliTest)
+#include "tst_graph_cli.moc"

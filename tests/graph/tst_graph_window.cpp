@@ -1,0 +1,304 @@
+#include "graph/CCGraphDlg.h"
+#include "graph/GraphLayout.h"
+#include "tests/graph/LogFixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The window with its file choice and its message boxes answered by the test.
+class ScriptedGraphDlg : public CCGraphDlg
+{
+public:
+    QString choice;
+    QStringList messages;
+    QVector<QMessageBox::Icon> icons;
+
+protected:
+    QString ChooseLogFile() override { return choice; }
+    void ShowMessage(const QString &text, QMessageBox::Icon icon) override
+    {
+        messages << text;
+        icons << icon;
+    }
+};
+
+QRect rectOf(const PlotGeometry::Area &a)
+{
+    return QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom));
+}
+
+int pixelsOfColour(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    }
+    return count;
+}
+}
+
+class GraphWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void colourKeysShowRedAndBlue();
+    void comparedLogsArePaintedAtTheirPoints();
+    void log2AloneIsBlueInBothPlots();
+    void buttonsThatChangeNothingOnScreen_data();
+    void buttonsThatChangeNothingOnScreen();
+    void openButtonsLoadTheChosenFile();
+    void aFileThatCannotBeReadIsReported();
+    void compareReportsWhyItCannot();
+    void droppedLogsAreLoaded();
+    void channelChoiceChangesAPlot();
+    void closingClosesTheLogsAndReopeningStartsEmpty();
+
+private:
+    QString m_log1;
+    QString m_log2;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void GraphWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // Two logs that never cross: log 2 runs above log 1 in both plots.
+    m_log1 = LogFixture(2, 3)
+                 .fill(1, [](int k) { return 5 + k % 20; })
+                 .fill(2, [](int) { return 30; })
+                 .writeTo(m_dir->path(), "one.log");
+    m_log2 = LogFixture(2, 3)
+                 .fill(1, [](int) { return 60; })
+                 .fill(2, [](int k) { return 45 + k % 3; })
+                 .writeTo(m_dir->path(), "two.log");
+}
+
+void GraphWindowTest::controlsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Throttle") << "1048" << QRect(45, 24, 96, 18) << true << "Throttle";
+    QTest::newRow("ESC Temperature") << "1049" << QRect(163, 24, 96, 18) << false << "ESC Temperature";
+    QTest::newRow("Motor Speed") << "1052" << QRect(517, 24, 96, 18) << false << "Motor Speed";
+    QTest::newRow("Next") << "1054" << QRect(551, 389, 56, 18) << true << "Next";
+    QTest::newRow("OPEN log 1") << "1055" << QRect(316, 390, 56, 18) << true << "OPEN";
+    QTest::newRow("OPEN log 2") << "1056" << QRect(316, 415, 56, 18) << true << "OPEN";
+    QTest::newRow("Compare") << "1057" << QRect(386, 415, 56, 18) << true << "Compare";
+    QTest::newRow("path of log 1") << "1010" << QRect(50, 390, 250, 20) << true << "";
+    QTest::newRow("path of log 2") << "1011" << QRect(50, 415, 250, 20) << true << "";
+    QTest::newRow("red key") << "1058" << QRect(30, 390, 20, 20) << true << "";
+    QTest::newRow("blue key") << "1059" << QRect(30, 415, 20, 20) << true << "";
+    QTest::newRow("grid box") << "1060" << QRect(386, 390, 13, 13) << true << "";
+    QTest::newRow("grid label") << "1061" << QRect(400, 390, 30, 13) << true << "Grid";
+    QTest::newRow("left plot") << "1020" << QRect(39, 68, 445, 229) << false << "";
+    QTest::newRow("right plot") << "1021" << QRect(535, 68, 445, 229) << false << "";
+}
+
+void GraphWindowTest::controlsStandAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(bool, shown);
+    QFETCH(QString, text);
+
+    CCGraphDlg dlg;
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Graph"));
+    QCOMPARE(dlg.size(), QSize(1018, 513));
+    auto *control = dlg.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->isVisibleTo(&dlg), shown);
+    const QVariant caption = control->property("text");
+    QCOMPARE(caption.isValid() ? caption.toString() : QString(), text);
+}
+
+void GraphWindowTest::colourKeysShowRedAndBlue()
+{
+    CCGraphDlg dlg;
+    const QImage image = dlg.grab().toImage();
+    QCOMPARE(image.pixelColor(40, 400), QColor(255, 0, 0));
+    QCOMPARE(image.pixelColor(40, 425), QColor(0, 0, 255));
+    auto *label = dlg.findChild<QWidget *>("1061");
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+void GraphWindowTest::comparedLogsArePaintedAtTheirPoints()
+{
+    ScriptedGraphDlg dlg;
+    QVERIFY(dlg.LoadLog(1, m_log1));
+    QVERIFY(dlg.LoadLog(2, m_log2));
+    dlg.findChild<QAbstractButton *>("1057")->click();
+    QVERIFY(dlg.messages.isEmpty());
+    dlg.findChild<QCheckBox *>("1060")->setChecked(true);
+
+    const QImage image = dlg.grab().toImage();
+    const auto plots = dlg.Model().Redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)}, true);
+    for (const PlotGeometry &plot : plots) {
+        QCOMPARE(plot.curves.size(), 2);
+        for (const PlotGeometry::Curve &curve : plot.curves) {
+            QCOMPARE(curve.points.size(), 222);
+            for (const QPoint &point : curve.points)
+                QCOMPARE(image.pixelColor(point), QColor::fromRgb(QRgb(curve.colour)));
+        }
+    }
+    // Away from the curves: the grid on every other column, black between.
+    const PlotGeometry::Area left = GraphLayout::plotArea(1);
+    QCOMPARE(image.pixelColor(left.left + 100, left.top + 30), QColor(113, 113, 113));
+    QCOMPARE(image.pixelColor(left.left + 101, left.top + 30), QColor(0, 0, 0));
+}
+
+void GraphWindowTest::log2AloneIsBlueInBothPlots()
+{
+    CCGraphDlg dlg;
+    QVERIFY(dlg.LoadLog(2, m_log2));
+    const QImage image = dlg.grab().toImage();
+    for (int plot = 1; plot <= 2; ++plot) {
+        const QRect area = rectOf(GraphLayout::plotArea(plot));
+        QVERIFY(pixelsOfColour(image, area, QColor(0, 0, 255)) >= 222);
+        QCOMPARE(pixelsOfColour(image, area, QColor(255, 0, 0)), 0);
+    }
+}
+
+void GraphWindowTest::buttonsThatChangeNothingOnScreen_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Throttle") << "1048";
+    QTest::newRow("Next") << "1054";
+}
+
+void GraphWindowTest::buttonsThatChangeNothingOnScreen()
+{
+    QFETCH(QString, button);
+    CCGraphDlg dlg;
+    dlg.LoadLog(1, m_log1);
+    const QImage before = dlg.grab().toImage();
+    dlg.findChild<QAbstractButton *>(button)->click();
+    QCOMPARE(dlg.grab().toImage(), before);
+}
+
+void GraphWindowTest::openButtonsLoadTheChosenFile()
+{
+    ScriptedGraphDlg dlg;
+    dlg.choice = m_log2;
+    dlg.findChild<QAbstractButton *>("1056")->click();
+    QVERIFY(dlg.Model().Log(2).IsOpen());
+    QCOMPARE(dlg.findChild<QLineEdit *>("1011")->text(), QDir::toNativeSeparators(m_log2));
+
+    dlg.choice.clear();
+    dlg.findChild<QAbstractButton *>("1055")->click();
+    QVERIFY(!dlg.Model().Log(1).IsOpen());
+    QVERIFY(dlg.findChild<QLineEdit *>("1010")->text().isEmpty());
+    QVERIFY(dlg.messages.isEmpty());
+}
+
+void GraphWindowTest::aFileThatCannotBeReadIsReported()
+{
+    ScriptedGraphDlg dlg;
+    QVERIFY(dlg.LoadLog(1, m_log1));
+    const QString missing = m_dir->filePath("missing.log");
+    QVERIFY(!dlg.LoadLog(1, missing));
+    QCOMPARE(dlg.messages, QStringList{"Read File Error!"});
+    QCOMPARE(dlg.icons, QVector<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(dlg.findChild<QLineEdit *>("1010")->text(), QDir::toNativeSeparators(missing));
+    QVERIFY(!dlg.Model().Log(1).IsOpen());
+}
+
+void GraphWindowTest::compareReportsWhyItCannot()
+{
+    ScriptedGraphDlg dlg;
+    auto *compare = dlg.findChild<QAbstractButton *>("1057");
+    dlg.LoadLog(2, m_log2);
+    compare->click();
+    dlg.LoadLog(1, LogFixture(2, 1).writeTo(m_dir->path(), "other.log"));
+    compare->click();
+    QCOMPARE(dlg.messages,
+             (QStringList{"Please make sure the two file has been opened!", "The Display Time Error!"}));
+    QCOMPARE(dlg.icons, (QVector<QMessageBox::Icon>{QMessageBox::NoIcon, QMessageBox::NoIcon}));
+    QVERIFY(!dlg.Model().IsCompared());
+}
+
+void GraphWindowTest::droppedLogsAreLoaded()
+{
+    CCGraphDlg dlg;
+    QMimeData notLogs;
+    notLogs.setUrls({QUrl::fromLocalFile(m_dir->filePath("params.esc"))});
+    QDragEnterEvent refused(QPoint(500, 200), Qt::CopyAction, &notLogs, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &refused);
+    QVERIFY(!refused.isAccepted());
+
+    QMimeData logs;
+    logs.setUrls({QUrl::fromLocalFile(m_log1), QUrl::fromLocalFile(m_log2)});
+    QDragEnterEvent enter(QPoint(500, 200), Qt::CopyAction, &logs, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(500, 200), Qt::CopyAction, &logs, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &drop);
+    QCOMPARE(dlg.Model().Log(1).Path(), m_log1);
+    QCOMPARE(dlg.Model().Log(2).Path(), m_log2);
+    QVERIFY(dlg.Model().Log(1).IsOpen() && dlg.Model().Log(2).IsOpen());
+    QCOMPARE(dlg.findChild<QLineEdit *>("1011")->text(), QDir::toNativeSeparators(m_log2));
+}
+
+void GraphWindowTest::channelChoiceChangesAPlot()
+{
+    CCGraphDlg dlg;
+    auto *choice = dlg.findChild<QComboBox *>("1062");
+    QVERIFY(choice);
+    QCOMPARE(choice->currentText(), QStringLiteral("Throttle Position"));
+    QCOMPARE(dlg.findChild<QComboBox *>("1063")->currentText(), QStringLiteral("ESC Temperature(\u00B0C)"));
+    choice->setCurrentIndex(4);
+    emit choice->activated(4);
+    QCOMPARE(dlg.Model().PlotChannel(1), 5);
+    QCOMPARE(dlg.Model().PlotChannel(2), 2);
+}
+
+void GraphWindowTest::closingClosesTheLogsAndReopeningStartsEmpty()
+{
+    ScriptedGraphDlg dlg;
+    dlg.LoadLog(1, m_log1);
+    dlg.LoadLog(2, m_log2);
+    dlg.findChild<QAbstractButton *>("1057")->click();
+    QVERIFY(dlg.Model().IsCompared());
+
+    QTimer::singleShot(0, &dlg, [&dlg] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+    dlg.DoModal();
+    QVERIFY(!dlg.Model().Log(1).IsOpen());
+    QVERIFY(!dlg.Model().Log(2).IsOpen());
+    QVERIFY(!dlg.Model().IsCompared());
+    QCOMPARE(dlg.Model().Log(1).Path(), m_log1);
+    QCOMPARE(dlg.Model().HorizontalStep(), 2);
+
+    QImage reopened;
+    QTimer::singleShot(0, &dlg, [&dlg, &reopened] {
+        reopened = dlg.grab().toImage();
+        dlg.close();
+    });
+    dlg.DoModal();
+    QVERIFY(dlg.findChild<QLineEdit *>("1010")->text().isEmpty());
+    QVERIFY(dlg.findChild<QLineEdit *>("1011")->text().isEmpty());
+    for (int plot = 1; plot <= 2; ++plot) {
+        const QRect area = rectOf(GraphLayout::plotArea(plot));
+        QCOMPARE(pixelsOfColour(reopened, area, QColor(255, 0, 0)), 0);
+        QCOMPARE(pixelsOfColour(reopened, area, QColor(0, 0, 255)), 0);
+    }
+    QVERIFY(dlg.messages.isEmpty());
+}
+
+QTEST_MAIN(GraphWindowTest)
+#include "tst_graph_window.moc"
