@@ -60,7 +60,11 @@ bool UpdateProgramCard::FileCanBeSent(const QString &path, QFile &file)
         m_steps.ShowMessage(refusal, UpdateHost::Icon::Error);
         return false;
     }
-    return file.seek(0);
+    if (!file.seek(0)) {
+        m_steps.ShowMessage(QString::fromLatin1(kOpenFileFailed), UpdateHost::Icon::None);
+        return false;
+    }
+    return true;
 }
 
 // The card may miss a record; it gets the same record again at once, and the
