@@ -1,6 +1,7 @@
 #include "TestExpansionUpdate.h"
 #include "TestProgramCardUpdate.h"
 #include "TestUpdateCommand.h"
+#include "TestUpdateDeviceModels.h"
 #include "TestUpdateFiles.h"
 #include "TestUpdatePlanner.h"
 
@@ -15,10 +16,10 @@ int main(int argc, char *argv[])
     TestExpansionUpdate expansion;
     TestUpdateCommand command;
     TestUpdatePlanner planner;
+    TestUpdateDeviceModels models;
+    const QList<QObject *> tests{&files, &programCard, &expansion, &command, &planner, &models};
     int failed = 0;
-    for (QObject *test : {static_cast<QObject *>(&files), static_cast<QObject *>(&programCard),
-                          static_cast<QObject *>(&expansion), static_cast<QObject *>(&command),
-                          static_cast<QObject *>(&planner)})
+    for (QObject *test : tests)
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }
