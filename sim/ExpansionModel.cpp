@@ -66,11 +66,14 @@ void ExpansionModel::onByte(quint8 byte, DeviceLink &link)
 void ExpansionModel::onCommand(quint8 byte, DeviceLink &link)
 {
     m_commands.append(char(byte));
-    if (byte == kArm) {
-        m_mode = Mode::Armed;
-    } else if (byte == kStart && m_mode == Mode::Armed) {
+    if (byte == kStart) {
+        // Only an armed loader starts; otherwise 0x31 is no command.
+        if (m_mode != Mode::Armed)
+            return;
         m_mode = Mode::Loading;
         ++m_loaderStarts;
+    } else if (byte == kArm) {
+        m_mode = Mode::Armed;
     }
     const QByteArray reply = m_replies.value(byte);
     if (!reply.isEmpty())

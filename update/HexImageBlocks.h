@@ -1,5 +1,7 @@
 #pragma once
 
+#include "serial/UsbUart.h"
+
 #include <QByteArray>
 #include <QVector>
 
@@ -9,8 +11,8 @@
 class HexImageBlocks
 {
 public:
-    // The adaptor echoes every block into a 250-byte receive buffer.
-    static constexpr int kMaxWireLength = 250;
+    // The adaptor echoes every block into the session's receive buffer.
+    static constexpr int kMaxWireLength = int(UsbUart::kRxSize);
 
     struct Block {
         int m_position = 0;

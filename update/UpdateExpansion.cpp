@@ -39,13 +39,7 @@ void UpdateExpansion::Run()
         qint64 sent = 0;
         switch (Transfer(path, total, sent)) {
         case Outcome::Sent:
-            if (sent != total) {
-                m_steps.m_message = QStringLiteral("Update Error: transfer bytes number error!");
-                Fail();
-                return;
-            }
-            m_steps.Uart().m_writePause = 0;
-            m_steps.SuccessEnding({QStringLiteral("FINISHED"), QStringLiteral("CLOSE"), {}, QStringLiteral("SUCCESSFULL")});
+            Finish(sent, total);
             return;
         case Outcome::StartOver:
             if (starts < kMaxNewStarts)
@@ -147,6 +141,18 @@ UpdateExpansion::Outcome UpdateExpansion::SendRecord(const QByteArray &record)
         if (!answered)
             return Outcome::StartOver;
     }
+}
+
+// Records that do not add up to the count mean the file changed meanwhile.
+void UpdateExpansion::Finish(qint64 sent, qint64 total)
+{
+    if (sent != total) {
+        m_steps.m_message = QStringLiteral("Update Error: transfer bytes number error!");
+        Fail();
+        return;
+    }
+    m_steps.Uart().m_writePause = 0;
+    m_steps.SuccessEnding({QStringLiteral("FINISHED"), QStringLiteral("CLOSE"), {}, QStringLiteral("SUCCESSFULL")});
 }
 
 void UpdateExpansion::Fail()

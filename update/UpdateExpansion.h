@@ -29,6 +29,7 @@ private:
     bool EntrySequence();
     Outcome Transfer(const QString &path, qint64 total, qint64 &sent);
     Outcome SendRecord(const QByteArray &record);
+    void Finish(qint64 sent, qint64 total);
     void Fail();
     void EndWithReadFileError();
 

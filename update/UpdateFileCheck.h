@@ -1,5 +1,6 @@
 #pragma once
 
+#include "serial/UsbUart.h"
 #include "update/HexImageFile.h"
 #include "update/HexRecordFile.h"
 #include "update/ProgramCardFile.h"
@@ -12,8 +13,8 @@
 class UpdateFileCheck
 {
 public:
-    // Records echoed by the adaptor land in its 250-byte receive buffer.
-    static constexpr qint64 kEchoedRecordLimit = 250;
+    // Records echoed by the adaptor land in the session's receive buffer.
+    static constexpr qint64 kEchoedRecordLimit = UsbUart::kRxSize;
     static constexpr qint64 kNoRecordLimit = -1;
 
     static QString HexImage(const QString &path, const HexImageFile::Result &read);
