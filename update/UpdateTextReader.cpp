@@ -4,6 +4,7 @@
 
 namespace {
 constexpr char kCtrlZ = 0x1A;
+constexpr qint64 kChunk = 64 * 1024;
 }
 
 UpdateTextReader::UpdateTextReader(QIODevice &device)
@@ -11,18 +12,25 @@ UpdateTextReader::UpdateTextReader(QIODevice &device)
 {
 }
 
+bool UpdateTextReader::FillBuffer()
+{
+    if (m_next < m_buffer.size())
+        return true;
+    m_buffer = m_device.read(kChunk);
+    m_next = 0;
+    return !m_buffer.isEmpty();
+}
+
 bool UpdateTextReader::ReadChar(char &ch)
 {
-    if (m_ended || !m_device.getChar(&ch) || ch == kCtrlZ) {
+    if (m_ended || !FillBuffer() || m_buffer[m_next] == kCtrlZ) {
         m_ended = true;
         return false;
     }
-    if (ch == '\r') {
-        char next = 0;
-        if (m_device.peek(&next, 1) == 1 && next == '\n') {
-            m_device.getChar(&next);
-            ch = '\n';
-        }
+    ch = m_buffer[m_next++];
+    if (ch == '\r' && FillBuffer() && m_buffer[m_next] == '\n') {
+        ++m_next;
+        ch = '\n';
     }
     if (m_lastWasLineEnd) {
         ++m_line;

@@ -8,7 +8,9 @@ class QIODevice;
 
 // Reads an update file the way the devices' tools always have, in text mode:
 // a CR directly followed by LF is one LF, and a Ctrl-Z byte ends the file.
-// It keeps the place of the last character read, for messages about it.
+// It keeps the place of the last character read, for messages about it. It
+// reads ahead of what it hands out, so the device's position is of no use
+// while it reads.
 class UpdateTextReader
 {
 public:
@@ -25,7 +27,11 @@ public:
     int LineNumber() const { return m_lineOfLastLine; }
 
 private:
+    bool FillBuffer();
+
     QIODevice &m_device;
+    QByteArray m_buffer;
+    int m_next = 0;
     bool m_ended = false;
     int m_line = 1;
     int m_column = 0;

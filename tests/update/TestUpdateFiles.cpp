@@ -79,6 +79,9 @@ void TestUpdateFiles::readsLinesAsText_data()
     QTest::newRow("Ctrl-Z ends the file") << QByteArray(":03\n\x1A:0405\n") << QStringList{":03"} << 2;
     QTest::newRow("lone CR stays in the line") << QByteArray(":03\r:04\n") << QStringList{":03\r:04"} << 4;
     QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
+    const QByteArray longLine(64 * 1024 - 1, '0');
+    QTest::newRow("CR LF split by the read-ahead") << QByteArray(longLine + "\r\n:03") << QStringList{longLine, ":03"}
+                                                   << 32768 + 2;
 }
 
 void TestUpdateFiles::readsLinesAsText()
