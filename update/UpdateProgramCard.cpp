@@ -23,38 +23,25 @@ void UpdateProgramCard::Run()
     m_steps.Uart().m_writePause = 0;
     m_steps.StopMonitor();
     const QString path = m_steps.ChooseFile(QString::fromLatin1(kFilter), QString::fromLatin1(kPattern));
-    if (path.isEmpty()) {
-        m_steps.RestartMonitor();
-        return;
-    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_steps.ShowMessage(QString::fromLatin1(kOpenFileFailed), UpdateHost::Icon::None);
-        m_steps.RestartMonitor();
-        return;
-    }
-    if (!FileCanBeSent(path, file)) {
+    if (path.isEmpty() || !OpenSendableFile(path, file)) {
         m_steps.RestartMonitor();
         return;
     }
     m_steps.SetStatus(QStringLiteral(" "));
-    const quint32 fileLength = quint32(file.size());
-    quint32 sent = 0;
-    ProgramCardFile records(file);
-    QByteArray record;
-    int number = 0;
-    while (records.NextRecord(record)) {
-        if (!SendRecord(record, ++number, sent))
-            return;
-        sent += quint32(record.size());
-        ShowProgress(sent, fileLength);
-    }
+    if (!SendRecords(file))
+        return;
     file.close();
     m_steps.SuccessEnding({m_steps.Texts().m_textFinished, QString(), {}, m_steps.Texts().m_textSuccess});
 }
 
-bool UpdateProgramCard::FileCanBeSent(const QString &path, QFile &file)
+// A cancelled dialog shows nothing; every other way of not sending says why.
+bool UpdateProgramCard::OpenSendableFile(const QString &path, QFile &file)
 {
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_steps.ShowMessage(QString::fromLatin1(kOpenFileFailed), UpdateHost::Icon::None);
+        return false;
+    }
     const QString refusal = UpdateFileCheck::ProgramCard(path, ProgramCardFile::ScanFile(file));
     if (!refusal.isEmpty()) {
         m_steps.ShowMessage(refusal, UpdateHost::Icon::Error);
@@ -63,6 +50,22 @@ bool UpdateProgramCard::FileCanBeSent(const QString &path, QFile &file)
     if (!file.seek(0)) {
         m_steps.ShowMessage(QString::fromLatin1(kOpenFileFailed), UpdateHost::Icon::None);
         return false;
+    }
+    return true;
+}
+
+bool UpdateProgramCard::SendRecords(QFile &file)
+{
+    const quint32 fileLength = quint32(file.size());
+    quint32 sent = 0;
+    ProgramCardFile records(file);
+    QByteArray record;
+    int number = 0;
+    while (records.NextRecord(record)) {
+        if (!SendRecord(record, ++number, sent))
+            return false;
+        sent += quint32(record.size());
+        ShowProgress(sent, fileLength);
     }
     return true;
 }

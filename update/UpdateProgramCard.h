@@ -21,7 +21,8 @@ public:
     void Run() override;
 
 private:
-    bool FileCanBeSent(const QString &path, QFile &file);
+    bool OpenSendableFile(const QString &path, QFile &file);
+    bool SendRecords(QFile &file);
     bool SendRecord(const QByteArray &record, int number, qint64 offset);
     void ShowProgress(quint32 sent, quint32 fileLength);
 
