@@ -1,0 +1,91 @@
+#include "sim/ExpansionModel.h"
+
+#include "sim/DeviceLink.h"
+
+namespace {
+constexpr quint8 kProbe = 0xD5;
+constexpr quint8 kProbeReply = 0x26;
+constexpr quint8 kVersion = 0xD7;
+constexpr quint8 kArm = 0xD6;
+constexpr quint8 kArmReply = 0xD7;
+constexpr quint8 kStart = 0x31;
+constexpr quint8 kRecordMark = ':';
+// ':', count, two address bytes and a type byte come before the data, a
+// checksum byte after it.
+constexpr int kRecordOverhead = 6;
+// A pause this long inside a record drops the part received.
+constexpr quint64 kRecordGapMs = 100;
+
+bool checksumHolds(const QByteArray &record)
+{
+    quint8 sum = 0;
+    for (int i = 1; i < record.size(); ++i)
+        sum = quint8(sum + quint8(record[i]));
+    return sum == 0;
+}
+}
+
+QByteArray ExpansionModel::defaultVersion()
+{
+    return QByteArray::fromHex("0100020A070000");
+}
+
+ExpansionModel::ExpansionModel()
+{
+    m_replies.insert(kProbe, QByteArray(1, char(kProbeReply)));
+    m_replies.insert(kVersion, defaultVersion());
+    m_replies.insert(kArm, QByteArray(1, char(kArmReply)));
+    m_replies.insert(kStart, QByteArray(1, char(kAck)));
+}
+
+void ExpansionModel::setVersion(const QByteArray &version)
+{
+    m_replies.insert(kVersion, version);
+}
+
+void ExpansionModel::setCommandReply(quint8 command, const QByteArray &reply)
+{
+    m_replies.insert(command, reply);
+}
+
+void ExpansionModel::onByte(quint8 byte, DeviceLink &link)
+{
+    if (!m_record.isEmpty() && link.nowMs() - m_lastByteAt >= kRecordGapMs)
+        m_record.clear();
+    m_lastByteAt = link.nowMs();
+    if (m_mode == Mode::Loading && m_record.isEmpty() && byte == kRecordMark && m_records.unplugsNow()) {
+        link.unplug();
+        return;
+    }
+    if (m_mode == Mode::Loading && (!m_record.isEmpty() || byte == kRecordMark))
+        onRecordByte(byte, link);
+    else
+        onCommand(byte, link);
+}
+
+void ExpansionModel::onCommand(quint8 byte, DeviceLink &link)
+{
+    m_commands.append(char(byte));
+    if (byte == kStart) {
+        // Only an armed loader starts; otherwise 0x31 is no command.
+        if (m_mode != Mode::Armed)
+            return;
+        m_mode = Mode::Loading;
+        ++m_loaderStarts;
+    } else if (byte == kArm) {
+        m_mode = Mode::Armed;
+    }
+    const QByteArray reply = m_replies.value(byte);
+    if (!reply.isEmpty())
+        link.send(reply);
+}
+
+void ExpansionModel::onRecordByte(quint8 byte, DeviceLink &link)
+{
+    m_record.append(char(byte));
+    if (m_record.size() < 2 || m_record.size() < quint8(m_record[1]) + kRecordOverhead)
+        return;
+    const QByteArray record = m_record;
+    m_record.clear();
+    m_records.answer(record, link, kAck, checksumHolds(record), kBadRecord);
+}

@@ -1,0 +1,22 @@
+#include "RecordingMonitor.h"
+
+#include "serial/Clock.h"
+
+RecordingMonitor::RecordingMonitor(const Clock &clock, QStringList &events)
+    : m_clock(clock)
+    , m_events(events)
+{
+}
+
+void RecordingMonitor::StopMonitor()
+{
+    m_running = false;
+    m_events << QStringLiteral("stop monitor");
+}
+
+void RecordingMonitor::RestartMonitor()
+{
+    m_running = true;
+    m_restartedAtMs = m_clock.nowMs();
+    m_events << QStringLiteral("restart monitor");
+}

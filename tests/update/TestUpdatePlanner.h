@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+// The dry run of lumetra-cli update.
+class TestUpdatePlanner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plansTheTransfer_data();
+    void plansTheTransfer();
+    void waitsMatchARealRun_data();
+    void waitsMatchARealRun();
+    void refusesAsTheProcedureWould_data();
+    void refusesAsTheProcedureWould();
+};

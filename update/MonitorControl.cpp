@@ -1,0 +1,3 @@
+#include "update/MonitorControl.h"
+
+MonitorControl::~MonitorControl() = default;

@@ -1,0 +1,3 @@
+#include "update/UpdateHost.h"
+
+UpdateHost::~UpdateHost() = default;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// What an update would send, worked out without a device: the blocks or
+// records in order and the least time the transfer takes on the wire.
+struct UpdatePlan {
+    // Every byte takes 11 bit times on the wire: start, 8 data, 2 stop bits.
+    static constexpr int kBitsPerByte = 11;
+
+    bool m_ok = false;
+    // Why the update would not start: the file cannot be read or is refused.
+    QString m_error;
+    int m_kind = 0;
+    QString m_device;
+    QString m_fileName;
+    QString m_unit;              // "record" or "block"
+    QVector<qint64> m_unitSizes; // bytes of each unit on the wire, in order
+    qint64 m_totalBytes = 0;     // the units together
+    qint64 m_commandBytes = 0;   // command bytes the host sends besides the units
+    qint64 m_replyBytes = 0;     // bytes the device must answer with
+    int m_emptyUnits = 0;        // units of no bytes, which still wait for an answer
+    quint32 m_baudRate = 0;
+    qint64 m_waitMs = 0;         // pauses the procedure makes whatever the device does
+    QString m_waitNote;          // where those pauses come from
+
+    qint64 WireBytes() const { return m_totalBytes + m_commandBytes + m_replyBytes; }
+    double WireMs() const;
+    // The transfer cannot be faster than this even with a device that answers at once.
+    double LeastMs() const;
+    // The plan as lines of text, for a terminal.
+    QStringList Describe() const;
+};

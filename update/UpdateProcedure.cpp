@@ -1,0 +1,3 @@
+#include "update/UpdateProcedure.h"
+
+UpdateProcedure::~UpdateProcedure() = default;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The status texts that follow the window's language; the caller fills them in.
+struct UpdateTexts {
+    QString m_textFinished;
+    QString m_textSuccess;
+    QString m_textTransferring;
+};
