@@ -1,6 +1,7 @@
 #include "app/DeviceKinds.h"
-#include "sim/AdaptorDeviceModel.h"
 #include "sim/AdaptorEcho.h"
+#include "sim/RecordReplies.h"
+#include "sim/SimDeviceFactory.h"
 #include "sim/PtyDevice.h"
 #include "sim/ScriptedModel.h"
 
@@ -45,37 +46,15 @@ bool addAnswer(ScriptedModel &model, const QString &spec)
     return true;
 }
 
-struct KindOptions {
-    bool silent = false;
-    int wrongReplies = 0;
-    bool shortVersion = false;
-};
-
-// The probe answers of the program card and the expansion unit.
-std::unique_ptr<DeviceModel> directDevice(int kind, const KindOptions &options)
+// One received record per line, in hexadecimal, in the order the device took them.
+bool writeRecordLog(const QString &path, const RecordReplies &records)
 {
-    auto device = std::make_unique<ScriptedModel>();
-    if (options.silent)
-        return device;
-    if (kind == 2) {
-        device->answer(0x42, QByteArray(1, options.wrongReplies > 0 ? '\x02' : '\x01'));
-        return device;
-    }
-    device->answer(0xD5, QByteArray(1, options.wrongReplies > 0 ? '\x27' : '\x26'));
-    const QByteArray version = QByteArray::fromHex("01000207070000");
-    device->answer(0xD7, options.shortVersion ? version.left(6) : version);
-    return device;
-}
-
-std::unique_ptr<DeviceModel> deviceOfKind(int kind, const KindOptions &options)
-{
-    if (kind == 2 || kind == 5)
-        return directDevice(kind, options);
-    auto device = std::make_unique<AdaptorDeviceModel>(kind);
-    device->setSilent(options.silent);
-    device->setWrongReplies(options.wrongReplies);
-    device->setShortVersion(options.shortVersion);
-    return std::make_unique<AdaptorEcho>(std::move(device));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QByteArray &record : records.accepted())
+        file.write(record.toHex().toUpper() + '\n');
+    return true;
 }
 
 bool makeLink(const QString &link, const QString &target)
@@ -110,24 +89,38 @@ int main(int argc, char *argv[])
                                         QStringLiteral("kind"));
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("The device answers nothing."));
     const QCommandLineOption wrong(QStringLiteral("wrong-replies"),
-                                   QStringLiteral("Answer the first N probes wrongly."), QStringLiteral("n"));
+                                   QStringLiteral("Answer the first N probes (kinds 1, 3, 4) or update records wrongly."),
+                                   QStringLiteral("n"));
+    const QCommandLineOption silentRecords(QStringLiteral("silent-records"),
+                                           QStringLiteral("Leave the first N update records unanswered."),
+                                           QStringLiteral("n"));
+    const QCommandLineOption unplugAfter(QStringLiteral("unplug-after"),
+                                         QStringLiteral("Leave the bus after N update records."), QStringLiteral("n"));
     const QCommandLineOption shortVersion(QStringLiteral("short-version"),
                                           QStringLiteral("Send one byte too few of the version."));
-    parser.addOptions({echo, answer, link, pace, kindOption, silent, wrong, shortVersion});
+    const QCommandLineOption recordLog(QStringLiteral("record-log"),
+                                       QStringLiteral("On exit, write every update record the device accepted to "
+                                                      "FILE, one per line in hexadecimal."),
+                                       QStringLiteral("file"));
+    parser.addOptions({echo, answer, link, pace, kindOption, silent, wrong, silentRecords, unplugAfter, shortVersion,
+                       recordLog});
     parser.process(app);
 
     std::unique_ptr<DeviceModel> model;
+    RecordReplies *records = nullptr;
     if (parser.isSet(kindOption)) {
         const int kind = DeviceKinds::fromName(parser.value(kindOption));
         if (!kind) {
             std::fprintf(stderr, "lumetra-sim: unknown kind '%s'\n", qPrintable(parser.value(kindOption)));
             return 2;
         }
-        KindOptions options;
-        options.silent = parser.isSet(silent);
-        options.wrongReplies = parser.value(wrong).toInt();
-        options.shortVersion = parser.isSet(shortVersion);
-        model = deviceOfKind(kind, options);
+        SimFaults faults;
+        faults.silent = parser.isSet(silent);
+        faults.wrongReplies = parser.value(wrong).toInt();
+        faults.silentRecords = parser.value(silentRecords).toInt();
+        faults.unplugAfter = parser.isSet(unplugAfter) ? parser.value(unplugAfter).toInt() : -1;
+        faults.shortVersion = parser.isSet(shortVersion);
+        model = SimDeviceFactory::create(kind, faults, &records);
     }
     auto scripted = std::make_unique<ScriptedModel>();
     for (const QString &spec : parser.values(answer)) {
@@ -159,6 +152,9 @@ int main(int argc, char *argv[])
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     device.run(g_stop);
+    const QString logPath = parser.value(recordLog);
+    if (!logPath.isEmpty() && records && !writeRecordLog(logPath, *records))
+        std::fprintf(stderr, "lumetra-sim: cannot write %s\n", qPrintable(logPath));
     if (!linkPath.isEmpty())
         QFile::remove(linkPath);
     return 0;

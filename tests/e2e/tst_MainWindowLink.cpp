@@ -47,7 +47,7 @@ void TestMainWindowLink::expansionUnitConnectsAndIsLost()
     window.findChild<QAbstractButton *>(QStringLiteral("1004"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(pixelAt(window, deviceLamp), green, 2000);
     QCOMPARE(pixelAt(window, adaptorLamp), green);
-    QCOMPARE(version->text(), QStringLiteral(" 1. 2. 7.07"));
+    QCOMPARE(version->text(), QStringLiteral(" 1. 2. A.07"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("1008"))->text(), window.m_hintReady);
 
     sim.terminate();

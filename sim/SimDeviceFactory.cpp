@@ -1,0 +1,67 @@
+#include "sim/SimDeviceFactory.h"
+
+#include "sim/AdaptorDeviceModel.h"
+#include "sim/AdaptorEcho.h"
+#include "sim/ExpansionModel.h"
+#include "sim/ProgramCardModel.h"
+#include "sim/RecordReplies.h"
+
+namespace {
+constexpr quint8 kReadVersion = 0xD7;
+
+void applyRecordFaults(RecordReplies &records, const SimFaults &faults)
+{
+    records.setAcknowledging(!faults.silent);
+    if (faults.silentRecords > 0)
+        records.silentFor(faults.silentRecords);
+    if (faults.wrongReplies > 0)
+        records.wrongRepliesFor(faults.wrongReplies);
+    if (faults.unplugAfter >= 0)
+        records.unplugAfter(faults.unplugAfter);
+}
+
+std::unique_ptr<DeviceModel> programCard(const SimFaults &faults, RecordReplies **records)
+{
+    auto card = std::make_unique<ProgramCardModel>();
+    card->setAnswersProbe(!faults.silent);
+    applyRecordFaults(card->records(), faults);
+    *records = &card->records();
+    return card;
+}
+
+std::unique_ptr<DeviceModel> expansionUnit(const SimFaults &faults, RecordReplies **records)
+{
+    auto unit = std::make_unique<ExpansionModel>();
+    if (faults.silent)
+        unit->setCommandReply(0xD5, {});
+    if (faults.shortVersion)
+        unit->setCommandReply(kReadVersion, ExpansionModel::defaultVersion().left(6));
+    applyRecordFaults(unit->records(), faults);
+    *records = &unit->records();
+    return unit;
+}
+
+std::unique_ptr<DeviceModel> behindAdaptor(int kind, const SimFaults &faults)
+{
+    auto device = std::make_unique<AdaptorDeviceModel>(kind);
+    device->setSilent(faults.silent);
+    device->setWrongReplies(faults.wrongReplies);
+    device->setShortVersion(faults.shortVersion);
+    return std::make_unique<AdaptorEcho>(std::move(device));
+}
+}
+
+std::unique_ptr<DeviceModel> SimDeviceFactory::create(int kind, const SimFaults &faults, RecordReplies **records)
+{
+    RecordReplies *keeper = nullptr;
+    std::unique_ptr<DeviceModel> model;
+    if (kind == 2)
+        model = programCard(faults, &keeper);
+    else if (kind == 5)
+        model = expansionUnit(faults, &keeper);
+    else
+        model = behindAdaptor(kind, faults);
+    if (records)
+        *records = keeper;
+    return model;
+}
