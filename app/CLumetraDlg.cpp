@@ -10,6 +10,8 @@
 #include "app/MainTexts.h"
 #include "app/SkinFonts.h"
 #include "app/SkinPainter.h"
+#include "app/WindowUpdateHost.h"
+#include "update/UpdateTexts.h"
 
 #include <QButtonGroup>
 #include <QContextMenuEvent>
@@ -100,6 +102,8 @@ CLumetraDlg::CLumetraDlg(QWidget *parent)
     createControls();
     OnInitDialog();
 }
+
+CLumetraDlg::~CLumetraDlg() = default;
 
 void CLumetraDlg::createControls()
 {
@@ -288,6 +292,11 @@ void CLumetraDlg::setStatusText(const QString &text)
     m_status->setText(text);
 }
 
+void CLumetraDlg::setSentBytesText(const QString &text)
+{
+    setControlText(kSentBytes, text);
+}
+
 void CLumetraDlg::setOpenProblem(const QString &text)
 {
     m_openProblem->setText(text);
@@ -309,6 +318,18 @@ void CLumetraDlg::AttachLink(LinkThread *link)
     connect(worker, &LinkWorker::versionChanged, this, &CLumetraDlg::setVersionText);
     connect(worker, &LinkWorker::messageRequested, this, &CLumetraDlg::showMessage);
     connect(worker, &LinkWorker::openProblemChanged, this, &CLumetraDlg::setOpenProblem);
+    m_updateHost = std::make_unique<WindowUpdateHost>(this);
+    link->setUpdateHost(m_updateHost.get(), UpdateTexts{m_textFinished, m_textSuccess, m_textTransferring});
+}
+
+void CLumetraDlg::done(int result)
+{
+    if (m_link && m_link->isUpdateRunning()) {
+        QMessageBox::information(this, QCoreApplication::applicationName(),
+                                 tr("An update is running. Lumetra can be closed when it has ended."));
+        return;
+    }
+    QDialog::done(result);
 }
 
 void CLumetraDlg::paintEvent(QPaintEvent *)
@@ -378,6 +399,9 @@ void CLumetraDlg::OnKind5() { chooseKind(5); }
 
 void CLumetraDlg::OnUpdate()
 {
+    // A second click while an update runs is ignored: the running one owns the port.
+    if (m_link)
+        m_link->startUpdate();
     emit updateRequested();
 }
 

@@ -4,6 +4,7 @@
 #include "params/CDataShowDlg.h"
 
 #include <QDialog>
+#include <memory>
 #include <QIcon>
 #include <QPixmap>
 #include <QPoint>
@@ -11,6 +12,7 @@
 #include <QString>
 
 class BitmapButton;
+class WindowUpdateHost;
 class LinkThread;
 class QLabel;
 class QPainter;
@@ -24,6 +26,7 @@ class CLumetraDlg : public QDialog
     Q_OBJECT
 public:
     explicit CLumetraDlg(QWidget *parent = nullptr);
+    ~CLumetraDlg() override;
 
     // Sets the skin images and the texts of one language.
     void ApplyLanguage(bool japanese);
@@ -56,6 +59,7 @@ public slots:
     void setConnectionStates(int adaptorState, int deviceState);
     void setVersionText(const QString &text);
     void setStatusText(const QString &text);
+    void setSentBytesText(const QString &text);
     // One line under the hint naming a port that is there but cannot be opened.
     void setOpenProblem(const QString &text);
     void showMessage(const QString &text);
@@ -77,6 +81,8 @@ signals:
     void updateRequested();
 
 protected:
+    // Closing is refused while an update holds the device.
+    void done(int result) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -111,6 +117,7 @@ private:
     QLabel *m_hint = nullptr;
     QLabel *m_openProblem = nullptr;
     LinkThread *m_link = nullptr;
+    std::unique_ptr<WindowUpdateHost> m_updateHost;
     int m_adaptorState = 0;
     int m_deviceState = 0;
     bool m_dragging = false;

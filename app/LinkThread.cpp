@@ -4,6 +4,7 @@
 #include "serial/QtPortOpener.h"
 #include "serial/QtUsbDeviceSource.h"
 #include "serial/SteadyClock.h"
+#include "update/UpdateTexts.h"
 
 LinkThread::LinkThread(QObject *parent)
     : QObject(parent)
@@ -40,4 +41,22 @@ bool LinkThread::chooseKind(int kind)
         return false;
     QMetaObject::invokeMethod(m_worker, [w = m_worker, kind] { w->chooseKind(kind); });
     return true;
+}
+
+void LinkThread::setUpdateHost(UpdateHost *host, const UpdateTexts &texts)
+{
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, host, texts] { w->setUpdateHost(host, texts); });
+}
+
+bool LinkThread::startUpdate()
+{
+    if (!m_worker->tryBeginUpdate())
+        return false;
+    QMetaObject::invokeMethod(m_worker, &LinkWorker::runUpdate);
+    return true;
+}
+
+bool LinkThread::isUpdateRunning() const
+{
+    return m_worker->isUpdateRunning();
 }

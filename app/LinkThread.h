@@ -8,7 +8,9 @@
 class Clock;
 class LinkWorker;
 class PortOpener;
+class UpdateHost;
 class UsbDeviceSource;
+struct UpdateTexts;
 
 // Starts the link thread with a LinkWorker on the host's real ports and clock,
 // and stops it again. Calls here return at once; the work is queued.
@@ -26,6 +28,10 @@ public:
     void startMonitor();
     // Refused (false) while an update runs; the kind is then left as it was.
     bool chooseKind(int kind);
+    void setUpdateHost(UpdateHost *host, const UpdateTexts &texts);
+    // Starts the Update command on the link thread; false while one runs.
+    bool startUpdate();
+    bool isUpdateRunning() const;
 
 private:
     std::unique_ptr<Clock> m_clock;

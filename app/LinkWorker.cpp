@@ -1,5 +1,8 @@
 #include "app/LinkWorker.h"
 
+#include "update/UpdateCommand.h"
+#include "update/UpdateContext.h"
+
 #include <QTimer>
 
 LinkWorker::LinkWorker(Clock &clock, UsbDeviceSource &source, PortOpener &opener, QObject *parent)
@@ -34,6 +37,35 @@ void LinkWorker::chooseKind(int kind)
     if (isUpdateRunning())
         return;
     m_monitor.ChooseKind(kind);
+}
+
+bool LinkWorker::tryBeginUpdate()
+{
+    bool idle = false;
+    return m_updateRunning.compare_exchange_strong(idle, true);
+}
+
+void LinkWorker::setUpdateHost(UpdateHost *host, const UpdateTexts &texts)
+{
+    m_updateCommand = std::make_unique<UpdateCommand>(UpdateContext{m_uart, *host, *this, m_monitor.m_updateDone, texts});
+}
+
+void LinkWorker::runUpdate()
+{
+    if (m_updateCommand)
+        m_updateCommand->OnUpdate(m_monitor.m_deviceKind);
+    m_updateRunning.store(false);
+    emit updateFinished();
+}
+
+void LinkWorker::StopMonitor()
+{
+    stopMonitor();
+}
+
+void LinkWorker::RestartMonitor()
+{
+    startMonitor();
 }
 
 void LinkWorker::setPortOverride(const QString &portName)

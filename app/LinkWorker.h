@@ -3,20 +3,25 @@
 #include "app/ConnectionMonitor.h"
 #include "app/MonitorView.h"
 #include "serial/UsbUart.h"
+#include "update/MonitorControl.h"
+#include "update/UpdateTexts.h"
 
 #include <QObject>
 
 #include <atomic>
+#include <memory>
 
 class Clock;
 class PortOpener;
 class QTimer;
+class UpdateCommand;
+class UpdateHost;
 class UsbDeviceSource;
 
 // Everything that touches the port, on the one link thread: the session, the
 // connection monitor driven by timer 1, and the update procedures. Windows
 // learn what happens through its queued signals and never wait on it.
-class LinkWorker : public QObject, private MonitorView
+class LinkWorker : public QObject, private MonitorView, private MonitorControl
 {
     Q_OBJECT
 
@@ -32,30 +37,39 @@ public:
     // Readable from any thread: while it is true, no kind may be chosen and
     // no second update started.
     bool isUpdateRunning() const { return m_updateRunning.load(); }
+    // Claims the port for an update, from any thread; false when one runs.
+    bool tryBeginUpdate();
+
+    // Who answers the update's questions, and its texts in the window's
+    // language. Set before the first update.
+    void setUpdateHost(UpdateHost *host, const UpdateTexts &texts);
 
 public slots:
     void startMonitor();
     void stopMonitor();
     void chooseKind(int kind);
     void setPortOverride(const QString &portName);
+    // Runs the Update command for the chosen kind; tryBeginUpdate first.
+    void runUpdate();
 
 signals:
     void connectionChanged(int adaptorState, int deviceState);
     void versionChanged(const QString &text);
     void messageRequested(const QString &text);
     void openProblemChanged(const QString &text);
-
-protected:
-    void setUpdateRunning(bool running) { m_updateRunning.store(running); }
+    void updateFinished();
 
 private:
     void showConnection(int adaptorState, int deviceState) override;
     void showVersion(const QString &text) override;
     void showMessage(const QString &text) override;
     void showOpenProblem(const QString &text) override;
+    void StopMonitor() override;
+    void RestartMonitor() override;
 
     UsbUart m_uart;
     ConnectionMonitor m_monitor;
     QTimer *m_timer1 = nullptr;
+    std::unique_ptr<UpdateCommand> m_updateCommand;
     std::atomic<bool> m_updateRunning{false};
 };

@@ -3,6 +3,7 @@
 #include "cli/PortsCommand.h"
 #include "cli/ProbeCommand.h"
 #include "cli/ParamsCommand.h"
+#include "cli/UpdateCliCommand.h"
 #include "cli/LogCommand.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<CliCommand>> allCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<ProbeCommand>());
+    commands.push_back(std::make_unique<UpdateCliCommand>());
     commands.push_back(std::make_unique<PortsCommand>());
     commands.push_back(std::make_unique<ParamsCommand>());
     commands.push_back(std::make_unique<LogCommand>());

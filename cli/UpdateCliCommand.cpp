@@ -1,0 +1,94 @@
+#include "cli/UpdateCliCommand.h"
+
+#include "app/MainTexts.h"
+#include "cli/CliArguments.h"
+#include "cli/CliConnection.h"
+#include "cli/CliUpdateHost.h"
+#include "update/UpdateCommand.h"
+#include "update/UpdateContext.h"
+#include "update/UpdatePlan.h"
+#include "update/UpdatePlanner.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+constexpr quint64 kConnectLimitMs = 3000;
+
+enum Exit { kSucceeded = 0, kFailed = 1, kRefused = 2 };
+
+UpdateTexts englishTexts()
+{
+    const MainTexts texts = MainTexts::forLanguage(false);
+    return UpdateTexts{texts.textFinished, texts.textSuccess, texts.textTransferring};
+}
+
+int dryRun(const UpdatePlan &plan)
+{
+    for (const QString &line : plan.Describe())
+        std::printf("%s\n", qPrintable(line));
+    return plan.m_ok ? kSucceeded : kRefused;
+}
+}
+
+QString UpdateCliCommand::name() const
+{
+    return QStringLiteral("update");
+}
+
+QString UpdateCliCommand::summary() const
+{
+    return QStringLiteral("Send an update file to a device, as the window's Update button does.");
+}
+
+int UpdateCliCommand::run(const QStringList &arguments)
+{
+    CliArguments args(name(), QStringLiteral(
+        "Connects to the device as 'probe' does, then sends FILE with the kind's update procedure: the same bytes, "
+        "waits and texts as the window. Progress goes to stderr.\n"
+        "Exit 0 when the update succeeded; 1 when it failed (the reason on stderr), was cancelled or no device "
+        "answered; 2 for bad arguments or a file refused before anything was sent."));
+    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Do not ask \"Run Update!\" first."));
+    const QCommandLineOption dryRunOption(QStringLiteral("dry-run"),
+                                          QStringLiteral("Read and check FILE, print what would be sent and the "
+                                                         "least time it takes; touch no port."));
+    args.parser().addOptions({yes, dryRunOption});
+    args.parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The update file."));
+    int exitCode = 0;
+    if (!args.parse(arguments, exitCode))
+        return exitCode;
+    const int kind = args.kind();
+    if (!kind)
+        return kRefused;
+    const QStringList files = args.parser().positionalArguments();
+    if (files.size() != 1) {
+        std::fprintf(stderr, "lumetra-cli update: name one update file\n");
+        return kRefused;
+    }
+    const QString file = QFileInfo(files.constFirst()).absoluteFilePath();
+
+    const UpdatePlan plan = UpdatePlanner::Plan(kind, file);
+    if (args.parser().isSet(dryRunOption))
+        return dryRun(plan);
+    if (!plan.m_ok) {
+        std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(plan.m_error));
+        return kRefused;
+    }
+
+    CliConnection connection(kind, args.port(), args.trace());
+    if (!connection.connect(kConnectLimitMs)) {
+        std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(connection.failure()));
+        return kFailed;
+    }
+    CliUpdateHost host(file, args.parser().isSet(yes));
+    UpdateCommand command(UpdateContext{connection.uart(), host, host, connection.monitor().m_updateDone,
+                                        englishTexts()});
+    command.OnUpdate(kind);
+    host.finishProgress();
+    if (connection.monitor().m_updateDone == 1)
+        return kSucceeded;
+    if (host.wasCancelled())
+        std::fprintf(stderr, "lumetra-cli update: cancelled; nothing was sent\n");
+    return kFailed;
+}

@@ -1,0 +1,83 @@
+// The link thread's worker: an update claims the port, so that a second start
+// and a change of device kind are refused until it ends.
+#include "support/MonitorBench.h"
+
+#include "app/LinkWorker.h"
+#include "sim/ProgramCardModel.h"
+#include "update/UpdateHost.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct ProbingHost : UpdateHost {
+    LinkWorker *worker = nullptr;
+    QString file;
+    bool runningSeen = false;
+    bool secondStartRefused = false;
+    int kindDuringUpdate = 0;
+    QString ChooseFile(const QString &, const QString &) override
+    {
+        runningSeen = worker->isUpdateRunning();
+        secondStartRefused = !worker->tryBeginUpdate();
+        worker->chooseKind(5);
+        kindDuringUpdate = worker->monitor().m_deviceKind;
+        return file;
+    }
+    bool AskOkCancel(const QString &, Icon) override { return true; }
+    void ShowMessage(const QString &, Icon) override {}
+    void SetStatusText(const QString &) override {}
+    void SetSentBytesText(const QString &) override {}
+};
+}
+
+class TestLinkWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void updateRefusesASecondStartAndAKindChange();
+};
+
+void TestLinkWorker::updateRefusesASecondStartAndAKindChange()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.upd"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("0300010203"));
+    file.close();
+
+    ProgramCardModel card;
+    ManualClock clock;
+    MemoryWire wire(clock, &card);
+    FakeDeviceSource source;
+    source.add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
+    FakeOpener opener(wire);
+    LinkWorker worker(clock, source, opener);
+    ProbingHost host;
+    host.worker = &worker;
+    host.file = path;
+    worker.setUpdateHost(&host, UpdateTexts{QStringLiteral("Finished"), QStringLiteral("Successfull"),
+                                            QStringLiteral("Transferring...")});
+    worker.chooseKind(2);
+    worker.monitor().OnTimer();
+    worker.monitor().OnTimer();
+    QCOMPARE(worker.uart().m_deviceState, 2);
+
+    QSignalSpy finished(&worker, &LinkWorker::updateFinished);
+    QVERIFY(worker.tryBeginUpdate());
+    worker.runUpdate();
+    QVERIFY(host.runningSeen);
+    QVERIFY(host.secondStartRefused);
+    QCOMPARE(host.kindDuringUpdate, 2);
+    QCOMPARE(worker.monitor().m_updateDone, 1);
+    QCOMPARE(card.records().accepted().size(), 1);
+    QVERIFY(!worker.isUpdateRunning());
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(worker.tryBeginUpdate());
+}
+
+QTEST_GUILESS_MAIN(TestLinkWorker)
+#include "tst_LinkWorker.moc"
