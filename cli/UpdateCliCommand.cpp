@@ -4,6 +4,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliConnection.h"
 #include "cli/CliUpdateHost.h"
+#include "serial/Clock.h"
 #include "update/UpdateCommand.h"
 #include "update/UpdateContext.h"
 #include "update/UpdatePlan.h"
@@ -22,6 +23,13 @@ UpdateTexts englishTexts()
 {
     const MainTexts texts = MainTexts::forLanguage(false);
     return UpdateTexts{texts.textFinished, texts.textSuccess, texts.textTransferring};
+}
+
+// Marks in the byte trace where the procedure begins and ends.
+void traceMark(bool trace, const Clock &clock, const char *what)
+{
+    if (trace)
+        std::fprintf(stderr, "%8llu ms -- %s\n", static_cast<unsigned long long>(clock.nowMs()), what);
 }
 
 int dryRun(const UpdatePlan &plan)
@@ -84,7 +92,9 @@ int UpdateCliCommand::run(const QStringList &arguments)
     CliUpdateHost host(file, args.parser().isSet(yes));
     UpdateCommand command(UpdateContext{connection.uart(), host, host, connection.monitor().m_updateDone,
                                         englishTexts()});
+    traceMark(args.trace(), connection.clock(), "update starts");
     command.OnUpdate(kind);
+    traceMark(args.trace(), connection.clock(), "update ends");
     host.finishProgress();
     if (connection.monitor().m_updateDone == 1)
         return kSucceeded;

@@ -9,6 +9,7 @@ constexpr quint8 kVersion = 0xD7;
 constexpr quint8 kArm = 0xD6;
 constexpr quint8 kArmReply = 0xD7;
 constexpr quint8 kStart = 0x31;
+constexpr int kArmsBeforeReply = 4;
 constexpr quint8 kRecordMark = ':';
 // ':', count, two address bytes and a type byte come before the data, a
 // checksum byte after it.
@@ -73,8 +74,14 @@ void ExpansionModel::onCommand(quint8 byte, DeviceLink &link)
         m_mode = Mode::Loading;
         ++m_loaderStarts;
     } else if (byte == kArm) {
+        // The unit answers the fourth 0xD6 in a row: answers to the first three
+        // would still be on the line when the host reads its reply.
+        if (++m_armsInARow < kArmsBeforeReply)
+            return;
         m_mode = Mode::Armed;
     }
+    if (byte != kArm)
+        m_armsInARow = 0;
     const QByteArray reply = m_replies.value(byte);
     if (!reply.isEmpty())
         link.send(reply);

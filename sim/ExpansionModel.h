@@ -39,6 +39,7 @@ private:
     void onRecordByte(quint8 byte, DeviceLink &link);
 
     RecordReplies m_records;
+    int m_armsInARow = 0;
     QMap<quint8, QByteArray> m_replies;
     Mode m_mode = Mode::Commands;
     QByteArray m_record;

@@ -151,21 +151,24 @@ void PtyDevice::followLineSettings()
     }
 }
 
-int PtyDevice::pollTimeoutMs() const
+double PtyDevice::pollTimeoutMs() const
 {
     double next = nowExact() + kIdlePollMs;
     if (!m_fromHost.empty())
         next = std::min(next, m_fromHost.front().atMs);
     if (!m_toHost.empty())
         next = std::min(next, m_toHost.front().atMs);
-    return std::max(0, int(std::ceil(next - nowExact())));
+    return std::max(0.0, next - nowExact());
 }
 
 void PtyDevice::run(const volatile bool &stop)
 {
     while (!stop && !m_unplugged) {
+        // Sub-millisecond waits keep a paced byte from arriving late.
         pollfd fd{m_master, POLLIN, 0};
-        ::poll(&fd, 1, pollTimeoutMs());
+        const double waitMs = pollTimeoutMs();
+        const timespec timeout{time_t(waitMs / 1000), long(std::fmod(waitMs, 1000.0) * 1e6)};
+        ::ppoll(&fd, 1, &timeout, nullptr);
         followLineSettings();
         readFromHost();
         feedModel();

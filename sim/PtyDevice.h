@@ -43,7 +43,7 @@ private:
     void feedModel();
     void deliverToHost();
     void followLineSettings();
-    int pollTimeoutMs() const;
+    double pollTimeoutMs() const;
 
     DeviceModel &m_model;
     QElapsedTimer m_timer;

@@ -47,10 +47,12 @@ void TestUpdateDeviceModels::answers_data()
     QTest::newRow("unit: version") << false << QList<QByteArray>{hex("D7")} << 0u << ExpansionModel::defaultVersion();
     QTest::newRow("unit: record before the loader starts is no record")
         << false << QList<QByteArray>{hex("3A00000001FF")} << 0u << QByteArray();
+    QTest::newRow("unit: answers the fourth 0xD6 in a row only")
+        << false << QList<QByteArray>{hex("D6D6D6"), hex("D6")} << 0u << hex("D7");
     QTest::newRow("unit: loader takes an intact record")
-        << false << QList<QByteArray>{hex("D631"), hex("3A00000001FF")} << 0u << hex("D70101");
+        << false << QList<QByteArray>{hex("D6D6D6D631"), hex("3A00000001FF")} << 0u << hex("D70101");
     QTest::newRow("unit: loader refuses a wrong checksum")
-        << false << QList<QByteArray>{hex("D631"), hex("3A00000001FE")} << 0u << hex("D70100");
+        << false << QList<QByteArray>{hex("D6D6D6D631"), hex("3A00000001FE")} << 0u << hex("D70100");
 }
 
 void TestUpdateDeviceModels::answers()

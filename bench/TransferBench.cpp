@@ -1,0 +1,123 @@
+// Transfer time of an update through lumetra-cli against lumetra-sim
+// --baud-pace, divided by the least time the protocol allows: the wire time at
+// the kind's baud rate with 8N2 framing plus the waits of the success ending
+// (the simulated device answers without delay). The pauses a procedure makes
+// after each write pass while the written bytes are still on the line, so they
+// add nothing; the planner's own bound, which adds them, is shown beside.
+//   bench_transfer [card|expansion]...   (default: both)
+#include "update/UpdatePlan.h"
+#include "update/UpdatePlanner.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+// The success ending waits 1000 ms and 2000 ms.
+constexpr double kEndingWaitsMs = 3000;
+
+// 64 KiB of program-card records of 128 data bytes. A paced record must be
+// acknowledged within the card's 110 ms window, which at 19200 baud holds
+// about 190 bytes; the card itself is a USB device and is never paced.
+QByteArray programCardFile()
+{
+    QByteArray file;
+    for (int r = 0; file.size() < 64 * 1024; ++r) {
+        QByteArray data(128, '\0');
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char(r * 13 + i);
+        file.append(char(data.size())).append('\0').append(data);
+    }
+    return file.left(64 * 1024);
+}
+
+// About 100 KB of Intel HEX text: 16 data bytes a line, with checksums.
+QByteArray hexRecordFile()
+{
+    QByteArray text;
+    for (int address = 0; text.size() < 100 * 1000; address += 16) {
+        QByteArray record;
+        record.append(char(16)).append(char(address >> 8)).append(char(address)).append('\0');
+        for (int i = 0; i < 16; ++i)
+            record.append(char(address + i * 7));
+        quint8 sum = 0;
+        for (char c : record)
+            sum += quint8(c);
+        record.append(char(quint8(-sum)));
+        text += ':' + record.toHex().toUpper() + '\n';
+    }
+    return text + ":00000001FF\n";
+}
+
+struct Case {
+    const char *name;
+    const char *kind;
+    QByteArray (*file)();
+};
+
+double measureTransferMs(const Case &c, const QString &path)
+{
+    QProcess sim;
+    sim.start(QStringLiteral(LUMETRA_SIM), {QStringLiteral("--kind"), QLatin1String(c.kind), QStringLiteral("--baud-pace")});
+    sim.waitForReadyRead(5000);
+    const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
+
+    QProcess cli;
+    cli.start(QStringLiteral(LUMETRA_CLI), {QStringLiteral("update"), QStringLiteral("--kind"), QLatin1String(c.kind),
+                                             QStringLiteral("--port"), port, QStringLiteral("--yes"),
+                                             QStringLiteral("--trace"), path});
+    cli.waitForFinished(600000);
+    sim.terminate();
+    sim.waitForFinished();
+    if (cli.exitCode() != 0)
+        return -1;
+
+    const QString trace = QString::fromLocal8Bit(cli.readAllStandardError());
+    static const QRegularExpression mark(QStringLiteral("^\\s*(\\d+) ms -- update (starts|ends)$"),
+                                         QRegularExpression::MultilineOption);
+    double start = -1;
+    double end = -1;
+    for (auto it = mark.globalMatch(trace); it.hasNext();) {
+        const auto m = it.next();
+        (m.captured(2) == QLatin1String("starts") ? start : end) = m.captured(1).toDouble();
+    }
+    return start >= 0 && end >= 0 ? end - start : -1;
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const Case cases[] = {
+        {"card", "program-card", programCardFile},
+        {"expansion", "expansion", hexRecordFile},
+    };
+    const QStringList wanted = app.arguments().mid(1);
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(c.name)))
+            continue;
+        const QString path = dir.filePath(QLatin1String(c.name));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(c.file());
+        file.close();
+        const UpdatePlan plan = UpdatePlanner::Plan(c.kind[0] == 'p' ? 2 : 5, path);
+        const double measured = measureTransferMs(c, path);
+        if (measured < 0) {
+            std::printf("%-10s transfer failed\n", c.name);
+            continue;
+        }
+        const double least = plan.WireMs() + kEndingWaitsMs;
+        std::printf("%-10s %6lld bytes in %4d units: %8.0f ms measured, %8.0f ms least (wire %.0f + ending %.0f): "
+                    "ratio %.4f; planner's bound %.0f ms (waits %lld added): ratio %.4f\n",
+                    c.name, static_cast<long long>(file.size()), int(plan.m_unitSizes.size()), measured, least,
+                    plan.WireMs(), kEndingWaitsMs, measured / least, plan.LeastMs(),
+                    static_cast<long long>(plan.m_waitMs), measured / plan.LeastMs());
+    }
+    return 0;
+}
