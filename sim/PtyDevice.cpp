@@ -8,6 +8,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 #include <termios.h>
 #include <unistd.h>
 
@@ -89,7 +92,9 @@ double PtyDevice::byteTimeMs() const
 
 void PtyDevice::send(const QByteArray &bytes, quint32 delayMs)
 {
-    double at = nowExact() + delayMs;
+    // An answer counts from the moment its question arrived on the line, not
+    // from when this loop got round to it.
+    double at = (m_answeringAt >= 0 ? m_answeringAt : nowExact()) + delayMs;
     if (!m_toHost.empty())
         at = std::max(at, m_toHost.back().atMs);
     for (char c : bytes) {
@@ -122,8 +127,10 @@ void PtyDevice::feedModel()
     const double now = nowExact();
     while (!m_unplugged && !m_fromHost.empty() && m_fromHost.front().atMs <= now) {
         const quint8 byte = m_fromHost.front().byte;
+        m_answeringAt = m_fromHost.front().atMs;
         m_fromHost.pop_front();
         m_model.onByte(byte, *this);
+        m_answeringAt = -1;
     }
 }
 
@@ -163,6 +170,12 @@ double PtyDevice::pollTimeoutMs() const
 
 void PtyDevice::run(const volatile bool &stop)
 {
+#ifdef Q_OS_LINUX
+    // Paced bytes are due at exact times; the default 50 us slack of a
+    // sleeping thread would make each of them late.
+    if (m_pace)
+        ::prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
     while (!stop && !m_unplugged) {
         // Sub-millisecond waits keep a paced byte from arriving late.
         pollfd fd{m_master, POLLIN, 0};

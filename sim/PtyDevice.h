@@ -56,4 +56,5 @@ private:
     std::deque<Timed> m_fromHost;
     std::deque<Timed> m_toHost;
     double m_lastFromHost = 0;
+    double m_answeringAt = -1;  // arrival of the byte the model is answering
 };
