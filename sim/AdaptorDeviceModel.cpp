@@ -23,13 +23,19 @@ void AdaptorDeviceModel::onLineSettings(quint32 baudRate)
 
 void AdaptorDeviceModel::onByte(quint8 byte, DeviceLink &link)
 {
-    if (m_silent || m_lineBaud != m_ownBaud)
+    if (!hearsHost())
         return;
     const quint8 poll = m_kind == 4 ? kPollKind4 : kPollKinds1And3;
     if (byte == poll)
         answerPoll(link);
     else if (byte == kReadVersion)
-        link.send(m_shortVersion ? m_version.left(6) : m_version, m_replyDelayMs);
+        reply(m_shortVersion ? m_version.left(6) : m_version, link);
+}
+
+void AdaptorDeviceModel::reply(const QByteArray &bytes, DeviceLink &link) const
+{
+    if (!bytes.isEmpty())
+        link.send(bytes, m_replyDelayMs);
 }
 
 void AdaptorDeviceModel::answerPoll(DeviceLink &link)
@@ -37,8 +43,8 @@ void AdaptorDeviceModel::answerPoll(DeviceLink &link)
     ++m_polls;
     if (m_wrongReplies > 0) {
         --m_wrongReplies;
-        link.send(QByteArray("\x55\x00", m_kind == 4 ? 1 : 2), m_replyDelayMs);
+        reply(QByteArray("\x55\x00", m_kind == 4 ? 1 : 2), link);
         return;
     }
-    link.send(m_kind == 4 ? QByteArray("\xD7", 1) : QByteArray("\xD3\x00", 2), m_replyDelayMs);
+    reply(m_kind == 4 ? QByteArray("\xD7", 1) : QByteArray("\xD3\x00", 2), link);
 }

@@ -7,6 +7,7 @@
 // A device behind the maker's adaptor (kinds 1, 3 and 4), as the connection
 // monitor sees it: it answers its poll and the version command. It hears the
 // host only at its own line speed. Wrap it in AdaptorEcho for the echo.
+// Kinds1And3Model and Kind4Model add the devices' boot loaders.
 class AdaptorDeviceModel : public DeviceModel
 {
 public:
@@ -21,9 +22,16 @@ public:
     void setVersion(const QByteArray &sevenBytes) { m_version = sevenBytes; }
     // Sends one byte less of the version than the host asks for.
     void setShortVersion(bool shortVersion) { m_shortVersion = shortVersion; }
+    // Every answer to a command comes this late.
     void setReplyDelay(quint32 ms) { m_replyDelayMs = ms; }
 
     int polls() const { return m_polls; }
+
+protected:
+    // Silent devices and devices spoken to at another line speed hear nothing.
+    bool hearsHost() const { return !m_silent && m_lineBaud == m_ownBaud; }
+    quint32 replyDelayMs() const { return m_replyDelayMs; }
+    void reply(const QByteArray &bytes, DeviceLink &link) const;
 
 private:
     void answerPoll(DeviceLink &link);

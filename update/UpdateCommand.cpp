@@ -2,19 +2,27 @@
 
 #include "serial/UsbUart.h"
 #include "update/UpdateExpansion.h"
+#include "update/UpdateKind4.h"
+#include "update/UpdateKinds1And3.h"
 #include "update/UpdateProgramCard.h"
 
 namespace {
 constexpr int kConnected = 2;
 constexpr int kNoKind = 0;
+constexpr int kVex1 = 1;
 constexpr int kProgramCard = 2;
+constexpr int kSoltrax = 3;
+constexpr int kMirda = 4;
 constexpr int kExpansion = 5;
 }
 
 UpdateCommand::UpdateCommand(const UpdateContext &context)
     : m_context(context)
 {
+    SetProcedure(kVex1, std::make_unique<UpdateKinds1And3>(context, kVex1));
     SetProcedure(kProgramCard, std::make_unique<UpdateProgramCard>(context));
+    SetProcedure(kSoltrax, std::make_unique<UpdateKinds1And3>(context, kSoltrax));
+    SetProcedure(kMirda, std::make_unique<UpdateKind4>(context));
     SetProcedure(kExpansion, std::make_unique<UpdateExpansion>(context));
 }
 

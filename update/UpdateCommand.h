@@ -23,8 +23,7 @@ public:
         UpdateHost::Icon m_icon = UpdateHost::Icon::None;
     };
 
-    // Comes with the procedures of the program card (kind 2) and the expansion
-    // unit (kind 5).
+    // Comes with the procedures of all five kinds.
     explicit UpdateCommand(const UpdateContext &context);
     ~UpdateCommand();
 

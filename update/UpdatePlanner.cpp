@@ -1,5 +1,7 @@
 #include "update/UpdatePlanner.h"
 
+#include "update/HexImageBlocks.h"
+#include "update/HexImageFile.h"
 #include "update/HexRecordFile.h"
 #include "update/ProgramCardFile.h"
 #include "update/UpdateExpansion.h"
@@ -13,7 +15,16 @@
 
 namespace {
 constexpr quint32 kBaudRate = 19200;
+constexpr quint32 kSoltraxBaudRate = 1200;
 constexpr qint64 kEndingWaitsMs = 1000 + 2000;
+// Kinds 1 and 3: three wake-ups, 0xD7 and 0xD6, each answered, then six closing
+// 0xD4, each answered. Kind 4: four 0xD6, 0x39 and 0x31, of which the last three
+// are answered, then six closing 0xD6, each answered.
+constexpr qint64 kKinds1And3Commands = 5 + 6;
+constexpr qint64 kKinds1And3Replies = 5 + 6;
+constexpr qint64 kKind4Commands = 6 + 6;
+constexpr qint64 kKind4Replies = 3 + 6;
+constexpr qint64 kSoltraxWritePauseMs = 500;
 // Four 0xD6 and 0x31, answered 0xD7 and 0x01.
 constexpr qint64 kExpansionEntryCommands = 5;
 constexpr qint64 kExpansionEntryReplies = 2;
@@ -37,11 +48,43 @@ UpdatePlan refused(UpdatePlan plan, const QString &error)
 }
 }
 
+// The records of a hex record file into the plan, or the refusal into its error.
+bool UpdatePlanner::PlanRecords(const QString &path, qint64 maxRecord, UpdatePlan &plan)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        plan.m_error = QString::fromLatin1(UpdateSteps::kReadFileError);
+        return false;
+    }
+    const HexRecordFile::Count count = HexRecordFile::CountFile(file);
+    plan.m_error = UpdateFileCheck::HexRecords(path, count, maxRecord);
+    if (!plan.m_error.isEmpty())
+        return false;
+    if (!file.seek(0)) {
+        plan.m_error = QString::fromLatin1(UpdateSteps::kReadFileError);
+        return false;
+    }
+    UpdateTextReader reader(file);
+    QByteArray line;
+    while (reader.ReadLine(line)) {
+        const qint64 size = HexRecordFile::RecordLength(line.size());
+        plan.m_unitSizes.append(size);
+        plan.m_totalBytes += size;
+    }
+    plan.m_emptyUnits = count.m_emptyLines;
+    return true;
+}
+
 UpdatePlan UpdatePlanner::Plan(int deviceKind, const QString &path)
 {
     switch (deviceKind) {
+    case 1:
+    case 3:
+        return PlanKinds1And3(deviceKind, path);
     case 2:
         return PlanProgramCard(path);
+    case 4:
+        return PlanKind4(path);
     case 5:
         return PlanExpansion(path);
     default:
@@ -50,6 +93,34 @@ UpdatePlan UpdatePlanner::Plan(int deviceKind, const QString &path)
     UpdatePlan plan;
     plan.m_kind = deviceKind;
     plan.m_error = QStringLiteral("A dry run is not available for device kind %1.").arg(deviceKind);
+    return plan;
+}
+
+UpdatePlan UpdatePlanner::PlanKinds1And3(int deviceKind, const QString &path)
+{
+    const bool soltrax = deviceKind == 3;
+    UpdatePlan plan = startPlan(deviceKind, soltrax ? QStringLiteral("ESC model SOLTRAX") : QStringLiteral("Model VEX1"),
+                                path, QStringLiteral("block"));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return refused(plan, QString::fromLatin1(UpdateSteps::kReadFileError));
+    const HexImageFile::Result read = HexImageFile::Read(file);
+    const QString refusal = UpdateFileCheck::HexImage(path, read);
+    if (!refusal.isEmpty())
+        return refused(plan, refusal);
+    for (const HexImageBlocks::Block &block : HexImageBlocks::WalkBlocks(read.m_image).m_blocks)
+        plan.m_unitSizes.append(block.m_wireLength);
+    plan.m_totalBytes = read.m_image.size();
+    plan.m_commandBytes = kKinds1And3Commands;
+    plan.m_replyBytes = kKinds1And3Replies + plan.m_unitSizes.size();
+    plan.m_waitMs = kEndingWaitsMs;
+    plan.m_waitNote = QStringLiteral("1000 ms and 2000 ms at the end");
+    if (soltrax) {
+        plan.m_baudRate = kSoltraxBaudRate;
+        plan.m_waitMs += kSoltraxWritePauseMs * plan.m_unitSizes.size();
+        plan.m_waitNote = QStringLiteral("500 ms after each block write, ") + plan.m_waitNote;
+    }
+    plan.m_ok = true;
     return plan;
 }
 
@@ -77,26 +148,24 @@ UpdatePlan UpdatePlanner::PlanProgramCard(const QString &path)
     return plan;
 }
 
+UpdatePlan UpdatePlanner::PlanKind4(const QString &path)
+{
+    UpdatePlan plan = startPlan(4, QStringLiteral("ESC model MIRDA"), path, QStringLiteral("record"));
+    if (!PlanRecords(path, UpdateFileCheck::kEchoedRecordLimit, plan))
+        return plan;
+    plan.m_commandBytes = kKind4Commands;
+    plan.m_replyBytes = kKind4Replies + plan.m_unitSizes.size();
+    plan.m_waitMs = kEndingWaitsMs;
+    plan.m_waitNote = QStringLiteral("1000 ms and 2000 ms at the end");
+    plan.m_ok = true;
+    return plan;
+}
+
 UpdatePlan UpdatePlanner::PlanExpansion(const QString &path)
 {
     UpdatePlan plan = startPlan(5, QStringLiteral("Expansion unit"), path, QStringLiteral("record"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return refused(plan, QString::fromLatin1(UpdateSteps::kReadFileError));
-    const HexRecordFile::Count count = HexRecordFile::CountFile(file);
-    const QString refusal = UpdateFileCheck::HexRecords(path, count, UpdateFileCheck::kNoRecordLimit);
-    if (!refusal.isEmpty())
-        return refused(plan, refusal);
-    if (!file.seek(0))
-        return refused(plan, QString::fromLatin1(UpdateSteps::kReadFileError));
-    UpdateTextReader reader(file);
-    QByteArray line;
-    while (reader.ReadLine(line)) {
-        const qint64 size = HexRecordFile::RecordLength(line.size());
-        plan.m_unitSizes.append(size);
-        plan.m_totalBytes += size;
-    }
-    plan.m_emptyUnits = count.m_emptyLines;
+    if (!PlanRecords(path, UpdateFileCheck::kNoRecordLimit, plan))
+        return plan;
     plan.m_commandBytes = kExpansionEntryCommands;
     plan.m_replyBytes = kExpansionEntryReplies + plan.m_unitSizes.size();
     plan.m_waitMs = kEndingWaitsMs;

@@ -6,10 +6,15 @@
 #include "update/MonitorControl.h"
 #include "update/UpdateHost.h"
 
+#include <algorithm>
+
 namespace {
 constexpr quint32 kLegacyReadPauseMs = 100;
 constexpr quint32 kFinishedPauseMs = 1000;
 constexpr quint32 kSuccessPauseMs = 2000;
+constexpr int kClosingCommands = 6;
+constexpr quint32 kClosingReplyMs = 500;
+constexpr quint32 kClosingMoreMs = 10;
 }
 
 UpdateSteps::UpdateSteps(const UpdateContext &context)
@@ -84,6 +89,18 @@ UpdateSteps::Exchange UpdateSteps::CommandExchange(quint8 command, quint32 timeo
     if (!Send(command))
         return Exchange::SendFailed;
     return ReplyIs(timeoutMs, expected) ? Exchange::Accepted : Exchange::WrongReply;
+}
+
+void UpdateSteps::SendClosingCommands(quint8 command, std::initializer_list<quint8> moreFollows)
+{
+    UsbUart &uart = Uart();
+    for (int i = 0; i < kClosingCommands; ++i) {
+        Send(command);
+        uart.ReadReply(1, kClosingReplyMs);
+        const quint8 reply = uart.m_rxBuf[0];
+        if (std::find(moreFollows.begin(), moreFollows.end(), reply) != moreFollows.end())
+            uart.ReadReply(1, kClosingMoreMs);
+    }
 }
 
 int UpdateSteps::Percent(qint64 sent, qint64 total)

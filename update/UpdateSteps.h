@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 // The steps every update procedure takes alike: the file choice and the
 // confirmation, the status line, the monitor, the one-byte command exchange,
@@ -56,6 +57,11 @@ public:
     bool ReplyIs(quint32 timeoutMs, quint8 expected);
     // Send, then ReplyIs; no reply is read after a failed send.
     Exchange CommandExchange(quint8 command, quint32 timeoutMs, quint8 expected);
+
+    // The closing commands of the adaptor's devices: command six times, each
+    // reply read; a reply byte in moreFollows has one more byte behind it,
+    // which is read and dropped.
+    void SendClosingCommands(quint8 command, std::initializer_list<quint8> moreFollows);
 
     // Percent of total done, truncated; 0 while there is nothing to send.
     static int Percent(qint64 sent, qint64 total);

@@ -40,7 +40,6 @@ void TestUpdateCommand::refusesToStart_data()
     QTest::newRow("no kind chosen, so never probed") << 2 << 0 << 0 << QStringLiteral("ESC Connection Error!") << error;
     QTest::newRow("connected, no kind") << 2 << 2 << 0 << QStringLiteral("Please select device!") << int(UpdateHost::Icon::None);
     QTest::newRow("unknown kind") << 2 << 2 << 6 << QString() << 0;
-    QTest::newRow("kind without a procedure yet") << 2 << 2 << 4 << QString() << 0;
 }
 
 void TestUpdateCommand::refusesToStart()
@@ -75,9 +74,12 @@ void TestUpdateCommand::runsTheKindsProcedure_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QStringList>("messages");
 
+    QTest::newRow("VEX1") << 1 << "config Files (*.pkc)|*.pkc / *.pkc" << QStringList{"Read File Error!"};
     QTest::newRow("program card") << 2
                                   << "Update Files (*.upd)|*.upd | font Files (*.fnt)|*.fnt| all file  (*.*)|*.*|| / *.upd"
                                   << QStringList{};
+    QTest::newRow("SOLTRAX") << 3 << "config Files (*.lmt)|*.lmt / *.lmt" << QStringList{"Read File Error!"};
+    QTest::newRow("MIRDA") << 4 << "config Files (*.lmt)|*.lmt / *.lmt" << QStringList{"Read File Error!"};
     QTest::newRow("expansion unit") << 5 << "config Files (*.*)|*.* / *.*" << QStringList{"Read File Error!"};
 }
 

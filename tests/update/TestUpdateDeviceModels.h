@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-// The device models' answers outside an update, as the connection monitor and
-// lumetra-sim meet them.
+// The device models' answers, byte for byte, as the connection monitor, the
+// update procedures and lumetra-sim meet them.
 class TestUpdateDeviceModels : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,6 @@
 #include "TestExpansionUpdate.h"
+#include "TestKind4Update.h"
+#include "TestKinds1And3Update.h"
 #include "TestProgramCardUpdate.h"
 #include "TestUpdateCommand.h"
 #include "TestUpdateDeviceModels.h"
@@ -14,10 +16,12 @@ int main(int argc, char *argv[])
     TestUpdateFiles files;
     TestProgramCardUpdate programCard;
     TestExpansionUpdate expansion;
+    TestKinds1And3Update kinds1And3;
+    TestKind4Update kind4;
     TestUpdateCommand command;
     TestUpdatePlanner planner;
     TestUpdateDeviceModels models;
-    const QList<QObject *> tests{&files, &programCard, &expansion, &command, &planner, &models};
+    const QList<QObject *> tests{&files, &programCard, &expansion, &kinds1And3, &kind4, &command, &planner, &models};
     int failed = 0;
     for (QObject *test : tests)
         failed += QTest::qExec(test, argc, argv);

@@ -1,0 +1,98 @@
+#include "sim/Kinds1And3Model.h"
+
+#include "sim/DeviceLink.h"
+
+namespace {
+constexpr quint8 kWake = 0xD6;
+constexpr quint8 kWakeReply = 0xD7;
+constexpr quint8 kHandshake = 0xD7;
+constexpr quint8 kHandshakeReply = 0xD8;
+constexpr quint8 kClose = 0xD4;
+constexpr int kLengthField = 2;
+// A pause this long inside a block drops the part received.
+constexpr quint64 kBlockGapMs = 100;
+}
+
+QByteArray Kinds1And3Model::defaultClosingReply()
+{
+    return QByteArray::fromHex("D100");
+}
+
+Kinds1And3Model::Kinds1And3Model(int kind)
+    : AdaptorDeviceModel(kind)
+    , m_closingReply(defaultClosingReply())
+{
+}
+
+void Kinds1And3Model::onByte(quint8 byte, DeviceLink &link)
+{
+    if (!hearsHost())
+        return;
+    if (!m_block.isEmpty() && link.nowMs() - m_lastByteAt >= kBlockGapMs)
+        m_block.clear();
+    m_lastByteAt = link.nowMs();
+    if (m_mode == Mode::Loading && (!m_block.isEmpty() || byte != kClose)) {
+        onBlockByte(byte, link);
+        return;
+    }
+    if (!onLoaderCommand(byte, link))
+        AdaptorDeviceModel::onByte(byte, link);
+}
+
+bool Kinds1And3Model::isLoaderCommand(quint8 byte) const
+{
+    switch (byte) {
+    case kWake:
+        return true;
+    case kHandshake:
+        return m_mode == Mode::Awake || m_mode == Mode::Ready;
+    case kClose:
+        return m_mode == Mode::Loading || m_mode == Mode::Closing;
+    default:
+        return false;
+    }
+}
+
+// False for the commands of the device's firmware, which the base answers.
+bool Kinds1And3Model::onLoaderCommand(quint8 byte, DeviceLink &link)
+{
+    if (!isLoaderCommand(byte)) {
+        if (m_mode == Mode::Closing)
+            m_mode = Mode::Firmware;
+        return false;
+    }
+    if (m_commands.interceptsCommand(byte, link, replyDelayMs()))
+        return true;
+    switch (byte) {
+    case kWake:
+        m_mode = m_mode == Mode::Ready ? Mode::Loading : Mode::Awake;
+        reply(QByteArray(1, char(kWakeReply)), link);
+        break;
+    case kHandshake:
+        m_mode = Mode::Ready;
+        reply(QByteArray(1, char(kHandshakeReply)), link);
+        break;
+    default:
+        m_mode = Mode::Closing;
+        reply(m_closingReply, link);
+        break;
+    }
+    return true;
+}
+
+void Kinds1And3Model::onBlockByte(quint8 byte, DeviceLink &link)
+{
+    if (m_block.isEmpty() && m_blocks.unplugsNow()) {
+        link.unplug();
+        return;
+    }
+    m_block.append(char(byte));
+    if (m_block.size() < kLengthField)
+        return;
+    const int length = 256 * quint8(m_block[0]) + quint8(m_block[1]);
+    if (m_block.size() < length + kLengthField)
+        return;
+    const QByteArray block = m_block;
+    m_block.clear();
+    m_blocks.answer(block, link, kAck);
+}
