@@ -77,7 +77,8 @@ int UsbUart::SendBlock(const quint8 *bytes, quint32 count)
     if (m_writePause)
         m_clock.waitMs(kWritePauseMs);
     if (!m_directUsb) {
-        const bool finished = ReadTimed(m_hComm.get(), m_rxBuf.data(), count, m_bytesRead, kBlockEchoWaitMs);
+        const quint32 echoWaitMs = kBlockEchoWaitMs + LineTimeMs(count);
+        const bool finished = ReadTimed(m_hComm.get(), m_rxBuf.data(), count, m_bytesRead, echoWaitMs);
         if (finished && m_bytesRead < m_bytesWritten) {
             quint32 rest = 0;
             ReadTimed(m_hComm.get(), m_rxBuf.data(), count - m_bytesRead, rest, kBlockEchoRestWaitMs);
@@ -151,6 +152,15 @@ QString UsbUart::FindPort()
             return device.portName;
     }
     return {};
+}
+
+quint32 UsbUart::LineTimeMs(quint32 bytes) const
+{
+    // Start bit, eight data bits and two stop bits.
+    constexpr quint64 kBitsPerByte = 11;
+    if (m_baudRate == 0)
+        return 0;
+    return quint32((quint64(bytes) * kBitsPerByte * 1000 + m_baudRate - 1) / m_baudRate);
 }
 
 void UsbUart::AttachPort(std::unique_ptr<SerialPort> port)

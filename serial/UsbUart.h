@@ -57,6 +57,12 @@ public:
     // Why the last Open found a port but could not open it ("" otherwise).
     QString OpenProblem() const { return m_openProblem; }
 
+    // How long bytes take on the line at m_baudRate, rounded up. A write
+    // returns when the port has taken the bytes, and the adaptor echoes each
+    // one only as it goes out, so a block's echo needs this long on top of
+    // the usual wait: 2.3 s for 250 bytes at 1200 baud.
+    quint32 LineTimeMs(quint32 bytes) const;
+
     // Takes over an opened port; the session is open afterwards.
     void AttachPort(std::unique_ptr<SerialPort> port);
     // Closes the port, if any, and marks the session closed.

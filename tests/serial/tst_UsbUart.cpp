@@ -31,6 +31,24 @@ private:
     int m_heard = 0;
 };
 
+// An adaptor on a slow line: each byte's echo comes back as it goes out.
+class LineEcho : public DeviceModel
+{
+public:
+    explicit LineEcho(double byteMs)
+        : m_byteMs(byteMs)
+    {
+    }
+    void onByte(quint8 byte, DeviceLink &link) override
+    {
+        link.send(QByteArray(1, char(byte)), quint32(++m_heard * m_byteMs));
+    }
+
+private:
+    double m_byteMs;
+    int m_heard = 0;
+};
+
 struct Bench {
     explicit Bench(DeviceModel *model)
         : wire(clock, model)
@@ -65,6 +83,7 @@ private slots:
     void sendBlock_data();
     void sendBlock();
     void writePauseHoldsTheBlockFor500Ms();
+    void echoOfALongBlockOnASlowLineIsWaitedFor();
     void sendBlockRefusesAnEchoLargerThanTheReceiveBuffer();
     void closedPortIsNeverTouched();
 };
@@ -208,7 +227,8 @@ void TestUsbUart::sendBlock_data()
     QTest::newRow("whole echo") << 16 << 0u << quint64(0) << 1;
     QTest::newRow("10 then 6: remainder read") << 10 << 60u << quint64(60) << 2;
     QTest::newRow("10 then nothing: remainder times out") << 10 << 1000u << quint64(20 + 100) << 2;
-    QTest::newRow("no echo: 200 ms") << 0 << 1000u << quint64(200) << 1;
+    // 16 bytes take 10 ms on the line at 19200 baud, added to the echo wait.
+    QTest::newRow("no echo: 200 ms and the line time") << 0 << 1000u << quint64(200 + 10) << 1;
 }
 
 void TestUsbUart::sendBlock()
@@ -244,6 +264,24 @@ void TestUsbUart::writePauseHoldsTheBlockFor500Ms()
     bench.uart.m_directUsb = 1;
     QCOMPARE(bench.uart.SendBlock(block, 3), 0);
     QCOMPARE(bench.clock.nowMs(), quint64(1000));
+}
+
+void TestUsbUart::echoOfALongBlockOnASlowLineIsWaitedFor()
+{
+    // 250 bytes at 1200 baud take 2292 ms to go out and echo back, far more
+    // than the 500 + 200 ms the reference waited after its write completed.
+    LineEcho adaptor(11000.0 / 1200);
+    Bench bench(&adaptor);
+    bench.uart.m_baudRate = 1200;
+    bench.uart.m_writePause = 1;
+    QByteArray block(250, '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i);
+    QCOMPARE(bench.uart.SendBlock(reinterpret_cast<const quint8 *>(block.constData()), 250), 0);
+    QCOMPARE(bench.uart.m_bytesRead, 250u);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(bench.uart.m_rxBuf.data()), 250), block);
+    QCOMPARE(bench.wire.pendingBytes(), 0);
+    QVERIFY(bench.clock.nowMs() <= 500 + 200 + bench.uart.LineTimeMs(250));
 }
 
 void TestUsbUart::sendBlockRefusesAnEchoLargerThanTheReceiveBuffer()
