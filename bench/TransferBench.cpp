@@ -4,7 +4,7 @@
 // (the simulated device answers without delay). The pauses a procedure makes
 // after each write pass while the written bytes are still on the line, so they
 // add nothing; the planner's own bound, which adds them, is shown beside.
-//   bench_transfer [card|expansion]...   (default: both)
+//   bench_transfer [card|expansion|kind3]...   (default: all)
 #include "update/UpdatePlan.h"
 #include "update/UpdatePlanner.h"
 
@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -53,9 +54,23 @@ QByteArray hexRecordFile()
     return text + ":00000001FF\n";
 }
 
+// A 4 KiB hex image in blocks of 126 data bytes, for kind 3 at 1200 baud.
+QByteArray hexImageFile()
+{
+    QByteArray image;
+    for (int block = 0; image.size() < 4096; ++block) {
+        const int length = std::min(126, 4096 - int(image.size()) - 2);
+        image.append(char(length >> 8)).append(char(length));
+        for (int i = 0; i < length; ++i)
+            image.append(char(block * 5 + i));
+    }
+    return image.toHex().toUpper();
+}
+
 struct Case {
     const char *name;
     const char *kind;
+    int kindNumber;
     QByteArray (*file)();
 };
 
@@ -93,8 +108,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const Case cases[] = {
-        {"card", "program-card", programCardFile},
-        {"expansion", "expansion", hexRecordFile},
+        {"card", "program-card", 2, programCardFile},
+        {"expansion", "expansion", 5, hexRecordFile},
+        {"kind3", "3", 3, hexImageFile},
     };
     const QStringList wanted = app.arguments().mid(1);
     QTemporaryDir dir;
@@ -106,7 +122,7 @@ int main(int argc, char *argv[])
         file.open(QIODevice::WriteOnly);
         file.write(c.file());
         file.close();
-        const UpdatePlan plan = UpdatePlanner::Plan(c.kind[0] == 'p' ? 2 : 5, path);
+        const UpdatePlan plan = UpdatePlanner::Plan(c.kindNumber, path);
         const double measured = measureTransferMs(c, path);
         if (measured < 0) {
             std::printf("%-10s transfer failed\n", c.name);

@@ -3,18 +3,20 @@
 #include "sim/AdaptorDeviceModel.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ExpansionModel.h"
+#include "sim/Kind4Model.h"
+#include "sim/Kinds1And3Model.h"
 #include "sim/ProgramCardModel.h"
 #include "sim/RecordReplies.h"
 
 namespace {
 constexpr quint8 kReadVersion = 0xD7;
 
-void applyRecordFaults(RecordReplies &records, const SimFaults &faults)
+void applyRecordFaults(RecordReplies &records, const SimFaults &faults, bool wrongRecords = true)
 {
     records.setAcknowledging(!faults.silent);
     if (faults.silentRecords > 0)
         records.silentFor(faults.silentRecords);
-    if (faults.wrongReplies > 0)
+    if (wrongRecords && faults.wrongReplies > 0)
         records.wrongRepliesFor(faults.wrongReplies);
     if (faults.unplugAfter >= 0)
         records.unplugAfter(faults.unplugAfter);
@@ -41,12 +43,28 @@ std::unique_ptr<DeviceModel> expansionUnit(const SimFaults &faults, RecordReplie
     return unit;
 }
 
-std::unique_ptr<DeviceModel> behindAdaptor(int kind, const SimFaults &faults)
+// For these kinds a wrong reply is one to the connection monitor's poll.
+template <typename Model>
+void applyProbeFaults(Model &device, const SimFaults &faults)
 {
-    auto device = std::make_unique<AdaptorDeviceModel>(kind);
-    device->setSilent(faults.silent);
-    device->setWrongReplies(faults.wrongReplies);
-    device->setShortVersion(faults.shortVersion);
+    device.setSilent(faults.silent);
+    device.setWrongReplies(faults.wrongReplies);
+    device.setShortVersion(faults.shortVersion);
+}
+
+std::unique_ptr<DeviceModel> behindAdaptor(int kind, const SimFaults &faults, RecordReplies **records)
+{
+    if (kind == 4) {
+        auto device = std::make_unique<Kind4Model>();
+        applyProbeFaults(*device, faults);
+        applyRecordFaults(device->records(), faults, false);
+        *records = &device->records();
+        return std::make_unique<AdaptorEcho>(std::move(device));
+    }
+    auto device = std::make_unique<Kinds1And3Model>(kind);
+    applyProbeFaults(*device, faults);
+    applyRecordFaults(device->blocks(), faults, false);
+    *records = &device->blocks();
     return std::make_unique<AdaptorEcho>(std::move(device));
 }
 }
@@ -60,7 +78,7 @@ std::unique_ptr<DeviceModel> SimDeviceFactory::create(int kind, const SimFaults 
     else if (kind == 5)
         model = expansionUnit(faults, &keeper);
     else
-        model = behindAdaptor(kind, faults);
+        model = behindAdaptor(kind, faults, &keeper);
     if (records)
         *records = keeper;
     return model;

@@ -62,6 +62,8 @@ class TestCliUpdate : public QObject
 
 private slots:
     void programCardReceivesEveryRecordInOrder();
+    void adaptorKindsReceiveEveryUnitInOrder_data();
+    void adaptorKindsReceiveEveryUnitInOrder();
     void refusedFileSendsNothing();
     void nothingAnsweringIsAFailure();
 };
@@ -90,6 +92,44 @@ void TestCliUpdate::programCardReceivesEveryRecordInOrder()
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll().split('\n').mid(0, 12), recordsOf(file));
+}
+
+// Kind 3: a hex image of two blocks; kind 4: a hex record file of two lines.
+void TestCliUpdate::adaptorKindsReceiveEveryUnitInOrder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArrayList>("units");
+
+    QTest::newRow("kind 3") << "3" << QByteArray("0003AABBCC0001DD") << QByteArrayList{"0003AABBCC", "0001DD"};
+    QTest::newRow("kind 4") << "4" << QByteArray(":0300300002337A1E\n:00000001FF\n")
+                            << QByteArrayList{"3A0300300002337A1E", "3A00000001FF"};
+}
+
+void TestCliUpdate::adaptorKindsReceiveEveryUnitInOrder()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArrayList, units);
+    QTemporaryDir dir;
+    const QString updatePath = dir.filePath(QStringLiteral("firmware.lmt"));
+    const QString logPath = dir.filePath(QStringLiteral("units.log"));
+    QFile out(updatePath);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+
+    Simulator sim({QStringLiteral("--kind"), kind, QStringLiteral("--record-log"), logPath});
+    QVERIFY(!sim.path.isEmpty());
+    Cli cli({QStringLiteral("update"), QStringLiteral("--kind"), kind, QStringLiteral("--port"), sim.path,
+             QStringLiteral("--yes"), updatePath});
+    QVERIFY(cli.finished);
+    QVERIFY2(cli.process.exitCode() == 0, cli.process.readAllStandardError().constData());
+    sim.stop();
+
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().split('\n').mid(0, units.size()), units);
 }
 
 void TestCliUpdate::refusedFileSendsNothing()
