@@ -47,7 +47,8 @@ bool LinkWorker::tryBeginUpdate()
 
 void LinkWorker::setUpdateHost(UpdateHost *host, const UpdateTexts &texts)
 {
-    m_updateCommand = std::make_unique<UpdateCommand>(UpdateContext{m_uart, *host, *this, m_monitor.m_updateDone, texts});
+    m_updateHost = host;
+    m_updateCommand = std::make_unique<UpdateCommand>(UpdateContext{m_uart, *this, *this, m_monitor.m_updateDone, texts});
 }
 
 void LinkWorker::runUpdate()
@@ -65,7 +66,39 @@ void LinkWorker::StopMonitor()
 
 void LinkWorker::RestartMonitor()
 {
+    showStates();
     startMonitor();
+}
+
+QString LinkWorker::ChooseFile(const QString &filter, const QString &pattern)
+{
+    return m_updateHost->ChooseFile(filter, pattern);
+}
+
+bool LinkWorker::AskOkCancel(const QString &text, Icon icon)
+{
+    return m_updateHost->AskOkCancel(text, icon);
+}
+
+void LinkWorker::ShowMessage(const QString &text, Icon icon)
+{
+    showStates();
+    m_updateHost->ShowMessage(text, icon);
+}
+
+void LinkWorker::SetStatusText(const QString &text)
+{
+    m_updateHost->SetStatusText(text);
+}
+
+void LinkWorker::SetSentBytesText(const QString &text)
+{
+    m_updateHost->SetSentBytesText(text);
+}
+
+void LinkWorker::showStates()
+{
+    emit connectionChanged(m_uart.m_adaptorState, m_uart.m_deviceState);
 }
 
 void LinkWorker::setPortOverride(const QString &portName)

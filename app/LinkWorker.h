@@ -4,6 +4,7 @@
 #include "app/MonitorView.h"
 #include "serial/UsbUart.h"
 #include "update/MonitorControl.h"
+#include "update/UpdateHost.h"
 #include "update/UpdateTexts.h"
 
 #include <QObject>
@@ -15,13 +16,12 @@ class Clock;
 class PortOpener;
 class QTimer;
 class UpdateCommand;
-class UpdateHost;
 class UsbDeviceSource;
 
 // Everything that touches the port, on the one link thread: the session, the
 // connection monitor driven by timer 1, and the update procedures. Windows
 // learn what happens through its queued signals and never wait on it.
-class LinkWorker : public QObject, private MonitorView, private MonitorControl
+class LinkWorker : public QObject, private MonitorView, private MonitorControl, private UpdateHost
 {
     Q_OBJECT
 
@@ -67,9 +67,20 @@ private:
     void StopMonitor() override;
     void RestartMonitor() override;
 
+    // The update's questions go to the window's host; the lamps are shown
+    // anew before its boxes and when it hands the port back, as both endings
+    // change the connection states.
+    QString ChooseFile(const QString &filter, const QString &pattern) override;
+    bool AskOkCancel(const QString &text, Icon icon) override;
+    void ShowMessage(const QString &text, Icon icon) override;
+    void SetStatusText(const QString &text) override;
+    void SetSentBytesText(const QString &text) override;
+    void showStates();
+
     UsbUart m_uart;
     ConnectionMonitor m_monitor;
     QTimer *m_timer1 = nullptr;
+    UpdateHost *m_updateHost = nullptr;
     std::unique_ptr<UpdateCommand> m_updateCommand;
     std::atomic<bool> m_updateRunning{false};
 };

@@ -26,7 +26,8 @@ struct ProbingHost : UpdateHost {
         return file;
     }
     bool AskOkCancel(const QString &, Icon) override { return true; }
-    void ShowMessage(const QString &, Icon) override {}
+    QStringList messages;
+    void ShowMessage(const QString &text, Icon) override { messages << text; }
     void SetStatusText(const QString &) override {}
     void SetSentBytesText(const QString &) override {}
 };
@@ -38,6 +39,8 @@ class TestLinkWorker : public QObject
 
 private slots:
     void updateRefusesASecondStartAndAKindChange();
+    void lampsFollowBothEndings_data();
+    void lampsFollowBothEndings();
 };
 
 void TestLinkWorker::updateRefusesASecondStartAndAKindChange()
@@ -77,6 +80,54 @@ void TestLinkWorker::updateRefusesASecondStartAndAKindChange()
     QVERIFY(!worker.isUpdateRunning());
     QCOMPARE(finished.size(), 1);
     QVERIFY(worker.tryBeginUpdate());
+}
+
+void TestLinkWorker::lampsFollowBothEndings_data()
+{
+    QTest::addColumn<int>("silentRecords");
+    QTest::addColumn<int>("adaptorState");
+    QTest::addColumn<int>("deviceState");
+
+    QTest::newRow("success: device state 1 until it answers again") << 0 << 2 << 1;
+    QTest::newRow("failure: both states 0, shown before the box") << 4 << 0 << 0;
+}
+
+void TestLinkWorker::lampsFollowBothEndings()
+{
+    QFETCH(int, silentRecords);
+    QFETCH(int, adaptorState);
+    QFETCH(int, deviceState);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.upd"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("0300010203"));
+    file.close();
+
+    ProgramCardModel card;
+    if (silentRecords)
+        card.records().silentFor(silentRecords);
+    ManualClock clock;
+    MemoryWire wire(clock, &card);
+    FakeDeviceSource source;
+    source.add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
+    FakeOpener opener(wire);
+    LinkWorker worker(clock, source, opener);
+    ProbingHost host;
+    host.worker = &worker;
+    host.file = path;
+    worker.setUpdateHost(&host, UpdateTexts{});
+    worker.chooseKind(2);
+    worker.monitor().OnTimer();
+    worker.monitor().OnTimer();
+
+    QSignalSpy states(&worker, &LinkWorker::connectionChanged);
+    QVERIFY(worker.tryBeginUpdate());
+    worker.runUpdate();
+    QVERIFY(!states.isEmpty());
+    QCOMPARE(states.last().at(0).toInt(), adaptorState);
+    QCOMPARE(states.last().at(1).toInt(), deviceState);
+    QCOMPARE(host.messages.size(), silentRecords ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestLinkWorker)
