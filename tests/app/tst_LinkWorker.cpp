@@ -33,6 +33,40 @@ struct ProbingHost : UpdateHost {
 };
 }
 
+// A link worker connected to a program card on virtual time, with a
+// one-record update file ready.
+struct WorkerBench {
+    WorkerBench()
+        : wire(clock, &card)
+        , opener(wire)
+        , worker(clock, source, opener)
+    {
+        path = dir.filePath(QStringLiteral("card.upd"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray::fromHex("0300010203"));
+        file.close();
+        source.add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
+        host.worker = &worker;
+        host.file = path;
+        worker.setUpdateHost(&host, UpdateTexts{QStringLiteral("Finished"), QStringLiteral("Successfull"),
+                                                QStringLiteral("Transferring...")});
+        worker.chooseKind(2);
+        worker.monitor().OnTimer();
+        worker.monitor().OnTimer();
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    ProgramCardModel card;
+    ManualClock clock;
+    MemoryWire wire;
+    FakeDeviceSource source;
+    FakeOpener opener;
+    LinkWorker worker;
+    ProbingHost host;
+};
+
 class TestLinkWorker : public QObject
 {
     Q_OBJECT
@@ -45,28 +79,9 @@ private slots:
 
 void TestLinkWorker::updateRefusesASecondStartAndAKindChange()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("card.upd"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromHex("0300010203"));
-    file.close();
-
-    ProgramCardModel card;
-    ManualClock clock;
-    MemoryWire wire(clock, &card);
-    FakeDeviceSource source;
-    source.add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
-    FakeOpener opener(wire);
-    LinkWorker worker(clock, source, opener);
-    ProbingHost host;
-    host.worker = &worker;
-    host.file = path;
-    worker.setUpdateHost(&host, UpdateTexts{QStringLiteral("Finished"), QStringLiteral("Successfull"),
-                                            QStringLiteral("Transferring...")});
-    worker.chooseKind(2);
-    worker.monitor().OnTimer();
-    worker.monitor().OnTimer();
+    WorkerBench bench;
+    LinkWorker &worker = bench.worker;
+    ProbingHost &host = bench.host;
     QCOMPARE(worker.uart().m_deviceState, 2);
 
     QSignalSpy finished(&worker, &LinkWorker::updateFinished);
@@ -76,7 +91,7 @@ void TestLinkWorker::updateRefusesASecondStartAndAKindChange()
     QVERIFY(host.secondStartRefused);
     QCOMPARE(host.kindDuringUpdate, 2);
     QCOMPARE(worker.monitor().m_updateDone, 1);
-    QCOMPARE(card.records().accepted().size(), 1);
+    QCOMPARE(bench.card.records().accepted().size(), 1);
     QVERIFY(!worker.isUpdateRunning());
     QCOMPARE(finished.size(), 1);
     QVERIFY(worker.tryBeginUpdate());
@@ -97,29 +112,9 @@ void TestLinkWorker::lampsFollowBothEndings()
     QFETCH(int, silentRecords);
     QFETCH(int, adaptorState);
     QFETCH(int, deviceState);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("card.upd"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromHex("0300010203"));
-    file.close();
-
-    ProgramCardModel card;
-    if (silentRecords)
-        card.records().silentFor(silentRecords);
-    ManualClock clock;
-    MemoryWire wire(clock, &card);
-    FakeDeviceSource source;
-    source.add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
-    FakeOpener opener(wire);
-    LinkWorker worker(clock, source, opener);
-    ProbingHost host;
-    host.worker = &worker;
-    host.file = path;
-    worker.setUpdateHost(&host, UpdateTexts{});
-    worker.chooseKind(2);
-    worker.monitor().OnTimer();
-    worker.monitor().OnTimer();
+    WorkerBench bench;
+    bench.card.records().silentFor(silentRecords);
+    LinkWorker &worker = bench.worker;
 
     QSignalSpy states(&worker, &LinkWorker::connectionChanged);
     QVERIFY(worker.tryBeginUpdate());
@@ -127,7 +122,7 @@ void TestLinkWorker::lampsFollowBothEndings()
     QVERIFY(!states.isEmpty());
     QCOMPARE(states.last().at(0).toInt(), adaptorState);
     QCOMPARE(states.last().at(1).toInt(), deviceState);
-    QCOMPARE(host.messages.size(), silentRecords ? 1 : 0);
+    QCOMPARE(bench.host.messages.size(), silentRecords ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestLinkWorker)
