@@ -23,9 +23,9 @@ void requestStop(int)
 }
 
 // "D5=26" or "D7=01020A0704@30": answer command D7 with those bytes after 30 ms.
-bool addAnswer(ScriptedModel &model, const QString &spec)
+bool addAnswer(ScriptedModel &model, const QString &answerText)
 {
-    const QStringList sides = spec.split(QLatin1Char('='));
+    const QStringList sides = answerText.split(QLatin1Char('='));
     if (sides.size() != 2)
         return false;
     bool ok = false;
@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption echo(QStringLiteral("echo"), QStringLiteral("Echo every byte, as the maker's USB adaptor does."));
     const QCommandLineOption answer(QStringLiteral("answer"),
                                     QStringLiteral("Answer a command byte: CMD=REPLY[@DELAY_MS], in hexadecimal (repeatable)."),
-                                    QStringLiteral("spec"));
+                                    QStringLiteral("answer"));
     const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Also make a symbolic link PATH to the terminal."),
                                   QStringLiteral("path"));
     const QCommandLineOption pace(QStringLiteral("baud-pace"),
@@ -123,9 +123,9 @@ int main(int argc, char *argv[])
         model = SimDeviceFactory::create(kind, faults, &records);
     }
     auto scripted = std::make_unique<ScriptedModel>();
-    for (const QString &spec : parser.values(answer)) {
-        if (!addAnswer(*scripted, spec)) {
-            std::fprintf(stderr, "lumetra-sim: bad --answer '%s' (expected CMD=REPLY[@DELAY_MS])\n", qPrintable(spec));
+    for (const QString &answerText : parser.values(answer)) {
+        if (!addAnswer(*scripted, answerText)) {
+            std::fprintf(stderr, "lumetra-sim: bad --answer '%s' (expected CMD=REPLY[@DELAY_MS])\n", qPrintable(answerText));
             return 2;
         }
     }
