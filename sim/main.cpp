@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <csignal>
@@ -57,9 +58,11 @@ bool writeRecordLog(const QString &path, const RecordReplies &records)
     return true;
 }
 
+// Replaces an old link of an earlier run, but never a file of the user's.
 bool makeLink(const QString &link, const QString &target)
 {
-    QFile::remove(link);
+    if (QFileInfo(link).isSymLink())
+        QFile::remove(link);
     return QFile::link(target, link);
 }
 }
@@ -143,7 +146,8 @@ int main(int argc, char *argv[])
     }
     const QString linkPath = parser.value(link);
     if (!linkPath.isEmpty() && !makeLink(linkPath, device.path())) {
-        std::fprintf(stderr, "lumetra-sim: cannot make the link %s\n", qPrintable(linkPath));
+        std::fprintf(stderr, "lumetra-sim: cannot make the link %s (a file that is no link is never replaced)\n",
+                     qPrintable(linkPath));
         return 1;
     }
     std::printf("%s\n", qPrintable(device.path()));
@@ -155,7 +159,7 @@ int main(int argc, char *argv[])
     const QString logPath = parser.value(recordLog);
     if (!logPath.isEmpty() && records && !writeRecordLog(logPath, *records))
         std::fprintf(stderr, "lumetra-sim: cannot write %s\n", qPrintable(logPath));
-    if (!linkPath.isEmpty())
+    if (!linkPath.isEmpty() && QFileInfo(linkPath).isSymLink())
         QFile::remove(linkPath);
     return 0;
 }
