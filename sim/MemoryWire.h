@@ -35,7 +35,6 @@ public:
     // once some bytes came and no next byte follows within intervalMs, the read
     // ends with what it has. 0 (the default) waits for the full count.
     void setReadInterval(quint32 intervalMs) { m_readIntervalMs = intervalMs; }
-    void setModel(DeviceModel *model) { m_model = model; }
     // Makes ports on this wire refuse line settings, as some drivers do.
     void setRefuseSettings(bool refuse) { m_refuseSettings = refuse; }
     bool refusesSettings() const { return m_refuseSettings; }
