@@ -239,10 +239,7 @@ void TestExpansionUpdate::endsWithoutSending()
 
     ExpansionModel unit;
     UpdateRig rig(unit);
-    if (!content.isEmpty())
-        rig.chooseFile(file, content);
-    else if (!file.isEmpty())
-        rig.m_host.m_fileToChoose = rig.m_dir.filePath(file);
+    rig.offerFile(file, content);
     rig.m_host.m_confirm = confirm;
 
     UpdateExpansion(rig.context()).Run();

@@ -312,10 +312,7 @@ void TestKind4Update::endsWithoutSending()
 
     Bench bench;
     UpdateRig &rig = bench.m_rig;
-    if (!content.isEmpty())
-        rig.chooseFile(file, content);
-    else if (!file.isEmpty())
-        rig.m_host.m_fileToChoose = rig.m_dir.filePath(file);
+    rig.offerFile(file, content);
     rig.m_host.m_confirm = confirm;
 
     bench.run();

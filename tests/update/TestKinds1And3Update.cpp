@@ -401,10 +401,7 @@ void TestKinds1And3Update::endsWithoutSending()
 
     Bench bench;
     UpdateRig &rig = bench.m_rig;
-    if (!content.isEmpty())
-        rig.chooseFile(file, content);
-    else if (!file.isEmpty())
-        rig.m_host.m_fileToChoose = rig.m_dir.filePath(file);
+    rig.offerFile(file, content);
     rig.m_host.m_confirm = confirm;
 
     bench.run();

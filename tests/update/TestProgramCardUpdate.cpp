@@ -134,10 +134,7 @@ void TestProgramCardUpdate::endsWithoutSending()
 
     ProgramCardModel card;
     UpdateRig rig(card);
-    if (!content.isEmpty())
-        rig.chooseFile(file, content);
-    else if (!file.isEmpty())
-        rig.m_host.m_fileToChoose = rig.m_dir.filePath(file);
+    rig.offerFile(file, content);
 
     UpdateProgramCard(rig.context()).Run();
 

@@ -41,6 +41,14 @@ QString UpdateRig::chooseFile(const QString &name, const QByteArray &content)
     return path;
 }
 
+void UpdateRig::offerFile(const QString &name, const QByteArray &content)
+{
+    if (!content.isEmpty())
+        chooseFile(name, content);
+    else if (!name.isEmpty())
+        m_host.m_fileToChoose = m_dir.filePath(name);
+}
+
 QList<QByteArray> UpdateRig::writes() const
 {
     QList<QByteArray> writes;

@@ -26,6 +26,9 @@ public:
     UpdateContext context(const UpdateTexts &texts = english());
     // Writes the file and makes it the one the user chooses.
     QString chooseFile(const QString &name, const QByteArray &content);
+    // As a row of a "nothing is sent" table gives it: no name is a cancelled
+    // dialog, a name without content a file that does not exist.
+    void offerFile(const QString &name, const QByteArray &content);
 
     // The bytes of each write, in order.
     QList<QByteArray> writes() const;
