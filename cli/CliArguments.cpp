@@ -2,6 +2,8 @@
 
 #include "app/DeviceKinds.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 CliArguments::CliArguments(const QString &command, const QString &description)
@@ -25,11 +27,21 @@ bool CliArguments::parse(const QStringList &arguments, int &exitCode)
         return false;
     }
     if (m_parser.isSet(QStringLiteral("help"))) {
-        std::printf("%s", qPrintable(m_parser.helpText()));
+        std::printf("%s", qPrintable(helpText(m_parser, m_command)));
         exitCode = 0;
         return false;
     }
     return true;
+}
+
+QString CliArguments::helpText(const QCommandLineParser &parser, const QString &command)
+{
+    QString text = parser.helpText();
+    const QString started = QCoreApplication::arguments().value(0);
+    const QString usage = QStringLiteral("Usage: ");
+    if (text.startsWith(usage + started))
+        text.replace(usage.size(), started.size(), QStringLiteral("lumetra-cli ") + command);
+    return text;
 }
 
 int CliArguments::kind()

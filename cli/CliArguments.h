@@ -14,6 +14,9 @@ public:
     // Parses; on --help prints the help and sets exitCode 0, on an error
     // prints it and sets exitCode 2. Returns true when the command should run.
     bool parse(const QStringList &arguments, int &exitCode);
+    // The parser's help with its usage line naming the command as it is
+    // typed ("lumetra-cli probe"); Qt names only the program's file.
+    static QString helpText(const QCommandLineParser &parser, const QString &command);
     // The --kind value as 1 to 5, or 0 with a message printed.
     int kind();
     QString port() const { return m_parser.value(m_port); }

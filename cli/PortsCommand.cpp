@@ -1,6 +1,7 @@
 #include "cli/PortsCommand.h"
 
 #include "app/DeviceKinds.h"
+#include "cli/CliArguments.h"
 #include "serial/QtUsbDeviceSource.h"
 #include "serial/UsbUart.h"
 
@@ -41,7 +42,7 @@ int PortsCommand::run(const QStringList &arguments)
         return 2;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::printf("%s", qPrintable(parser.helpText()));
+        std::printf("%s", qPrintable(CliArguments::helpText(parser, name())));
         return 0;
     }
     QtUsbDeviceSource source;
