@@ -29,6 +29,11 @@ constexpr qint64 kSoltraxWritePauseMs = 500;
 constexpr qint64 kExpansionEntryCommands = 5;
 constexpr qint64 kExpansionEntryReplies = 2;
 constexpr qint64 kProgramCardPauseMs = 10;
+// Kinds 4 and 5 wait for the answers to their first three 0xD6, which come
+// together, then for the quiet that follows them.
+constexpr qint64 kDrainExchanges = 1;
+constexpr qint64 kDrainWaitMs = UpdateSteps::kDrainQuietMs;
+const char *const kDrainNote = "100 ms of quiet after the first three 0xD6, ";
 
 UpdatePlan startPlan(int kind, const QString &device, const QString &path, const QString &unit)
 {
@@ -67,11 +72,13 @@ bool UpdatePlanner::PlanRecords(const QString &path, qint64 maxRecord, UpdatePla
     UpdateTextReader reader(file);
     QByteArray line;
     while (reader.ReadLine(line)) {
+        if (HexRecordFile::IsSkipped(line))
+            continue;
         const qint64 size = HexRecordFile::RecordLength(line.size());
         plan.m_unitSizes.append(size);
         plan.m_totalBytes += size;
     }
-    plan.m_emptyUnits = count.m_emptyLines;
+    plan.m_skippedLines = count.m_blankLines;
     return true;
 }
 
@@ -113,6 +120,7 @@ UpdatePlan UpdatePlanner::PlanKinds1And3(int deviceKind, const QString &path)
     plan.m_totalBytes = read.m_image.size();
     plan.m_commandBytes = kKinds1And3Commands;
     plan.m_replyBytes = kKinds1And3Replies + plan.m_unitSizes.size();
+    plan.m_exchanges = plan.m_replyBytes;
     plan.m_waitMs = kEndingWaitsMs;
     plan.m_waitNote = QStringLiteral("1000 ms and 2000 ms at the end");
     if (soltrax) {
@@ -142,6 +150,7 @@ UpdatePlan UpdatePlanner::PlanProgramCard(const QString &path)
         plan.m_totalBytes += record.size();
     }
     plan.m_replyBytes = plan.m_unitSizes.size();
+    plan.m_exchanges = plan.m_replyBytes;
     plan.m_waitMs = kProgramCardPauseMs * plan.m_unitSizes.size() + kEndingWaitsMs;
     plan.m_waitNote = QStringLiteral("10 ms after each record, 1000 ms and 2000 ms at the end");
     plan.m_ok = true;
@@ -155,8 +164,9 @@ UpdatePlan UpdatePlanner::PlanKind4(const QString &path)
         return plan;
     plan.m_commandBytes = kKind4Commands;
     plan.m_replyBytes = kKind4Replies + plan.m_unitSizes.size();
-    plan.m_waitMs = kEndingWaitsMs;
-    plan.m_waitNote = QStringLiteral("1000 ms and 2000 ms at the end");
+    plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
+    plan.m_waitMs = kDrainWaitMs + kEndingWaitsMs;
+    plan.m_waitNote = QLatin1String(kDrainNote) + QStringLiteral("1000 ms and 2000 ms at the end");
     plan.m_ok = true;
     return plan;
 }
@@ -168,8 +178,9 @@ UpdatePlan UpdatePlanner::PlanExpansion(const QString &path)
         return plan;
     plan.m_commandBytes = kExpansionEntryCommands;
     plan.m_replyBytes = kExpansionEntryReplies + plan.m_unitSizes.size();
-    plan.m_waitMs = kEndingWaitsMs;
-    plan.m_waitNote = QStringLiteral("1000 ms and 2000 ms at the end");
+    plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
+    plan.m_waitMs = kDrainWaitMs + kEndingWaitsMs;
+    plan.m_waitNote = QLatin1String(kDrainNote) + QStringLiteral("1000 ms and 2000 ms at the end");
     plan.m_ok = true;
     return plan;
 }
