@@ -273,7 +273,8 @@ void TestMainWindow::startsWithNoKindAndNoVersion()
         QVERIFY(!qobject_cast<QRadioButton *>(control(*window, id))->isChecked());
     QVERIFY(controlText(*window, 1007).isEmpty());
     QVERIFY(controlText(*window, 1005).isEmpty());
-    QCOMPARE(controlText(*window, 1008), window->m_hintNoAdaptor);
+    QCOMPARE(controlText(*window, 1008), QStringLiteral("本体にUSBケーブルまたはUSBアダプタを接続してください。"
+                                                        "数秒後、赤のシグナルが緑に変わります。"));
 }
 
 void TestMainWindow::lampsAndHintFollowTheStates_data()

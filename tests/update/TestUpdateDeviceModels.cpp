@@ -76,7 +76,7 @@ void TestUpdateDeviceModels::answers_data()
         << Model::ProgramCard << QList<QByteArray>{hex("040001"), hex("040001120142")} << 200u << hex("01");
     QTest::newRow("card: record") << Model::ProgramCard << QList<QByteArray>{hex("0200AABB")} << 0u << hex("01");
     QTest::newRow("unit: probe") << Model::Expansion << QList<QByteArray>{hex("D5")} << 0u << hex("26");
-    QTest::newRow("unit: version") << Model::Expansion << QList<QByteArray>{hex("D7")} << 0u << ExpansionModel::defaultVersion();
+    QTest::newRow("unit: version") << Model::Expansion << QList<QByteArray>{hex("D7")} << 0u << hex("0100020A070000");
     QTest::newRow("unit: record before the loader starts is no record")
         << Model::Expansion << QList<QByteArray>{hex("3A00000001FF")} << 0u << QByteArray();
     QTest::newRow("unit: answers every 0xD6") << Model::Expansion << QList<QByteArray>{hex("D6D6D6"), hex("D6")} << 0u
