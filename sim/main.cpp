@@ -79,7 +79,9 @@ int main(int argc, char *argv[])
         "Prints the terminal's path to open, then serves until interrupted."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption echo(QStringLiteral("echo"), QStringLiteral("Echo every byte, as the maker's USB adaptor does."));
+    const QCommandLineOption echo(QStringLiteral("echo"),
+                                  QStringLiteral("Echo every byte, as the maker's USB adaptor does (kinds 1, 3 and 4 "
+                                                 "include the adaptor and refuse it)."));
     const QCommandLineOption answer(QStringLiteral("answer"),
                                     QStringLiteral("Answer a command byte: CMD=REPLY[@DELAY_MS], in hexadecimal (repeatable)."),
                                     QStringLiteral("answer"));
