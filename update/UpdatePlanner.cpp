@@ -33,7 +33,11 @@ constexpr qint64 kProgramCardPauseMs = 10;
 // together, then for the quiet that follows them.
 constexpr qint64 kDrainExchanges = 1;
 constexpr qint64 kDrainWaitMs = UpdateSteps::kDrainQuietMs;
-const char *const kDrainNote = "100 ms of quiet after the first three 0xD6, ";
+
+QString drainNote()
+{
+    return QStringLiteral("%1 ms of quiet after the first three 0xD6, ").arg(kDrainWaitMs);
+}
 
 UpdatePlan startPlan(int kind, const QString &device, const QString &path, const QString &unit)
 {
@@ -166,7 +170,7 @@ UpdatePlan UpdatePlanner::PlanKind4(const QString &path)
     plan.m_replyBytes = kKind4Replies + plan.m_unitSizes.size();
     plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
     plan.m_waitMs = kDrainWaitMs + kEndingWaitsMs;
-    plan.m_waitNote = QLatin1String(kDrainNote) + QStringLiteral("1000 ms and 2000 ms at the end");
+    plan.m_waitNote = drainNote() + QStringLiteral("1000 ms and 2000 ms at the end");
     plan.m_ok = true;
     return plan;
 }
@@ -180,7 +184,7 @@ UpdatePlan UpdatePlanner::PlanExpansion(const QString &path)
     plan.m_replyBytes = kExpansionEntryReplies + plan.m_unitSizes.size();
     plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
     plan.m_waitMs = kDrainWaitMs + kEndingWaitsMs;
-    plan.m_waitNote = QLatin1String(kDrainNote) + QStringLiteral("1000 ms and 2000 ms at the end");
+    plan.m_waitNote = drainNote() + QStringLiteral("1000 ms and 2000 ms at the end");
     plan.m_ok = true;
     return plan;
 }
