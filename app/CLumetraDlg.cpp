@@ -375,7 +375,6 @@ void CLumetraDlg::chooseKind(int kind)
         return;
     }
     m_deviceKind = kind;
-    emit kindChosen(kind);
 }
 
 void CLumetraDlg::checkKindButton(int kind)
@@ -402,7 +401,6 @@ void CLumetraDlg::OnUpdate()
     // A second click while an update runs is ignored: the running one owns the port.
     if (m_link)
         m_link->startUpdate();
-    emit updateRequested();
 }
 
 void CLumetraDlg::OnParamButton()

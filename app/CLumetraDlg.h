@@ -19,8 +19,8 @@ class QPainter;
 
 // The skinned main window: device-kind choice, two connection lamps, the
 // version, status and hint texts, and the buttons. It owns no connection:
-// whoever runs the link tells it the states and texts through its slots and
-// learns of the user's choices through its signals.
+// the link thread tells it the states and texts through its slots, and it
+// hands the user's choices to the link thread.
 class CLumetraDlg : public QDialog
 {
     Q_OBJECT
@@ -75,10 +75,6 @@ public slots:
     void OnAboutButton();
     void OnCloseButton();
     void OnMinimiseButton();
-
-signals:
-    void kindChosen(int kind);
-    void updateRequested();
 
 protected:
     // Closing is refused while an update holds the device.

@@ -7,10 +7,17 @@
 #include "update/UpdateTexts.h"
 
 LinkThread::LinkThread(QObject *parent)
+    : LinkThread(std::make_unique<SteadyClock>(), std::make_unique<QtUsbDeviceSource>(),
+                 std::make_unique<QtPortOpener>(), parent)
+{
+}
+
+LinkThread::LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<UsbDeviceSource> source,
+                       std::unique_ptr<PortOpener> opener, QObject *parent)
     : QObject(parent)
-    , m_clock(std::make_unique<SteadyClock>())
-    , m_source(std::make_unique<QtUsbDeviceSource>())
-    , m_opener(std::make_unique<QtPortOpener>())
+    , m_clock(std::move(clock))
+    , m_source(std::move(source))
+    , m_opener(std::move(opener))
 {
     m_worker = new LinkWorker(*m_clock, *m_source, *m_opener);
     m_worker->moveToThread(&m_thread);

@@ -20,6 +20,9 @@ class LinkThread : public QObject
 
 public:
     explicit LinkThread(QObject *parent = nullptr);
+    // The same on another clock and other ports, for tests.
+    LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<UsbDeviceSource> source,
+               std::unique_ptr<PortOpener> opener, QObject *parent = nullptr);
     ~LinkThread() override;
 
     LinkWorker *worker() const { return m_worker; }
@@ -27,6 +30,8 @@ public:
     void setPortOverride(const QString &portName);
     void startMonitor();
     // Refused (false) while an update runs; the kind is then left as it was.
+    // A kind chosen before startUpdate is the kind that update uses: both go
+    // to the link thread in the order they were made.
     bool chooseKind(int kind);
     void setUpdateHost(UpdateHost *host, const UpdateTexts &texts);
     // Starts the Update command on the link thread; false while one runs.

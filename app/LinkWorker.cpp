@@ -34,8 +34,6 @@ void LinkWorker::stopMonitor()
 
 void LinkWorker::chooseKind(int kind)
 {
-    if (isUpdateRunning())
-        return;
     m_monitor.ChooseKind(kind);
 }
 

@@ -35,7 +35,8 @@ public:
     ConnectionMonitor &monitor() { return m_monitor; }
 
     // Readable from any thread: while it is true, no kind may be chosen and
-    // no second update started.
+    // no second update started. It is set before the update is queued, so a
+    // kind change queued before it still runs, before the update.
     bool isUpdateRunning() const { return m_updateRunning.load(); }
     // Claims the port for an update, from any thread; false when one runs.
     bool tryBeginUpdate();
@@ -47,6 +48,8 @@ public:
 public slots:
     void startMonitor();
     void stopMonitor();
+    // Runs in the order it was queued; a change made while an update runs is
+    // refused before it is queued (LinkThread::chooseKind).
     void chooseKind(int kind);
     void setPortOverride(const QString &portName);
     // Runs the Update command for the chosen kind; tryBeginUpdate first.

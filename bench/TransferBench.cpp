@@ -1,12 +1,16 @@
 // Transfer time of an update through lumetra-cli against lumetra-sim
-// --baud-pace, divided by the least time the protocol allows: the wire time at
-// the kind's baud rate with 8N2 framing plus the waits of the success ending
-// (the simulated device answers without delay). The pauses a procedure makes
-// after each write pass while the written bytes are still on the line, so they
-// add nothing; the planner's own bound, which adds them, is shown beside.
-//   bench_transfer [card|expansion|kind3]...   (default: all)
+// --baud-pace --reply-delay MS (10 unless given), divided by the least time
+// the protocol allows: the wire time at the kind's baud rate with 8N2
+// framing, the waits the procedure makes whatever the device does (the
+// success ending's 1000 and 2000 ms; for kinds 4 and 5 the 100 ms of quiet
+// after the first three 0xD6), and the device's reply delay once for every
+// answer awaited in turn. The pauses a procedure makes after each write pass
+// while the written bytes are still on the line, so they add nothing; the
+// planner's own bound, which adds them, is shown beside.
+//   bench_transfer [--reply-delay MS] [card|expansion|kind1|kind3|kind4]...   (default: all)
 #include "update/UpdatePlan.h"
 #include "update/UpdatePlanner.h"
+#include "update/UpdateSteps.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,17 +58,30 @@ QByteArray hexRecordFile()
     return text + ":00000001FF\n";
 }
 
-// A 4 KiB hex image in blocks of 126 data bytes, for kind 3 at 1200 baud.
-QByteArray hexImageFile()
+// A hex image of size bytes in blocks of blockData data bytes.
+QByteArray hexImageFile(int size, int blockData)
 {
     QByteArray image;
-    for (int block = 0; image.size() < 4096; ++block) {
-        const int length = std::min(126, 4096 - int(image.size()) - 2);
+    for (int block = 0; image.size() < size; ++block) {
+        const int length = std::min(blockData, size - int(image.size()) - 2);
         image.append(char(length >> 8)).append(char(length));
         for (int i = 0; i < length; ++i)
             image.append(char(block * 5 + i));
     }
     return image.toHex().toUpper();
+}
+
+// 16 KiB in blocks of 248 data bytes, the longest the adaptor's echo takes,
+// for kind 1 at 19200 baud.
+QByteArray kind1ImageFile()
+{
+    return hexImageFile(16 * 1024, 248);
+}
+
+// 4 KiB in blocks of 126 data bytes, for kind 3 at 1200 baud.
+QByteArray kind3ImageFile()
+{
+    return hexImageFile(4096, 126);
 }
 
 struct Case {
@@ -74,10 +91,11 @@ struct Case {
     QByteArray (*file)();
 };
 
-double measureTransferMs(const Case &c, const QString &path)
+double measureTransferMs(const Case &c, const QString &path, quint32 replyDelayMs)
 {
     QProcess sim;
-    sim.start(QStringLiteral(LUMETRA_SIM), {QStringLiteral("--kind"), QLatin1String(c.kind), QStringLiteral("--baud-pace")});
+    sim.start(QStringLiteral(LUMETRA_SIM), {QStringLiteral("--kind"), QLatin1String(c.kind), QStringLiteral("--baud-pace"),
+                                            QStringLiteral("--reply-delay"), QString::number(replyDelayMs)});
     sim.waitForReadyRead(5000);
     const QString port = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
@@ -102,6 +120,14 @@ double measureTransferMs(const Case &c, const QString &path)
     }
     return start >= 0 && end >= 0 ? end - start : -1;
 }
+
+// The waits the procedure makes whatever the device does and that no byte on
+// the line overlaps.
+double unavoidableWaitsMs(int kind)
+{
+    const bool drains = kind == 4 || kind == 5;
+    return kEndingWaitsMs + (drains ? UpdateSteps::kDrainQuietMs : 0);
+}
 }
 
 int main(int argc, char *argv[])
@@ -110,9 +136,18 @@ int main(int argc, char *argv[])
     const Case cases[] = {
         {"card", "program-card", 2, programCardFile},
         {"expansion", "expansion", 5, hexRecordFile},
-        {"kind3", "3", 3, hexImageFile},
+        {"kind1", "1", 1, kind1ImageFile},
+        {"kind3", "3", 3, kind3ImageFile},
+        {"kind4", "4", 4, hexRecordFile},
     };
-    const QStringList wanted = app.arguments().mid(1);
+    QStringList wanted = app.arguments().mid(1);
+    quint32 replyDelayMs = 10;
+    const int delayAt = wanted.indexOf(QStringLiteral("--reply-delay"));
+    if (delayAt >= 0 && delayAt + 1 < wanted.size()) {
+        replyDelayMs = wanted.at(delayAt + 1).toUInt();
+        wanted.remove(delayAt, 2);
+    }
+    std::printf("device reply delay %u ms\n", replyDelayMs);
     QTemporaryDir dir;
     for (const Case &c : cases) {
         if (!wanted.isEmpty() && !wanted.contains(QLatin1String(c.name)))
@@ -123,17 +158,20 @@ int main(int argc, char *argv[])
         file.write(c.file());
         file.close();
         const UpdatePlan plan = UpdatePlanner::Plan(c.kindNumber, path);
-        const double measured = measureTransferMs(c, path);
+        const double measured = measureTransferMs(c, path, replyDelayMs);
         if (measured < 0) {
             std::printf("%-10s transfer failed\n", c.name);
             continue;
         }
-        const double least = plan.WireMs() + kEndingWaitsMs;
-        std::printf("%-10s %6lld bytes in %4d units: %8.0f ms measured, %8.0f ms least (wire %.0f + ending %.0f): "
-                    "ratio %.4f; planner's bound %.0f ms (waits %lld added): ratio %.4f\n",
+        const double waits = unavoidableWaitsMs(c.kindNumber);
+        const double answers = double(plan.m_exchanges) * replyDelayMs;
+        const double least = plan.WireMs() + waits + answers;
+        std::printf("%-10s %6lld bytes in %4d units: %8.0f ms measured, %8.0f ms least (wire %.0f + waits %.0f + "
+                    "%lld answers x %u ms): ratio %.4f; planner's bound %.0f ms: ratio %.4f\n",
                     c.name, static_cast<long long>(file.size()), int(plan.m_unitSizes.size()), measured, least,
-                    plan.WireMs(), kEndingWaitsMs, measured / least, plan.LeastMs(),
-                    static_cast<long long>(plan.m_waitMs), measured / plan.LeastMs());
+                    plan.WireMs(), waits, static_cast<long long>(plan.m_exchanges), replyDelayMs, measured / least,
+                    plan.LeastMs(replyDelayMs), measured / plan.LeastMs(replyDelayMs));
+        std::fflush(stdout);
     }
     return 0;
 }

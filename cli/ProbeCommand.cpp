@@ -23,8 +23,9 @@ QString ProbeCommand::summary() const
 int ProbeCommand::run(const QStringList &arguments)
 {
     CliArguments args(name(), QStringLiteral("Opens the device's port and probes it as the window does, for at most "
-                                             "3 s. Prints the firmware version, or 'connected' for a device "
-                                             "that has none. Exit 0, or 1 when nothing answers."));
+                                             "3 s. Prints the firmware version, or 'connected' for the program card, "
+                                             "which has none. Exit 0; 1 when nothing answers, or when the device "
+                                             "answers but its version cannot be read."));
     int exitCode = 0;
     if (!args.parse(arguments, exitCode))
         return exitCode;
@@ -40,7 +41,15 @@ int ProbeCommand::run(const QStringList &arguments)
         std::fprintf(stderr, "lumetra-cli probe: %s\n", qPrintable(connection.failure()));
         return 1;
     }
-    const bool hasVersion = DeviceKinds::find(kind)->readsVersion && !connection.version().isEmpty();
-    std::printf("%s\n", hasVersion ? qPrintable(connection.version()) : "connected");
+    if (!DeviceKinds::find(kind)->readsVersion) {
+        std::printf("connected\n");
+        return 0;
+    }
+    if (connection.version().isEmpty()) {
+        std::fprintf(stderr, "lumetra-cli probe: the device answered its probe, but its firmware version could not "
+                             "be read\n");
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(connection.version()));
     return 0;
 }

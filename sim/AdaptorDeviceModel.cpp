@@ -32,12 +32,6 @@ void AdaptorDeviceModel::onByte(quint8 byte, DeviceLink &link)
         reply(m_shortVersion ? m_version.left(6) : m_version, link);
 }
 
-void AdaptorDeviceModel::reply(const QByteArray &bytes, DeviceLink &link) const
-{
-    if (!bytes.isEmpty())
-        link.send(bytes, m_replyDelayMs);
-}
-
 void AdaptorDeviceModel::answerPoll(DeviceLink &link)
 {
     ++m_polls;

@@ -22,16 +22,12 @@ public:
     void setVersion(const QByteArray &sevenBytes) { m_version = sevenBytes; }
     // Sends one byte less of the version than the host asks for.
     void setShortVersion(bool shortVersion) { m_shortVersion = shortVersion; }
-    // Every answer to a command comes this late.
-    void setReplyDelay(quint32 ms) { m_replyDelayMs = ms; }
 
     int polls() const { return m_polls; }
 
 protected:
     // Silent devices and devices spoken to at another line speed hear nothing.
     bool hearsHost() const { return !m_silent && m_lineBaud == m_ownBaud; }
-    quint32 replyDelayMs() const { return m_replyDelayMs; }
-    void reply(const QByteArray &bytes, DeviceLink &link) const;
 
 private:
     void answerPoll(DeviceLink &link);
@@ -42,7 +38,6 @@ private:
     bool m_silent = false;
     int m_wrongReplies = 0;
     bool m_shortVersion = false;
-    quint32 m_replyDelayMs = 0;
     int m_polls = 0;
     QByteArray m_version;
 };

@@ -20,3 +20,9 @@ void AdaptorEcho::onLineSettings(quint32 baudRate)
     if (m_device)
         m_device->onLineSettings(baudRate);
 }
+
+void AdaptorEcho::setReplyDelay(quint32 ms)
+{
+    if (m_device)
+        m_device->setReplyDelay(ms);
+}

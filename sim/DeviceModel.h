@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 class DeviceLink;
 
 // The device's side of a protocol. It sees every byte the host writes, at the
-// time it arrives, and answers through the link.
+// time it arrives, and answers through the link. Like a real device it takes
+// a while to answer: every answer leaves the reply delay after the byte that
+// completed the question.
 class DeviceModel
 {
 public:
@@ -14,4 +17,14 @@ public:
     virtual void onByte(quint8 byte, DeviceLink &link) = 0;
     // The host changed the line speed; a device may only hear one speed.
     virtual void onLineSettings(quint32 baudRate);
+
+    virtual void setReplyDelay(quint32 ms) { m_replyDelayMs = ms; }
+    quint32 replyDelayMs() const { return m_replyDelayMs; }
+
+protected:
+    // Sends an answer after the reply delay; an empty one sends nothing.
+    void reply(const QByteArray &bytes, DeviceLink &link) const;
+
+private:
+    quint32 m_replyDelayMs = 0;
 };

@@ -74,17 +74,14 @@ void ExpansionModel::onCommand(quint8 byte, DeviceLink &link)
         m_mode = Mode::Loading;
         ++m_loaderStarts;
     } else if (byte == kArm) {
-        // The unit answers the fourth 0xD6 in a row: answers to the first three
-        // would still be on the line when the host reads its reply.
-        if (++m_armsInARow < kArmsBeforeReply)
+        ++m_armsInARow;
+        if (m_entryAnswers == EntryAnswers::FourthD6InARow && m_armsInARow < kArmsBeforeReply)
             return;
         m_mode = Mode::Armed;
     }
     if (byte != kArm)
         m_armsInARow = 0;
-    const QByteArray reply = m_replies.value(byte);
-    if (!reply.isEmpty())
-        link.send(reply);
+    reply(m_replies.value(byte), link);
 }
 
 void ExpansionModel::onRecordByte(quint8 byte, DeviceLink &link)
@@ -94,5 +91,5 @@ void ExpansionModel::onRecordByte(quint8 byte, DeviceLink &link)
         return;
     const QByteArray record = m_record;
     m_record.clear();
-    m_records.answer(record, link, kAck, checksumHolds(record), kBadRecord);
+    m_records.answer(record, link, replyDelayMs(), kAck, checksumHolds(record), kBadRecord);
 }

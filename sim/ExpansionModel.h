@@ -11,12 +11,17 @@
 // starts it. The loader then takes Intel HEX records in binary, ':' first,
 // acknowledges each intact one as RecordReplies says and answers a record with
 // a wrong checksum 0x00. A byte other than ':' between records is a command again.
+// What is known of the unit allows two readings of its 0xD6: it answers every
+// one (the default), or only the fourth in a row, the first three merely
+// waking it.
 class ExpansionModel : public DeviceModel
 {
 public:
     static constexpr quint8 kAck = 0x01;
     static constexpr quint8 kBadRecord = 0x00;
     static QByteArray defaultVersion();
+
+    enum class EntryAnswers { EveryD6, FourthD6InARow };
 
     ExpansionModel();
 
@@ -25,6 +30,7 @@ public:
     void setVersion(const QByteArray &version);
     // Answers command with reply from now on; an empty reply makes it silent.
     void setCommandReply(quint8 command, const QByteArray &reply);
+    void setEntryAnswers(EntryAnswers answers) { m_entryAnswers = answers; }
     RecordReplies &records() { return m_records; }
     const RecordReplies &records() const { return m_records; }
     // How often 0x31 started the loader.
@@ -39,6 +45,7 @@ private:
     void onRecordByte(quint8 byte, DeviceLink &link);
 
     RecordReplies m_records;
+    EntryAnswers m_entryAnswers = EntryAnswers::EveryD6;
     int m_armsInARow = 0;
     QMap<quint8, QByteArray> m_replies;
     Mode m_mode = Mode::Commands;

@@ -95,5 +95,5 @@ void Kind4Model::onRecordByte(quint8 byte, DeviceLink &link)
         return;
     const QByteArray record = m_record;
     m_record.clear();
-    m_records.answer(record, link, m_recordAnswer);
+    m_records.answer(record, link, replyDelayMs(), m_recordAnswer);
 }

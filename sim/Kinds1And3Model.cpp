@@ -94,5 +94,5 @@ void Kinds1And3Model::onBlockByte(quint8 byte, DeviceLink &link)
         return;
     const QByteArray block = m_block;
     m_block.clear();
-    m_blocks.answer(block, link, kAck);
+    m_blocks.answer(block, link, replyDelayMs(), kAck);
 }

@@ -14,16 +14,20 @@ MemoryWire::MemoryWire(ManualClock &clock, DeviceModel *model)
 
 quint64 MemoryWire::nowMs() const
 {
-    return m_clock.nowMs();
+    return m_answering ? m_answeringAt : m_clock.nowMs();
 }
 
 void MemoryWire::send(const QByteArray &bytes, quint32 delayMs)
 {
-    quint64 at = m_clock.nowMs() + delayMs;
-    if (!m_incoming.empty())
-        at = std::max(at, m_incoming.back().atMs);
-    for (char c : bytes)
-        m_incoming.push_back({at, quint8(c)});
+    // The adaptor's echo and the device's answers meet on one line in the
+    // order they come: an echo sent now passes an answer still being prepared.
+    quint64 at = nowMs() + delayMs;
+    for (char c : bytes) {
+        at += m_byteTimeMs;
+        const auto place = std::upper_bound(m_incoming.begin(), m_incoming.end(), at,
+                                            [](quint64 t, const Incoming &incoming) { return t < incoming.atMs; });
+        m_incoming.insert(place, {at, quint8(c)});
+    }
 }
 
 void MemoryWire::unplug()
@@ -66,8 +70,12 @@ bool MemoryWire::hostWrite(const quint8 *src, quint32 count, quint32 &bytesWritt
     m_trace.append({Event::HostWrite, m_clock.nowMs(), QByteArray(reinterpret_cast<const char *>(src), int(count))});
     for (quint32 i = 0; i < count && !m_unplugged; ++i) {
         ++bytesWritten;
+        m_lineFreeAt = std::max(m_lineFreeAt, m_clock.nowMs()) + m_byteTimeMs;
+        m_answering = true;
+        m_answeringAt = m_lineFreeAt;
         if (m_model)
             m_model->onByte(src[i], *this);
+        m_answering = false;
     }
     return bytesWritten == count;
 }

@@ -37,6 +37,10 @@ public:
     void setReadInterval(quint32 intervalMs) { m_readIntervalMs = intervalMs; }
     // Makes ports on this wire refuse line settings, as some drivers do.
     void setRefuseSettings(bool refuse) { m_refuseSettings = refuse; }
+    // Gives every byte this long on the line, each way: the device hears a
+    // byte the host wrote once the bytes before it have crossed, and its
+    // answers cross one byte after another. 0 (the default): bytes take no time.
+    void setByteTimeMs(quint32 ms) { m_byteTimeMs = ms; }
     bool refusesSettings() const { return m_refuseSettings; }
 
     bool hostRead(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs);
@@ -64,4 +68,8 @@ private:
     bool m_unplugged = false;
     quint32 m_readIntervalMs = 0;
     bool m_refuseSettings = false;
+    quint32 m_byteTimeMs = 0;
+    quint64 m_lineFreeAt = 0;       // when the last byte the host wrote reaches the device
+    bool m_answering = false;
+    quint64 m_answeringAt = 0;      // arrival of the byte the model is taking
 };

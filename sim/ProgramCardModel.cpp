@@ -39,9 +39,9 @@ void ProgramCardModel::onPacket(DeviceLink &link)
     if (packet == probePacket()) {
         if (m_answersProbe) {
             ++m_probesAnswered;
-            link.send(QByteArray(1, char(kAck)));
+            reply(QByteArray(1, char(kAck)), link);
         }
         return;
     }
-    m_records.answer(packet, link, kAck);
+    m_records.answer(packet, link, replyDelayMs(), kAck);
 }

@@ -95,11 +95,13 @@ void PtyDevice::send(const QByteArray &bytes, quint32 delayMs)
     // An answer counts from the moment its question arrived on the line, not
     // from when this loop got round to it.
     double at = (m_answeringAt >= 0 ? m_answeringAt : nowExact()) + delayMs;
-    if (!m_toHost.empty())
-        at = std::max(at, m_toHost.back().atMs);
+    // The adaptor's echo and the device's answers meet on one line in the
+    // order they come: an echo sent now passes an answer still being prepared.
     for (char c : bytes) {
         at += byteTimeMs();
-        m_toHost.push_back({at, quint8(c)});
+        const auto place = std::upper_bound(m_toHost.begin(), m_toHost.end(), at,
+                                            [](double t, const Timed &timed) { return t < timed.atMs; });
+        m_toHost.insert(place, {at, quint8(c)});
     }
 }
 

@@ -28,7 +28,8 @@ bool RecordReplies::unplugsNow() const
     return m_unplugAfter >= 0 && m_received.size() >= m_unplugAfter;
 }
 
-void RecordReplies::answer(const QByteArray &record, DeviceLink &link, quint8 ack, bool intact, quint8 refusal)
+void RecordReplies::answer(const QByteArray &record, DeviceLink &link, quint32 delayMs, quint8 ack, bool intact,
+                           quint8 refusal)
 {
     m_received.append(record);
     const Fault fault = m_faults.isEmpty() ? Fault{} : m_faults.takeFirst();
@@ -41,5 +42,5 @@ void RecordReplies::answer(const QByteArray &record, DeviceLink &link, quint8 ac
         reply = refusal;
     if (reply == ack)
         m_accepted.append(record);
-    link.send(QByteArray(1, char(reply)), m_delayMs);
+    link.send(QByteArray(1, char(reply)), delayMs);
 }

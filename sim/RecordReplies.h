@@ -22,14 +22,13 @@ public:
     void wrongRepliesFor(int records, quint8 reply = 0x00);
     // The device leaves the bus when the record after the first n starts to arrive.
     void unplugAfter(int records) { m_unplugAfter = records; }
-    // Answers come this late.
-    void setReplyDelay(quint32 ms) { m_delayMs = ms; }
 
     // True when the record that starts now must find the device gone.
     bool unplugsNow() const;
-    // Answers a complete record; a record the device itself finds broken gets
-    // the refusal instead of the acknowledgement.
-    void answer(const QByteArray &record, DeviceLink &link, quint8 ack, bool intact = true, quint8 refusal = 0x00);
+    // Answers a complete record delayMs after its last byte; a record the
+    // device itself finds broken gets the refusal instead of the acknowledgement.
+    void answer(const QByteArray &record, DeviceLink &link, quint32 delayMs, quint8 ack, bool intact = true,
+                quint8 refusal = 0x00);
 
     // Every record received, resends included.
     const QList<QByteArray> &received() const { return m_received; }
@@ -48,7 +47,6 @@ private:
     bool m_acknowledging = true;
     QVector<Fault> m_faults;
     int m_unplugAfter = -1;
-    quint32 m_delayMs = 0;
     QList<QByteArray> m_received;
     QList<QByteArray> m_accepted;
 };

@@ -10,13 +10,17 @@
 
 namespace {
 constexpr quint8 kReadVersion = 0xD7;
+// What a device without an answer of its own for a broken record sends instead
+// of its acknowledgement.
+constexpr quint8 kCheckFailed = 0x00;
 
-void applyRecordFaults(RecordReplies &records, const SimFaults &faults, bool wrongRecords = true)
+void applyRecordFaults(RecordReplies &records, const SimFaults &faults, quint8 checkFailed, bool wrongRecords = true)
 {
     records.setAcknowledging(!faults.silent);
-    if (faults.silentRecords > 0)
-        records.silentFor(faults.silentRecords);
-    if (wrongRecords && faults.wrongReplies > 0)
+    records.acknowledgeFor(faults.faultsAfter);
+    records.silentFor(faults.silentRecords);
+    records.wrongRepliesFor(faults.crcErrors, checkFailed);
+    if (wrongRecords)
         records.wrongRepliesFor(faults.wrongReplies);
     if (faults.unplugAfter >= 0)
         records.unplugAfter(faults.unplugAfter);
@@ -26,7 +30,7 @@ std::unique_ptr<DeviceModel> programCard(const SimFaults &faults, RecordReplies 
 {
     auto card = std::make_unique<ProgramCardModel>();
     card->setAnswersProbe(!faults.silent);
-    applyRecordFaults(card->records(), faults);
+    applyRecordFaults(card->records(), faults, kCheckFailed);
     *records = &card->records();
     return card;
 }
@@ -34,11 +38,13 @@ std::unique_ptr<DeviceModel> programCard(const SimFaults &faults, RecordReplies 
 std::unique_ptr<DeviceModel> expansionUnit(const SimFaults &faults, RecordReplies **records)
 {
     auto unit = std::make_unique<ExpansionModel>();
+    if (faults.fourthD6Only)
+        unit->setEntryAnswers(ExpansionModel::EntryAnswers::FourthD6InARow);
     if (faults.silent)
         unit->setCommandReply(0xD5, {});
     if (faults.shortVersion)
         unit->setCommandReply(kReadVersion, ExpansionModel::defaultVersion().left(6));
-    applyRecordFaults(unit->records(), faults);
+    applyRecordFaults(unit->records(), faults, ExpansionModel::kBadRecord);
     *records = &unit->records();
     return unit;
 }
@@ -57,13 +63,13 @@ std::unique_ptr<DeviceModel> behindAdaptor(int kind, const SimFaults &faults, Re
     if (kind == 4) {
         auto device = std::make_unique<Kind4Model>();
         applyProbeFaults(*device, faults);
-        applyRecordFaults(device->records(), faults, false);
+        applyRecordFaults(device->records(), faults, kCheckFailed, false);
         *records = &device->records();
         return std::make_unique<AdaptorEcho>(std::move(device));
     }
     auto device = std::make_unique<Kinds1And3Model>(kind);
     applyProbeFaults(*device, faults);
-    applyRecordFaults(device->blocks(), faults, false);
+    applyRecordFaults(device->blocks(), faults, Kinds1And3Model::kCrcError, false);
     *records = &device->blocks();
     return std::make_unique<AdaptorEcho>(std::move(device));
 }
@@ -79,6 +85,7 @@ std::unique_ptr<DeviceModel> SimDeviceFactory::create(int kind, const SimFaults 
         model = expansionUnit(faults, &keeper);
     else
         model = behindAdaptor(kind, faults, &keeper);
+    model->setReplyDelay(faults.replyDelayMs);
     if (records)
         *records = keeper;
     return model;

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <memory>
 
 class DeviceModel;
 class RecordReplies;
 
-// The faults a simulated device can play.
+// How a simulated device behaves: its reply delay, how the expansion unit
+// reads its entry commands, and the faults it plays.
 struct SimFaults {
+    quint32 replyDelayMs = 0;  // every answer leaves this long after its question
+    bool fourthD6Only = false; // the expansion unit answers only the fourth 0xD6 in a row
     bool silent = false;       // answers nothing at all
     int wrongReplies = 0;      // the first n probes (kinds 1, 3, 4) or records get a wrong answer
-    int silentRecords = 0;     // the first n records get no answer
+    int silentRecords = 0;     // n records get no answer
+    int crcErrors = 0;         // n records fail the device's check (kinds 1, 3: 0x12; others 0x00)
+    int faultsAfter = 0;       // the record faults begin after this many records answered as usual
     int unplugAfter = -1;      // leaves the bus after n records
     bool shortVersion = false; // one version byte too few
 };

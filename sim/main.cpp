@@ -24,7 +24,7 @@ void requestStop(int)
 }
 
 // "D5=26" or "D7=01020A0704@30": answer command D7 with those bytes after 30 ms.
-bool addAnswer(ScriptedModel &model, const QString &answerText)
+bool addAnswer(ScriptedModel &model, const QString &answerText, quint32 defaultDelayMs)
 {
     const QStringList sides = answerText.split(QLatin1Char('='));
     if (sides.size() != 2)
@@ -37,7 +37,7 @@ bool addAnswer(ScriptedModel &model, const QString &answerText)
     const QByteArray reply = QByteArray::fromHex(replyAndDelay[0].toLatin1());
     if (reply.size() * 2 != replyAndDelay[0].size())
         return false;
-    quint32 delay = 0;
+    quint32 delay = defaultDelayMs;
     if (replyAndDelay.size() > 1) {
         delay = replyAndDelay[1].toUInt(&ok);
         if (!ok)
@@ -79,7 +79,9 @@ int main(int argc, char *argv[])
         "Prints the terminal's path to open, then serves until interrupted."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption echo(QStringLiteral("echo"), QStringLiteral("Echo every byte, as the maker's USB adaptor does."));
+    const QCommandLineOption echo(QStringLiteral("echo"),
+                                  QStringLiteral("Echo every byte, as the maker's USB adaptor does (kinds 1, 3 and 4 "
+                                                 "include the adaptor and refuse it)."));
     const QCommandLineOption answer(QStringLiteral("answer"),
                                     QStringLiteral("Answer a command byte: CMD=REPLY[@DELAY_MS], in hexadecimal (repeatable)."),
                                     QStringLiteral("answer"));
@@ -94,9 +96,26 @@ int main(int argc, char *argv[])
     const QCommandLineOption wrong(QStringLiteral("wrong-replies"),
                                    QStringLiteral("Answer the first N probes (kinds 1, 3, 4) or update records wrongly."),
                                    QStringLiteral("n"));
+    const QCommandLineOption replyDelay(QStringLiteral("reply-delay"),
+                                        QStringLiteral("Answer every command and record MS milliseconds after it "
+                                                       "arrived, as a real device and its USB adaptor do "
+                                                       "(default 0; the adaptor's echo still comes at once)."),
+                                        QStringLiteral("ms"));
+    const QCommandLineOption d6Answers(QStringLiteral("d6-answers"),
+                                       QStringLiteral("The expansion unit answers 'every' 0xD6 (the default) or only "
+                                                      "the 'fourth' in a row."),
+                                       QStringLiteral("every|fourth"));
     const QCommandLineOption silentRecords(QStringLiteral("silent-records"),
-                                           QStringLiteral("Leave the first N update records unanswered."),
+                                           QStringLiteral("Leave N update records unanswered."),
                                            QStringLiteral("n"));
+    const QCommandLineOption crcErrors(QStringLiteral("crc-errors"),
+                                       QStringLiteral("Answer N update records as failing the device's check "
+                                                      "(kinds 1 and 3 answer 0x12, the others 0x00)."),
+                                       QStringLiteral("n"));
+    const QCommandLineOption faultsAfter(QStringLiteral("faults-after"),
+                                         QStringLiteral("Answer the first N update records as usual before the "
+                                                        "record faults begin."),
+                                         QStringLiteral("n"));
     const QCommandLineOption unplugAfter(QStringLiteral("unplug-after"),
                                          QStringLiteral("Leave the bus after N update records."), QStringLiteral("n"));
     const QCommandLineOption shortVersion(QStringLiteral("short-version"),
@@ -105,9 +124,22 @@ int main(int argc, char *argv[])
                                        QStringLiteral("On exit, write every update record the device accepted to "
                                                       "FILE, one per line in hexadecimal."),
                                        QStringLiteral("file"));
-    parser.addOptions({echo, answer, link, pace, kindOption, silent, wrong, silentRecords, unplugAfter, shortVersion,
-                       recordLog});
+    parser.addOptions({echo, answer, link, pace, kindOption, replyDelay, d6Answers, silent, wrong, silentRecords,
+                       crcErrors, faultsAfter, unplugAfter, shortVersion, recordLog});
     parser.process(app);
+
+    bool delayOk = true;
+    const quint32 replyDelayMs = parser.isSet(replyDelay) ? parser.value(replyDelay).toUInt(&delayOk) : 0;
+    if (!delayOk) {
+        std::fprintf(stderr, "lumetra-sim: bad --reply-delay '%s' (milliseconds expected)\n",
+                     qPrintable(parser.value(replyDelay)));
+        return 2;
+    }
+    const QString d6Reading = parser.isSet(d6Answers) ? parser.value(d6Answers) : QStringLiteral("every");
+    if (d6Reading != QLatin1String("every") && d6Reading != QLatin1String("fourth")) {
+        std::fprintf(stderr, "lumetra-sim: bad --d6-answers '%s' (every or fourth)\n", qPrintable(d6Reading));
+        return 2;
+    }
 
     std::unique_ptr<DeviceModel> model;
     RecordReplies *records = nullptr;
@@ -117,17 +149,28 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "lumetra-sim: unknown kind '%s'\n", qPrintable(parser.value(kindOption)));
             return 2;
         }
+        // The maker's adaptor is part of these devices' models; a second echo
+        // would send every byte back twice.
+        if (parser.isSet(echo) && DeviceKinds::find(kind)->directUsb == 0) {
+            std::fprintf(stderr, "lumetra-sim: kind %d already plays the maker's adaptor, which echoes every byte; "
+                                 "--echo would echo each byte twice\n", kind);
+            return 2;
+        }
         SimFaults faults;
+        faults.replyDelayMs = replyDelayMs;
+        faults.fourthD6Only = d6Reading == QLatin1String("fourth");
         faults.silent = parser.isSet(silent);
         faults.wrongReplies = parser.value(wrong).toInt();
         faults.silentRecords = parser.value(silentRecords).toInt();
+        faults.crcErrors = parser.value(crcErrors).toInt();
+        faults.faultsAfter = parser.value(faultsAfter).toInt();
         faults.unplugAfter = parser.isSet(unplugAfter) ? parser.value(unplugAfter).toInt() : -1;
         faults.shortVersion = parser.isSet(shortVersion);
         model = SimDeviceFactory::create(kind, faults, &records);
     }
     auto scripted = std::make_unique<ScriptedModel>();
     for (const QString &answerText : parser.values(answer)) {
-        if (!addAnswer(*scripted, answerText)) {
+        if (!addAnswer(*scripted, answerText, replyDelayMs)) {
             std::fprintf(stderr, "lumetra-sim: bad --answer '%s' (expected CMD=REPLY[@DELAY_MS])\n", qPrintable(answerText));
             return 2;
         }

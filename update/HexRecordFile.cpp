@@ -41,8 +41,8 @@ HexRecordFile::Count HexRecordFile::CountFile(QIODevice &file)
         ++count.m_lines;
         const qint64 length = RecordLength(line.size());
         count.m_total += length;
-        if (line.isEmpty())
-            ++count.m_emptyLines;
+        if (IsSkipped(line))
+            ++count.m_blankLines;
         if (length > count.m_longestRecord) {
             count.m_longestRecord = length;
             count.m_longestRecordLine = reader.LineNumber();

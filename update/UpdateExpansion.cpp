@@ -81,11 +81,14 @@ bool UpdateExpansion::Prepare(const QString &path, qint64 &total)
     return true;
 }
 
+// The unit may answer the first three 0xD6 too, a little late: those answers
+// are let in and dropped before the fourth 0xD6, whose answer counts.
 bool UpdateExpansion::EntrySequence()
 {
     m_steps.m_message = QStringLiteral("Update Error: TX=0xd6, TX Timeover!");
     for (int i = 0; i < kPlainEntrySends; ++i)
         m_steps.Send(kEntry);
+    m_steps.DrainLateReplies();
     if (m_steps.CommandExchange(kEntry, kEntryReplyMs, kEntryReply) != UpdateSteps::Exchange::Accepted) {
         Fail();
         return false;
@@ -106,6 +109,8 @@ UpdateExpansion::Outcome UpdateExpansion::Transfer(const QString &path, qint64 t
     UpdateTextReader reader(file);
     QByteArray line;
     while (reader.ReadLine(line)) {
+        if (HexRecordFile::IsSkipped(line))
+            continue;
         const QByteArray record = HexRecordFile::DecodeLine(line);
         m_steps.SetStatus(UpdateSteps::TransferringText(UpdateSteps::Percent(sent, total)));
         const Outcome outcome = SendRecord(record);

@@ -84,13 +84,15 @@ bool UpdateKind4::CountSendableFile(const QString &path, qint64 &total)
     return true;
 }
 
-// The first three 0xD6 only wake the device; their answers are dropped with
-// the next command's send.
+// The first three 0xD6 only wake the device. It answers them as it answers
+// every 0xD6, and a few milliseconds late, so their answers are let in and
+// dropped before the fourth 0xD6, whose answer counts.
 bool UpdateKind4::EntrySequence()
 {
     m_steps.m_message = QString::fromLatin1(kEntryCommands[0].m_failure);
     for (int i = 0; i < kPlainEntrySends; ++i)
         m_steps.Send(kEntry);
+    m_steps.DrainLateReplies();
     for (const EntryCommand &entry : kEntryCommands) {
         m_steps.m_message = QString::fromLatin1(entry.m_failure);
         if (m_steps.CommandExchange(entry.m_command, kEntryReplyMs, entry.m_reply) != UpdateSteps::Exchange::Accepted)
@@ -105,6 +107,8 @@ bool UpdateKind4::Transfer(QFile &file, qint64 total, qint64 &sent)
     QByteArray line;
     int resends = 0;
     while (reader.ReadLine(line)) {
+        if (HexRecordFile::IsSkipped(line))
+            continue;
         const QByteArray record = HexRecordFile::DecodeLine(line);
         m_steps.SetStatus(UpdateSteps::TransferringText(UpdateSteps::Percent(sent, total)));
         if (!SendRecord(record, resends))

@@ -21,15 +21,19 @@ struct UpdatePlan {
     qint64 m_totalBytes = 0;     // the units together
     qint64 m_commandBytes = 0;   // command bytes the host sends besides the units
     qint64 m_replyBytes = 0;     // bytes the device must answer with
-    int m_emptyUnits = 0;        // units of no bytes, which still wait for an answer
+    // Answers the procedure waits for one after another: each comes as late
+    // as the device is slow to answer.
+    qint64 m_exchanges = 0;
+    int m_skippedLines = 0;      // blank lines of a hex record file: nothing is sent for them
     quint32 m_baudRate = 0;
     qint64 m_waitMs = 0;         // pauses the procedure makes whatever the device does
     QString m_waitNote;          // where those pauses come from
 
     qint64 WireBytes() const { return m_totalBytes + m_commandBytes + m_replyBytes; }
     double WireMs() const;
-    // The transfer cannot be faster than this even with a device that answers at once.
-    double LeastMs() const;
+    // The transfer cannot be faster than this with a device that answers each
+    // exchange replyDelayMs after its question.
+    double LeastMs(quint32 replyDelayMs = 0) const;
     // The plan as lines of text, for a terminal.
     QStringList Describe() const;
 };

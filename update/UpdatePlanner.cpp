@@ -29,6 +29,15 @@ constexpr qint64 kSoltraxWritePauseMs = 500;
 constexpr qint64 kExpansionEntryCommands = 5;
 constexpr qint64 kExpansionEntryReplies = 2;
 constexpr qint64 kProgramCardPauseMs = 10;
+// Kinds 4 and 5 wait for the answers to their first three 0xD6, which come
+// together, then for the quiet that follows them.
+constexpr qint64 kDrainExchanges = 1;
+constexpr qint64 kDrainWaitMs = UpdateSteps::kDrainQuietMs;
+
+QString drainNote()
+{
+    return QStringLiteral("%1 ms of quiet after the first three 0xD6, ").arg(kDrainWaitMs);
+}
 
 UpdatePlan startPlan(int kind, const QString &device, const QString &path, const QString &unit)
 {
@@ -67,11 +76,13 @@ bool UpdatePlanner::PlanRecords(const QString &path, qint64 maxRecord, UpdatePla
     UpdateTextReader reader(file);
     QByteArray line;
     while (reader.ReadLine(line)) {
+        if (HexRecordFile::IsSkipped(line))
+            continue;
         const qint64 size = HexRecordFile::RecordLength(line.size());
         plan.m_unitSizes.append(size);
         plan.m_totalBytes += size;
     }
-    plan.m_emptyUnits = count.m_emptyLines;
+    plan.m_skippedLines = count.m_blankLines;
     return true;
 }
 
@@ -113,6 +124,7 @@ UpdatePlan UpdatePlanner::PlanKinds1And3(int deviceKind, const QString &path)
     plan.m_totalBytes = read.m_image.size();
     plan.m_commandBytes = kKinds1And3Commands;
     plan.m_replyBytes = kKinds1And3Replies + plan.m_unitSizes.size();
+    plan.m_exchanges = plan.m_replyBytes;
     plan.m_waitMs = kEndingWaitsMs;
     plan.m_waitNote = QStringLiteral("1000 ms and 2000 ms at the end");
     if (soltrax) {
@@ -142,6 +154,7 @@ UpdatePlan UpdatePlanner::PlanProgramCard(const QString &path)
         plan.m_totalBytes += record.size();
     }
     plan.m_replyBytes = plan.m_unitSizes.size();
+    plan.m_exchanges = plan.m_replyBytes;
     plan.m_waitMs = kProgramCardPauseMs * plan.m_unitSizes.size() + kEndingWaitsMs;
     plan.m_waitNote = QStringLiteral("10 ms after each record, 1000 ms and 2000 ms at the end");
     plan.m_ok = true;
@@ -155,8 +168,9 @@ UpdatePlan UpdatePlanner::PlanKind4(const QString &path)
         return plan;
     plan.m_commandBytes = kKind4Commands;
     plan.m_replyBytes = kKind4Replies + plan.m_unitSizes.size();
-    plan.m_waitMs = kEndingWaitsMs;
-    plan.m_waitNote = QStringLiteral("1000 ms and 2000 ms at the end");
+    plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
+    plan.m_waitMs = kDrainWaitMs + kEndingWaitsMs;
+    plan.m_waitNote = drainNote() + QStringLiteral("1000 ms and 2000 ms at the end");
     plan.m_ok = true;
     return plan;
 }
@@ -168,8 +182,9 @@ UpdatePlan UpdatePlanner::PlanExpansion(const QString &path)
         return plan;
     plan.m_commandBytes = kExpansionEntryCommands;
     plan.m_replyBytes = kExpansionEntryReplies + plan.m_unitSizes.size();
-    plan.m_waitMs = kEndingWaitsMs;
-    plan.m_waitNote = QStringLiteral("1000 ms and 2000 ms at the end");
+    plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
+    plan.m_waitMs = kDrainWaitMs + kEndingWaitsMs;
+    plan.m_waitNote = drainNote() + QStringLiteral("1000 ms and 2000 ms at the end");
     plan.m_ok = true;
     return plan;
 }

@@ -91,6 +91,23 @@ UpdateSteps::Exchange UpdateSteps::CommandExchange(quint8 command, quint32 timeo
     return ReplyIs(timeoutMs, expected) ? Exchange::Accepted : Exchange::WrongReply;
 }
 
+void UpdateSteps::DrainLateReplies()
+{
+    UsbUart &uart = Uart();
+    const quint64 start = uart.clock().nowMs();
+    for (;;) {
+        const quint64 elapsed = uart.clock().nowMs() - start;
+        if (elapsed >= kDrainLimitMs)
+            break;
+        quint8 dropped = 0;
+        quint32 read = 0;
+        const quint32 waitMs = std::min<quint64>(kDrainQuietMs, kDrainLimitMs - elapsed);
+        if (!uart.ReadTimed(uart.Port(), &dropped, 1, read, waitMs) || read == 0)
+            break;
+    }
+    ClearPort();
+}
+
 void UpdateSteps::SendClosingCommands(quint8 command, std::initializer_list<quint8> moreFollows)
 {
     UsbUart &uart = Uart();

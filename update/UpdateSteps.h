@@ -58,6 +58,15 @@ public:
     // Send, then ReplyIs; no reply is read after a failed send.
     Exchange CommandExchange(quint8 command, quint32 timeoutMs, quint8 expected);
 
+    // After commands whose replies are not read: reads and drops what comes
+    // until the line has been quiet for kDrainQuietMs, for at most
+    // kDrainLimitMs, then clears the port. A device that answers those
+    // commands late would otherwise have its answers taken for the echo or
+    // the reply of the next command. The receive buffer is left as it was.
+    void DrainLateReplies();
+    static constexpr quint32 kDrainQuietMs = 100;
+    static constexpr quint32 kDrainLimitMs = 500;
+
     // The closing commands of the adaptor's devices: command six times, each
     // reply read; a reply byte in moreFollows has one more byte behind it,
     // which is read and dropped.

@@ -252,7 +252,7 @@ void TestConnectionMonitor::kinds1And3AcceptAnyDxReply()
     QCOMPARE(bench.states(), States(2, answered ? 2 : 0));
     QCOMPARE(bench.view.versions, answered ? QStringList{QStringLiteral("P3.05.07")} : QStringList{});
     // Every unanswered attempt is followed by another, up to the tick's bound.
-    QCOMPARE(device->received().count('\xD4'), answered ? 1 : ConnectionMonitor::kMaxAttempts);
+    QCOMPARE(device->received().count('\xD4'), answered ? 1 : 3);
 }
 
 void TestConnectionMonitor::kind4AnswersD7()

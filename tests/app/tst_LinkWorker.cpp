@@ -1,5 +1,4 @@
-// The link thread's worker: an update claims the port, so that a second start
-// and a change of device kind are refused until it ends.
+// The link thread's worker: the lamps show the states an update leaves.
 #include "support/MonitorBench.h"
 
 #include "app/LinkWorker.h"
@@ -11,22 +10,11 @@
 #include <QtTest>
 
 namespace {
-struct ProbingHost : UpdateHost {
-    LinkWorker *worker = nullptr;
+struct RecordingHost : UpdateHost {
     QString file;
-    bool runningSeen = false;
-    bool secondStartRefused = false;
-    int kindDuringUpdate = 0;
-    QString ChooseFile(const QString &, const QString &) override
-    {
-        runningSeen = worker->isUpdateRunning();
-        secondStartRefused = !worker->tryBeginUpdate();
-        worker->chooseKind(5);
-        kindDuringUpdate = worker->monitor().m_deviceKind;
-        return file;
-    }
-    bool AskOkCancel(const QString &, Icon) override { return true; }
     QStringList messages;
+    QString ChooseFile(const QString &, const QString &) override { return file; }
+    bool AskOkCancel(const QString &, Icon) override { return true; }
     void ShowMessage(const QString &text, Icon) override { messages << text; }
     void SetStatusText(const QString &) override {}
     void SetSentBytesText(const QString &) override {}
@@ -47,7 +35,6 @@ struct WorkerBench {
         file.write(QByteArray::fromHex("0300010203"));
         file.close();
         source.add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
-        host.worker = &worker;
         host.file = path;
         worker.setUpdateHost(&host, UpdateTexts{QStringLiteral("Finished"), QStringLiteral("Successfull"),
                                                 QStringLiteral("Transferring...")});
@@ -64,7 +51,7 @@ struct WorkerBench {
     FakeDeviceSource source;
     FakeOpener opener;
     LinkWorker worker;
-    ProbingHost host;
+    RecordingHost host;
 };
 
 class TestLinkWorker : public QObject
@@ -72,30 +59,9 @@ class TestLinkWorker : public QObject
     Q_OBJECT
 
 private slots:
-    void updateRefusesASecondStartAndAKindChange();
     void lampsFollowBothEndings_data();
     void lampsFollowBothEndings();
 };
-
-void TestLinkWorker::updateRefusesASecondStartAndAKindChange()
-{
-    WorkerBench bench;
-    LinkWorker &worker = bench.worker;
-    ProbingHost &host = bench.host;
-    QCOMPARE(worker.uart().m_deviceState, 2);
-
-    QSignalSpy finished(&worker, &LinkWorker::updateFinished);
-    QVERIFY(worker.tryBeginUpdate());
-    worker.runUpdate();
-    QVERIFY(host.runningSeen);
-    QVERIFY(host.secondStartRefused);
-    QCOMPARE(host.kindDuringUpdate, 2);
-    QCOMPARE(worker.monitor().m_updateDone, 1);
-    QCOMPARE(bench.card.records().accepted().size(), 1);
-    QVERIFY(!worker.isUpdateRunning());
-    QCOMPARE(finished.size(), 1);
-    QVERIFY(worker.tryBeginUpdate());
-}
 
 void TestLinkWorker::lampsFollowBothEndings_data()
 {

@@ -3,16 +3,23 @@
 #include "app/BitmapButton.h"
 #include "app/CAboutDlg.h"
 #include "app/CLumetraDlg.h"
+#include "app/LinkThread.h"
+#include "app/LinkWorker.h"
+#include "sim/ExpansionModel.h"
+#include "support/MonitorBench.h"
 
 #include <QtTest>
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -54,6 +61,119 @@ QImage buttonImage(QWidget *button, bool down)
     return image;
 }
 
+// Answers every modal window as it opens, also inside another's event loop:
+// notes what it shows ("file dialog" or a box's text) and runs the test's
+// step for it. Then it chooses the given file and clicks OK, or, without a
+// file, cancels.
+class ModalAnswerer
+{
+public:
+    explicit ModalAnswerer(const QString &file, std::function<void(QWidget *)> step = {})
+        : m_file(file)
+        , m_step(std::move(step))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start(5);
+    }
+
+    QStringList m_seen;
+
+private:
+    void answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        auto *fileDialog = qobject_cast<QFileDialog *>(modal);
+        m_seen << (box ? box->text() : fileDialog ? QStringLiteral("file dialog") : modal->windowTitle());
+        if (m_step)
+            m_step(modal);
+        if (!m_file.isEmpty() && fileDialog) {
+            fileDialog->selectFile(m_file);
+            static_cast<QDialog *>(fileDialog)->accept();
+        } else if (!m_file.isEmpty() && box) {
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            dialog->reject();
+        }
+    }
+
+    QString m_file;
+    std::function<void(QWidget *)> m_step;
+    QTimer m_timer;
+};
+
+// The main window on its link thread, the way the program runs it, but with
+// the port leading to a simulated expansion unit on virtual time; the
+// monitor's timer ticks in real time.
+struct LinkedWindow {
+    LinkedWindow()
+        : clock(new ManualClock)
+        , wire(*clock, &unit)
+        , link(std::unique_ptr<Clock>(clock), expansionUnitOnly(), std::make_unique<FakeOpener>(wire))
+        , window(startWindow())
+    {
+        window->AttachLink(&link);
+        link.startMonitor();
+    }
+
+    static std::unique_ptr<UsbDeviceSource> expansionUnitOnly()
+    {
+        auto source = std::make_unique<FakeDeviceSource>();
+        source->add(0x10C4, 0xEA60, QStringLiteral("0001"), QStringLiteral("ttyUSB0"));
+        return source;
+    }
+
+    // Runs work on the link thread and waits for it; not while an update runs,
+    // since an update may be waiting for this thread.
+    void onLink(const std::function<void(LinkWorker &)> &work)
+    {
+        LinkWorker *worker = link.worker();
+        QMetaObject::invokeMethod(worker, [worker, &work] { work(*worker); }, Qt::BlockingQueuedConnection);
+    }
+
+    int linkKind()
+    {
+        int kind = -1;
+        onLink([&](LinkWorker &worker) { kind = worker.monitor().m_deviceKind; });
+        return kind;
+    }
+
+    bool deviceConnected()
+    {
+        bool connected = false;
+        onLink([&](LinkWorker &worker) { connected = worker.uart().m_deviceState == 2; });
+        return connected;
+    }
+
+    int traceSize()
+    {
+        int size = 0;
+        onLink([&](LinkWorker &) { size = wire.trace().size(); });
+        return size;
+    }
+
+    QByteArray writtenSince(int traceIndex)
+    {
+        QByteArray written;
+        onLink([&](LinkWorker &) {
+            for (int i = traceIndex; i < wire.trace().size(); ++i)
+                if (wire.trace().at(i).type == MemoryWire::Event::HostWrite)
+                    written += wire.trace().at(i).bytes;
+        });
+        return written;
+    }
+
+    void click(int id) { qobject_cast<QAbstractButton *>(window->findChild<QWidget *>(QString::number(id)))->click(); }
+
+    ExpansionModel unit;
+    ManualClock *clock;  // owned by the link
+    MemoryWire wire;
+    LinkThread link;
+    std::unique_ptr<CLumetraDlg> window;
+};
+
 // Runs check on the modal window that the action opens, then closes it.
 void onNextModal(const std::function<void(QWidget *)> &check)
 {
@@ -78,10 +198,10 @@ private slots:
     void lampsAndHintFollowTheStates_data();
     void lampsAndHintFollowTheStates();
     void versionAndStatusTexts();
-    void kindButtonsChooseTheKind_data();
-    void kindButtonsChooseTheKind();
-    void buttonsForwardTheirCommands_data();
-    void buttonsForwardTheirCommands();
+    void kindButtonsChooseTheKindOnTheLink_data();
+    void kindButtonsChooseTheKindOnTheLink();
+    void updateRightAfterAKindClickUsesThatKind();
+    void updateRefusesASecondStartAndAKindChange();
     void textsOfEachLanguage_data();
     void textsOfEachLanguage();
     void languageNumberIsKept_data();
@@ -153,7 +273,8 @@ void TestMainWindow::startsWithNoKindAndNoVersion()
         QVERIFY(!qobject_cast<QRadioButton *>(control(*window, id))->isChecked());
     QVERIFY(controlText(*window, 1007).isEmpty());
     QVERIFY(controlText(*window, 1005).isEmpty());
-    QCOMPARE(controlText(*window, 1008), window->m_hintNoAdaptor);
+    QCOMPARE(controlText(*window, 1008), QStringLiteral("本体にUSBケーブルまたはUSBアダプタを接続してください。"
+                                                        "数秒後、赤のシグナルが緑に変わります。"));
 }
 
 void TestMainWindow::lampsAndHintFollowTheStates_data()
@@ -212,47 +333,100 @@ void TestMainWindow::versionAndStatusTexts()
     QCOMPARE(controlText(*window, 1005), QStringLiteral("アップデート中...42%"));
 }
 
-void TestMainWindow::kindButtonsChooseTheKind_data()
+void TestMainWindow::kindButtonsChooseTheKindOnTheLink_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("kind");
-    for (int kind = 1; kind <= 5; ++kind)
-        QTest::addRow("%d", 999 + kind) << 999 + kind << kind;
+    QTest::addColumn<QString>("matchText");
+    QTest::addColumn<quint32>("baudRate");
+
+    QTest::newRow("1000 VEX1") << 1000 << 1 << "LMT-001" << 19200u;
+    QTest::newRow("1001 program card") << 1001 << 2 << "VID_03EB&PID_6119" << 19200u;
+    QTest::newRow("1002 SOLTRAX") << 1002 << 3 << "LMT-001" << 1200u;
+    QTest::newRow("1003 MIRDA") << 1003 << 4 << "LMT-001" << 19200u;
+    QTest::newRow("1004 expansion unit") << 1004 << 5 << "VID_10C4&PID_EA60" << 19200u;
 }
 
-void TestMainWindow::kindButtonsChooseTheKind()
+void TestMainWindow::kindButtonsChooseTheKindOnTheLink()
 {
     QFETCH(int, id);
     QFETCH(int, kind);
+    QFETCH(QString, matchText);
+    QFETCH(quint32, baudRate);
 
-    const auto window = startWindow();
-    QSignalSpy chosen(window.get(), &CLumetraDlg::kindChosen);
-    auto *radio = qobject_cast<QRadioButton *>(control(*window, id));
-    radio->click();
-    radio->click();
-    QCOMPARE(window->m_deviceKind, kind);
-    QVERIFY(radio->isChecked());
-    QCOMPARE(chosen.size(), 2);
-    QCOMPARE(chosen.at(1).at(0).toInt(), kind);
+    LinkedWindow linked;
+    linked.click(id);
+
+    int linkKind = 0;
+    QString linkMatchText;
+    quint32 linkBaudRate = 0;
+    linked.onLink([&](LinkWorker &worker) {
+        linkKind = worker.monitor().m_deviceKind;
+        linkMatchText = worker.uart().m_matchText;
+        linkBaudRate = worker.uart().m_baudRate;
+    });
+    QCOMPARE(linkKind, kind);
+    QCOMPARE(linkMatchText, matchText);
+    QCOMPARE(linkBaudRate, baudRate);
+    QCOMPARE(linked.window->m_deviceKind, kind);
+    QVERIFY(qobject_cast<QRadioButton *>(control(*linked.window, id))->isChecked());
 }
 
-void TestMainWindow::buttonsForwardTheirCommands_data()
+// The kind the window shows is the kind the update uses, even when Update
+// follows the click before the link thread has taken the change: here the
+// program card, which the monitor has not found yet.
+void TestMainWindow::updateRightAfterAKindClickUsesThatKind()
 {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QByteArray>("signal");
-    QTest::newRow("1006 update") << 1006 << QByteArray(SIGNAL(updateRequested()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("unit.hex"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(":00000001FF\n");
+    out.close();
+    LinkedWindow linked;
+    linked.click(1004);
+    QTRY_VERIFY_WITH_TIMEOUT(linked.deviceConnected(), 5000);
+    const int traceBefore = linked.traceSize();
+    ModalAnswerer answerer(file);
+
+    linked.click(1001);
+    linked.click(1006);
+
+    QTRY_COMPARE(answerer.m_seen, QStringList{"USB Connection Error!"});
+    QTRY_VERIFY(!linked.link.isUpdateRunning());
+    QCOMPARE(linked.linkKind(), 2);
+    // 0xD6 would begin the expansion unit's update; the monitor's own probes
+    // of the unit (0xD5, 0xD7) may still have gone out before the click.
+    QVERIFY(!linked.writtenSince(traceBefore).contains('\xD6'));
 }
 
-void TestMainWindow::buttonsForwardTheirCommands()
+// While an update holds the port (here its file dialog is open), a second
+// Update and a kind click change nothing; once it has ended, a kind can be
+// chosen again.
+void TestMainWindow::updateRefusesASecondStartAndAKindChange()
 {
-    QFETCH(int, id);
-    QFETCH(QByteArray, signal);
+    LinkedWindow linked;
+    linked.click(1004);
+    QTRY_VERIFY_WITH_TIMEOUT(linked.deviceConnected(), 5000);
+    ModalAnswerer answerer(QString(), [&](QWidget *modal) {
+        if (!qobject_cast<QFileDialog *>(modal))
+            return;
+        linked.click(1006);
+        linked.click(1001);
+    });
 
-    const auto window = startWindow();
-    QSignalSpy spy(window.get(), signal.constData());
-    qobject_cast<QAbstractButton *>(control(*window, id))->click();
-    QCOMPARE(spy.size(), 1);
-    QVERIFY(!QApplication::activeModalWidget());
+    linked.click(1006);
+
+    QTRY_COMPARE(answerer.m_seen, (QStringList{"file dialog", "Read File Error!"}));
+    QTRY_VERIFY(!linked.link.isUpdateRunning());
+    QTest::qWait(50);
+    QCOMPARE(answerer.m_seen.size(), 2);
+    QCOMPARE(linked.linkKind(), 5);
+    QCOMPARE(linked.window->m_deviceKind, 5);
+    QVERIFY(qobject_cast<QRadioButton *>(control(*linked.window, 1004))->isChecked());
+
+    linked.click(1001);
+    QCOMPARE(linked.linkKind(), 2);
 }
 
 void TestMainWindow::textsOfEachLanguage_data()

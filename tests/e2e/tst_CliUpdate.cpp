@@ -54,6 +54,14 @@ struct Cli {
     QProcess process;
     bool finished = false;
 };
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    QFile out(dir.filePath(name));
+    if (out.open(QIODevice::WriteOnly))
+        out.write(content);
+    return dir.filePath(name);
+}
 }
 
 class TestCliUpdate : public QObject
@@ -61,75 +69,71 @@ class TestCliUpdate : public QObject
     Q_OBJECT
 
 private slots:
-    void programCardReceivesEveryRecordInOrder();
-    void adaptorKindsReceiveEveryUnitInOrder_data();
-    void adaptorKindsReceiveEveryUnitInOrder();
+    void eachFamilyAgainstALateDevice_data();
+    void eachFamilyAgainstALateDevice();
     void refusedFileSendsNothing();
     void nothingAnsweringIsAFailure();
+    void probeTellsWhetherTheVersionWasRead_data();
+    void probeTellsWhetherTheVersionWasRead();
+    void simulatorRefusesASecondEcho();
 };
 
-void TestCliUpdate::programCardReceivesEveryRecordInOrder()
-{
-    QTemporaryDir dir;
-    const QString updatePath = dir.filePath(QStringLiteral("card.upd"));
-    const QString logPath = dir.filePath(QStringLiteral("records.log"));
-    const QByteArray file = programCardFile(12);
-    QFile out(updatePath);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file);
-    out.close();
-
-    Simulator sim({QStringLiteral("--kind"), QStringLiteral("program-card"), QStringLiteral("--record-log"), logPath});
-    QVERIFY(!sim.path.isEmpty());
-    Cli cli({QStringLiteral("update"), QStringLiteral("--kind"), QStringLiteral("program-card"), QStringLiteral("--port"),
-             sim.path, QStringLiteral("--yes"), updatePath});
-    QVERIFY(cli.finished);
-    const QByteArray errors = cli.process.readAllStandardError();
-    QVERIFY2(cli.process.exitCode() == 0, errors.constData());
-    QVERIFY(errors.contains("Successfull"));
-    sim.stop();
-
-    QFile log(logPath);
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QCOMPARE(log.readAll().split('\n').mid(0, 12), recordsOf(file));
-}
-
-// Kind 3: a hex image of two blocks; kind 4: a hex record file of two lines.
-void TestCliUpdate::adaptorKindsReceiveEveryUnitInOrder_data()
+// Each family of procedures against a device that answers 10 ms late, its
+// bytes paced at the baud rate, with one fault in mid-transfer. The log holds
+// the units the device accepted, in order.
+void TestCliUpdate::eachFamilyAgainstALateDevice_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArrayList>("units");
+    QTest::addColumn<QStringList>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("said");
+    QTest::addColumn<QByteArrayList>("accepted");
 
-    QTest::newRow("kind 3") << "3" << QByteArray("0003AABBCC0001DD") << QByteArrayList{"0003AABBCC", "0001DD"};
-    QTest::newRow("kind 4") << "4" << QByteArray(":0300300002337A1E\n:00000001FF\n")
-                            << QByteArrayList{"3A0300300002337A1E", "3A00000001FF"};
+    const QByteArray card = programCardFile(6);
+    const QByteArray hexRecords = ":0300300002337A1E\n:02003300AABB66\n:00000001FF\n";
+    const QByteArrayList records{"3A0300300002337A1E", "3A02003300AABB66", "3A00000001FF"};
+    const QStringList secondRecordUnanswered{"--faults-after", "1", "--silent-records", "1"};
+
+    QTest::newRow("program card: a record unanswered is sent again")
+        << "program-card" << card << secondRecordUnanswered << 0 << QByteArray("Successfull") << recordsOf(card);
+    QTest::newRow("expansion unit: a record unanswered starts the file over")
+        << "expansion" << hexRecords << secondRecordUnanswered << 0 << QByteArray("SUCCESSFULL")
+        << QByteArrayList{records[0], records[0], records[1], records[2]};
+    QTest::newRow("kind 4: a record unanswered is sent again")
+        << "4" << hexRecords << secondRecordUnanswered << 0 << QByteArray("SUCCESSFULL") << records;
+    QTest::newRow("kind 3 at 1200 baud") << "3" << QByteArray("0003AABBCC0001DD") << QStringList() << 0
+                                         << QByteArray("SUCCESSFULL") << QByteArrayList{"0003AABBCC", "0001DD"};
+    QTest::newRow("kind 1: a CRC error ends the update")
+        << "1" << QByteArray("0003AABBCC0001DD") << QStringList{"--faults-after", "1", "--crc-errors", "1"} << 1
+        << QByteArray("Update Error: Data transfer crc error!") << QByteArrayList{"0003AABBCC"};
 }
 
-void TestCliUpdate::adaptorKindsReceiveEveryUnitInOrder()
+void TestCliUpdate::eachFamilyAgainstALateDevice()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, file);
-    QFETCH(QByteArrayList, units);
+    QFETCH(QStringList, fault);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, said);
+    QFETCH(QByteArrayList, accepted);
     QTemporaryDir dir;
-    const QString updatePath = dir.filePath(QStringLiteral("firmware.lmt"));
-    const QString logPath = dir.filePath(QStringLiteral("units.log"));
-    QFile out(updatePath);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file);
-    out.close();
+    const QString updatePath = writeFile(dir, QStringLiteral("firmware"), file);
+    const QString logPath = dir.filePath(QStringLiteral("accepted.log"));
 
-    Simulator sim({QStringLiteral("--kind"), kind, QStringLiteral("--record-log"), logPath});
+    Simulator sim(QStringList{"--kind", kind, "--baud-pace", "--reply-delay", "10", "--record-log", logPath} + fault);
     QVERIFY(!sim.path.isEmpty());
     Cli cli({QStringLiteral("update"), QStringLiteral("--kind"), kind, QStringLiteral("--port"), sim.path,
              QStringLiteral("--yes"), updatePath});
     QVERIFY(cli.finished);
-    QVERIFY2(cli.process.exitCode() == 0, cli.process.readAllStandardError().constData());
+    const QByteArray errors = cli.process.readAllStandardError();
+    QVERIFY2(cli.process.exitCode() == exitCode, errors.constData());
+    QVERIFY2(errors.contains(said), errors.constData());
     sim.stop();
 
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
-    QCOMPARE(log.readAll().split('\n').mid(0, units.size()), units);
+    QCOMPARE(log.readAll().split('\n').mid(0, accepted.size() + 1), accepted + QByteArrayList{""});
 }
 
 void TestCliUpdate::refusedFileSendsNothing()
@@ -164,6 +168,58 @@ void TestCliUpdate::nothingAnsweringIsAFailure()
     QCOMPARE(cli.process.exitCode(), 1);
     QVERIFY(cli.process.readAllStandardError().contains("did not answer"));
     sim.stop();
+}
+
+void TestCliUpdate::probeTellsWhetherTheVersionWasRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("printed");
+    QTest::addColumn<QByteArray>("said");
+
+    QTest::newRow("expansion unit: its version") << "expansion" << QStringList() << 0 << QByteArray(" 1. 2. A.07\n")
+                                                 << QByteArray();
+    QTest::newRow("expansion unit: version cut short")
+        << "expansion" << QStringList{"--short-version"} << 1 << QByteArray()
+        << QByteArray("Read Error: TX=0xd7, TX Overtime!\nlumetra-cli probe: the device answered its probe, but its "
+                      "firmware version could not be read\n");
+    QTest::newRow("program card: no version to read") << "program-card" << QStringList() << 0
+                                                       << QByteArray("connected\n") << QByteArray();
+}
+
+void TestCliUpdate::probeTellsWhetherTheVersionWasRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, fault);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, printed);
+    QFETCH(QByteArray, said);
+
+    Simulator sim(QStringList{"--kind", kind, "--reply-delay", "10"} + fault);
+    QVERIFY(!sim.path.isEmpty());
+    Cli cli({QStringLiteral("probe"), QStringLiteral("--kind"), kind, QStringLiteral("--port"), sim.path});
+    QVERIFY(cli.finished);
+    sim.stop();
+
+    QCOMPARE(cli.process.exitCode(), exitCode);
+    QCOMPARE(cli.process.readAllStandardOutput(), printed);
+    QVERIFY(cli.process.readAllStandardError().endsWith(said));
+}
+
+// Kinds 1, 3 and 4 already play the maker's adaptor and its echo.
+void TestCliUpdate::simulatorRefusesASecondEcho()
+{
+    for (const QString kind : {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}) {
+        QProcess sim;
+        sim.start(QStringLiteral(LUMETRA_SIM), {QStringLiteral("--kind"), kind, QStringLiteral("--echo")});
+        QVERIFY(sim.waitForFinished(5000));
+        QCOMPARE(sim.exitCode(), 2);
+        QVERIFY(sim.readAllStandardOutput().isEmpty());
+        QCOMPARE(sim.readAllStandardError(),
+                 "lumetra-sim: kind " + kind.toLatin1()
+                     + " already plays the maker's adaptor, which echoes every byte; --echo would echo each byte twice\n");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliUpdate)

@@ -281,7 +281,8 @@ void TestUsbUart::echoOfALongBlockOnASlowLineIsWaitedFor()
     QCOMPARE(bench.uart.m_bytesRead, 250u);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(bench.uart.m_rxBuf.data()), 250), block);
     QCOMPARE(bench.wire.pendingBytes(), 0);
-    QVERIFY(bench.clock.nowMs() <= 500 + 200 + bench.uart.LineTimeMs(250));
+    // The write pause, the usual echo wait and the block's 2292 ms on the line.
+    QVERIFY(bench.clock.nowMs() <= 500 + 200 + 2292);
 }
 
 void TestUsbUart::sendBlockRefusesAnEchoLargerThanTheReceiveBuffer()

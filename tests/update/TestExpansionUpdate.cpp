@@ -128,8 +128,9 @@ void TestExpansionUpdate::startsOverAfterAnUnansweredRecord()
 
     QCOMPARE(rig.writes(), entryWrites() + QList<QByteArray>({kRecord1, kRecord2}) + entryWrites()
                                + QList<QByteArray>({kRecord1, kRecord2, kRecord3}));
-    // The second entry sequence starts when the 1.5 s wait for an answer is over.
-    QCOMPARE(rig.m_wire.timesOf(MemoryWire::Event::HostWrite).at(7), quint64(1500));
+    // The second entry sequence starts when the 1.5 s wait for an answer is
+    // over; the first one's three 0xD6 were followed by 100 ms of quiet.
+    QCOMPARE(rig.m_wire.timesOf(MemoryWire::Event::HostWrite).at(7), quint64(100 + 1500));
     QCOMPARE(unit.loaderStarts(), 2);
     QCOMPARE(rig.m_host.statusTexts().mid(1, 6), (QStringList{"Transferring 0%", "Transferring 39%", "Transferring 0%",
                                                               "Transferring 39%", "Transferring 73%", "FINISHED"}));
@@ -137,34 +138,40 @@ void TestExpansionUpdate::startsOverAfterAnUnansweredRecord()
     QCOMPARE(rig.m_updateDone, 1);
 }
 
-void TestExpansionUpdate::givesUpAfterThreeNewStarts_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("acknowledging");
-
-    QTest::newRow("unit stops answering records") << kFile << false;
-    // Nothing goes out for an empty line, so the unit has nothing to answer.
-    QTest::newRow("empty line") << QByteArray(":0300300002337A1E\n\n:00000001FF\n") << true;
-}
-
 void TestExpansionUpdate::givesUpAfterThreeNewStarts()
 {
-    QFETCH(QByteArray, file);
-    QFETCH(bool, acknowledging);
-
     ExpansionModel unit;
-    unit.records().setAcknowledging(acknowledging);
+    unit.records().setAcknowledging(false);
     UpdateRig rig(unit);
-    rig.chooseFile(QStringLiteral("unit.hex"), file);
+    rig.chooseFile(QStringLiteral("unit.hex"), kFile);
 
     UpdateExpansion(rig.context()).Run();
 
-    QCOMPARE(unit.loaderStarts(), 1 + UpdateExpansion::kMaxNewStarts);
-    QCOMPARE(unit.commands(), kEntry.repeated(1 + UpdateExpansion::kMaxNewStarts));
-    QCOMPARE(rig.m_monitor.m_restartedAtMs, quint64(4 * 1500));
+    QCOMPARE(unit.loaderStarts(), 4);
+    QCOMPARE(unit.commands(), kEntry.repeated(4));
+    // Each start: 100 ms of quiet after the first three 0xD6, 1.5 s for an answer.
+    QCOMPARE(rig.m_monitor.m_restartedAtMs, quint64(4 * (100 + 1500)));
     QCOMPARE(rig.m_host.m_messages.size(), 1);
     QCOMPARE(rig.m_host.m_messages.at(0).m_text, QStringLiteral("Update Error: Data transfer no ack!"));
     QVERIFY(rig.endedAsFailure());
+}
+
+// A blank line is no record: nothing goes out for it and no answer is awaited,
+// where one could never come.
+void TestExpansionUpdate::blankLinesAreSkipped()
+{
+    ExpansionModel unit;
+    UpdateRig rig(unit);
+    rig.chooseFile(QStringLiteral("unit.hex"), ":0300300002337A1E\n\n:00000001FF\n\n");
+
+    UpdateExpansion(rig.context()).Run();
+
+    QCOMPARE(rig.writes(), entryWrites() + QList<QByteArray>({kRecord1, kRecord3}));
+    QCOMPARE(unit.loaderStarts(), 1);
+    QCOMPARE(rig.m_host.statusTexts(),
+             (QStringList{" ", "Transferring 0%", "Transferring 60%", "FINISHED", "CLOSE", "SUCCESSFULL"}));
+    QVERIFY(rig.m_host.m_messages.isEmpty());
+    QCOMPARE(rig.m_updateDone, 1);
 }
 
 void TestExpansionUpdate::failureEndings_data()
@@ -177,16 +184,18 @@ void TestExpansionUpdate::failureEndings_data()
     const QString start = QStringLiteral("Update Error: TX=0x31, TX Timeover!");
     const QString transfer = QStringLiteral("Update Error: Data transfer error!");
     const QString noAck = QStringLiteral("Update Error: Data transfer no ack!");
-    QTest::newRow("0xD6 unanswered") << Fault::EntryUnanswered << entry << quint64(1000);
-    QTest::newRow("0xD6 answered wrongly") << Fault::EntryAnsweredWrongly << entry << quint64(0);
+    // The first three 0xD6 are followed by 100 ms of quiet before the fourth;
+    // a unit that is gone has nothing to wait for.
+    QTest::newRow("0xD6 unanswered") << Fault::EntryUnanswered << entry << quint64(100 + 1000);
+    QTest::newRow("0xD6 answered wrongly") << Fault::EntryAnsweredWrongly << entry << quint64(100);
     QTest::newRow("unit unplugged") << Fault::Unplugged << entry << quint64(0);
-    QTest::newRow("0x31 unanswered") << Fault::StartUnanswered << start << quint64(2000);
-    QTest::newRow("0x31 answered wrongly") << Fault::StartAnsweredWrongly << start << quint64(0);
-    QTest::newRow("first write of a record fails") << Fault::RecordWriteFails << transfer << quint64(0);
-    QTest::newRow("five wrong answers") << Fault::FiveWrongAnswers << noAck << quint64(0);
-    QTest::newRow("write fails on a resend") << Fault::ResendWriteFails << noAck << quint64(0);
+    QTest::newRow("0x31 unanswered") << Fault::StartUnanswered << start << quint64(100 + 2000);
+    QTest::newRow("0x31 answered wrongly") << Fault::StartAnsweredWrongly << start << quint64(100);
+    QTest::newRow("first write of a record fails") << Fault::RecordWriteFails << transfer << quint64(100);
+    QTest::newRow("five wrong answers") << Fault::FiveWrongAnswers << noAck << quint64(100);
+    QTest::newRow("write fails on a resend") << Fault::ResendWriteFails << noAck << quint64(100);
     QTest::newRow("file grows between the passes") << Fault::FileGrows
-                                                   << QStringLiteral("Update Error: transfer bytes number error!") << quint64(0);
+                                                   << QStringLiteral("Update Error: transfer bytes number error!") << quint64(100);
 }
 
 void TestExpansionUpdate::failureEndings()

@@ -11,8 +11,8 @@ private slots:
     void sendsEntrySequenceThenEveryRecord();
     void resendsARecordAnsweredWrongly();
     void startsOverAfterAnUnansweredRecord();
-    void givesUpAfterThreeNewStarts_data();
     void givesUpAfterThreeNewStarts();
+    void blankLinesAreSkipped();
     void failureEndings_data();
     void failureEndings();
     void endsWithoutSending_data();

@@ -169,7 +169,7 @@ void TestKind4Update::missingAnswersAreCountedOverTheWholeTransfer()
         return;
     }
     QCOMPARE(rig.m_host.m_messages.at(0).m_text, message);
-    QCOMPARE(rig.m_monitor.m_restartedAtMs, quint64(5 * 2000));
+    QCOMPARE(rig.m_monitor.m_restartedAtMs, quint64(100 + 5 * 2000));
     QVERIFY(rig.endedAsFailure());
 }
 
@@ -180,18 +180,20 @@ void TestKind4Update::failureEndings_data()
     QTest::addColumn<quint64>("failedAtMs");
 
     const QString entry = QStringLiteral("Update Error: TX=0xd6, TX Timeover!");
+    // The first three 0xD6 are followed by 100 ms of quiet before the fourth;
+    // a device that is gone has nothing to wait for.
     QTest::newRow("0xD6 not sent") << Fault::Unplugged << entry << quint64(0);
-    QTest::newRow("0xD6 unanswered") << Fault::D6Unanswered << entry << quint64(1000);
+    QTest::newRow("0xD6 unanswered") << Fault::D6Unanswered << entry << quint64(100 + 1000);
     QTest::newRow("0x39 answered 0x60") << Fault::Answered0x60To0x39 << QStringLiteral("Update Error: TX=0x39, TX Timeover!")
-                                        << quint64(0);
+                                        << quint64(100);
     QTest::newRow("0x31 unanswered") << Fault::StartUnanswered << QStringLiteral("Update Error: TX=0x31, TX Timeover!")
-                                     << quint64(1000);
+                                     << quint64(100 + 1000);
     QTest::newRow("first write of a record fails") << Fault::RecordWriteFails
-                                                   << QStringLiteral("Update Error: Data transfer error!") << quint64(0);
+                                                   << QStringLiteral("Update Error: Data transfer error!") << quint64(100);
     QTest::newRow("write fails on a resend") << Fault::ResendWriteFails
-                                             << QStringLiteral("Update Error: Data transfer no ack!") << quint64(2000);
+                                             << QStringLiteral("Update Error: Data transfer no ack!") << quint64(100 + 2000);
     QTest::newRow("file grows between the passes")
-        << Fault::FileGrows << QStringLiteral("Update Error: transfer bytes number error!") << quint64(0);
+        << Fault::FileGrows << QStringLiteral("Update Error: transfer bytes number error!") << quint64(100);
 }
 
 void TestKind4Update::failureEndings()
@@ -251,37 +253,39 @@ void TestKind4Update::closingReadsOneMoreByteAfter0xD7()
     QCOMPARE(rig.m_updateDone, 1);
 }
 
-void TestKind4Update::emptyLineIsAwaitedButNotWritten_data()
+void TestKind4Update::blankLinesAreSkipped_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<QStringList>("progress");
+    QTest::addColumn<QList<QByteArray>>("records");
+    QTest::addColumn<QStringList>("statuses");
 
-    QTest::newRow("empty line after a record") << QByteArray(":00000001FF\n\n:00000001FF\n") << kRecord3
-                                               << QStringList{"Transferring 0%", "Transferring 50%"};
-    QTest::newRow("nothing but an empty line: 0 of 0 is 0%") << QByteArray("\n") << QByteArray()
-                                                             << QStringList{"Transferring 0%"};
+    // The first record misses four answers, all the transfer bears, and goes
+    // out five times: blank lines, awaited, would each have used up one more.
+    QTest::newRow("blank lines between records and at the end")
+        << QByteArray(":0300300002337A1E\n\n\n:00000001FF\n\n") << (QList<QByteArray>(5, kRecord1) << kRecord3)
+        << QStringList{" ", "Transferring 0%", "Transferring 60%", "FINISHED", "SUCCESSFULL"};
+    QTest::newRow("only blank lines: nothing to send") << QByteArray("\n\n") << QList<QByteArray>{}
+                                                       << QStringList{" ", "FINISHED", "SUCCESSFULL"};
 }
 
-// Nothing goes out for an empty line and the device has nothing to answer, so
-// its five waits for an answer end the update.
-void TestKind4Update::emptyLineIsAwaitedButNotWritten()
+// A blank line is no record: nothing goes out for it and no answer is awaited.
+void TestKind4Update::blankLinesAreSkipped()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QByteArray, written);
-    QFETCH(QStringList, progress);
+    QFETCH(QList<QByteArray>, records);
+    QFETCH(QStringList, statuses);
 
     Bench bench;
+    bench.m_device.records().silentFor(4);
     UpdateRig &rig = bench.m_rig;
     rig.chooseFile(QStringLiteral("fw.lmt"), file);
 
     bench.run();
 
-    QCOMPARE(rig.m_wire.written().toHex(' '), (hex("D6D6D6D63931") + written).toHex(' '));
-    QCOMPARE(rig.m_host.statusTexts().mid(1), progress);
-    QCOMPARE(rig.m_host.m_messages.at(0).m_text, QStringLiteral("Update Error: Data transfer no ack!"));
-    QCOMPARE(rig.m_monitor.m_restartedAtMs, quint64(5 * 2000));
-    QVERIFY(rig.endedAsFailure());
+    QCOMPARE(rig.writes(), entryWrites() + records + closingWrites());
+    QCOMPARE(rig.m_host.statusTexts(), statuses);
+    QVERIFY(rig.m_host.m_messages.isEmpty());
+    QCOMPARE(rig.m_updateDone, 1);
 }
 
 void TestKind4Update::endsWithoutSending_data()

@@ -17,8 +17,8 @@ private slots:
     void failureEndings();
     void closingReadsOneMoreByteAfter0xD7_data();
     void closingReadsOneMoreByteAfter0xD7();
-    void emptyLineIsAwaitedButNotWritten_data();
-    void emptyLineIsAwaitedButNotWritten();
+    void blankLinesAreSkipped_data();
+    void blankLinesAreSkipped();
     void endsWithoutSending_data();
     void endsWithoutSending();
     void fileGoneAfterTheEntrySequence();

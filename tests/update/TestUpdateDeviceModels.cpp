@@ -1,6 +1,7 @@
 #include "TestUpdateDeviceModels.h"
 
 #include "serial/ManualClock.h"
+#include "sim/AdaptorEcho.h"
 #include "sim/ExpansionModel.h"
 #include "sim/Kind4Model.h"
 #include "sim/Kinds1And3Model.h"
@@ -34,7 +35,7 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
-enum class Model { ProgramCard, Expansion, Kind1, Kind4 };
+enum class Model { ProgramCard, Expansion, ExpansionFourthD6, Kind1, Kind4, Kind1BehindAdaptor, Kind4BehindAdaptor };
 
 std::unique_ptr<DeviceModel> make(Model model)
 {
@@ -43,10 +44,19 @@ std::unique_ptr<DeviceModel> make(Model model)
         return std::make_unique<ProgramCardModel>();
     case Model::Expansion:
         return std::make_unique<ExpansionModel>();
+    case Model::ExpansionFourthD6: {
+        auto unit = std::make_unique<ExpansionModel>();
+        unit->setEntryAnswers(ExpansionModel::EntryAnswers::FourthD6InARow);
+        return unit;
+    }
     case Model::Kind1:
         return std::make_unique<Kinds1And3Model>(1);
     case Model::Kind4:
         return std::make_unique<Kind4Model>();
+    case Model::Kind1BehindAdaptor:
+        return std::make_unique<AdaptorEcho>(std::make_unique<Kinds1And3Model>(1));
+    case Model::Kind4BehindAdaptor:
+        return std::make_unique<AdaptorEcho>(std::make_unique<Kind4Model>());
     }
     return {};
 }
@@ -66,15 +76,17 @@ void TestUpdateDeviceModels::answers_data()
         << Model::ProgramCard << QList<QByteArray>{hex("040001"), hex("040001120142")} << 200u << hex("01");
     QTest::newRow("card: record") << Model::ProgramCard << QList<QByteArray>{hex("0200AABB")} << 0u << hex("01");
     QTest::newRow("unit: probe") << Model::Expansion << QList<QByteArray>{hex("D5")} << 0u << hex("26");
-    QTest::newRow("unit: version") << Model::Expansion << QList<QByteArray>{hex("D7")} << 0u << ExpansionModel::defaultVersion();
+    QTest::newRow("unit: version") << Model::Expansion << QList<QByteArray>{hex("D7")} << 0u << hex("0100020A070000");
     QTest::newRow("unit: record before the loader starts is no record")
         << Model::Expansion << QList<QByteArray>{hex("3A00000001FF")} << 0u << QByteArray();
-    QTest::newRow("unit: answers the fourth 0xD6 in a row only")
-        << Model::Expansion << QList<QByteArray>{hex("D6D6D6"), hex("D6")} << 0u << hex("D7");
+    QTest::newRow("unit: answers every 0xD6") << Model::Expansion << QList<QByteArray>{hex("D6D6D6"), hex("D6")} << 0u
+                                              << hex("D7D7D7D7");
+    QTest::newRow("unit read the other way: answers the fourth 0xD6 in a row only")
+        << Model::ExpansionFourthD6 << QList<QByteArray>{hex("D6D6D6"), hex("D6")} << 0u << hex("D7");
     QTest::newRow("unit: loader takes an intact record")
-        << Model::Expansion << QList<QByteArray>{hex("D6D6D6D631"), hex("3A00000001FF")} << 0u << hex("D70101");
+        << Model::Expansion << QList<QByteArray>{hex("D6D6D6D631"), hex("3A00000001FF")} << 0u << hex("D7D7D7D70101");
     QTest::newRow("unit: loader refuses a wrong checksum")
-        << Model::Expansion << QList<QByteArray>{hex("D6D6D6D631"), hex("3A00000001FE")} << 0u << hex("D70100");
+        << Model::ExpansionFourthD6 << QList<QByteArray>{hex("D6D6D6D631"), hex("3A00000001FE")} << 0u << hex("D70100");
     QTest::newRow("kind 1: poll") << Model::Kind1 << QList<QByteArray>{hex("D4")} << 0u << hex("D300");
     QTest::newRow("kind 1: version while its loader sleeps") << Model::Kind1 << QList<QByteArray>{hex("D7")} << 0u
                                                               << hex("0000C3050007FF");
@@ -101,4 +113,62 @@ void TestUpdateDeviceModels::answers()
 
     const std::unique_ptr<DeviceModel> device = make(model);
     QCOMPARE(answersTo(*device, writes, pauseMs).toHex(' '), answer.toHex(' '));
+}
+
+void TestUpdateDeviceModels::answersComeAfterTheReplyDelay_data()
+{
+    QTest::addColumn<Model>("model");
+    QTest::addColumn<QByteArray>("question");
+    QTest::addColumn<QByteArray>("echo");
+    QTest::addColumn<QByteArray>("answer");
+
+    QTest::newRow("card: probe") << Model::ProgramCard << hex("040001120142") << QByteArray() << hex("01");
+    QTest::newRow("card: record") << Model::ProgramCard << hex("0200AABB") << QByteArray() << hex("01");
+    QTest::newRow("unit: probe") << Model::Expansion << hex("D5") << QByteArray() << hex("26");
+    QTest::newRow("unit: entry") << Model::Expansion << hex("D6") << QByteArray() << hex("D7");
+    QTest::newRow("kind 1: poll, echoed at once") << Model::Kind1BehindAdaptor << hex("D4") << hex("D4") << hex("D300");
+    QTest::newRow("kind 4: entry, echoed at once") << Model::Kind4BehindAdaptor << hex("D6") << hex("D6") << hex("D7");
+}
+
+// A device takes a while to answer; the adaptor's echo does not wait for it.
+void TestUpdateDeviceModels::answersComeAfterTheReplyDelay()
+{
+    QFETCH(Model, model);
+    QFETCH(QByteArray, question);
+    QFETCH(QByteArray, echo);
+    QFETCH(QByteArray, answer);
+
+    const std::unique_ptr<DeviceModel> device = make(model);
+    device->setReplyDelay(30);
+    ManualClock clock;
+    MemoryWire wire(clock, device.get());
+    quint32 count = 0;
+    wire.hostWrite(reinterpret_cast<const quint8 *>(question.constData()), quint32(question.size()), count);
+
+    QByteArray got(64, '\0');
+    wire.hostRead(reinterpret_cast<quint8 *>(got.data()), quint32(got.size()), count, 0);
+    QCOMPARE(got.left(int(count)).toHex(' '), echo.toHex(' '));
+    QVERIFY(wire.hostRead(reinterpret_cast<quint8 *>(got.data()), quint32(answer.size()), count, 1000));
+    QCOMPARE(got.left(int(count)).toHex(' '), answer.toHex(' '));
+    QCOMPARE(clock.nowMs(), quint64(30));
+}
+
+// Echoes and answers meet on one line in the order they come: the echo of a
+// second command passes the answer to the first that is still on its way.
+void TestUpdateDeviceModels::echoPassesAnAnswerOnItsWay()
+{
+    const std::unique_ptr<DeviceModel> device = make(Model::Kind4BehindAdaptor);
+    device->setReplyDelay(30);
+    ManualClock clock;
+    MemoryWire wire(clock, device.get());
+    const quint8 entry = 0xD6;
+    quint32 count = 0;
+    wire.hostWrite(&entry, 1, count);
+    clock.advance(10);
+    wire.hostWrite(&entry, 1, count);
+
+    QByteArray got(4, '\0');
+    QVERIFY(wire.hostRead(reinterpret_cast<quint8 *>(got.data()), 4, count, 1000));
+    QCOMPARE(got.toHex(' '), QByteArray("d6 d6 d7 d7"));
+    QCOMPARE(clock.nowMs(), quint64(10 + 30));
 }

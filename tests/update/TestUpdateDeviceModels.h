@@ -11,4 +11,7 @@ class TestUpdateDeviceModels : public QObject
 private slots:
     void answers_data();
     void answers();
+    void answersComeAfterTheReplyDelay_data();
+    void answersComeAfterTheReplyDelay();
+    void echoPassesAnAnswerOnItsWay();
 };

@@ -33,7 +33,7 @@ QByteArray fileOfKind(int kind)
     }
 }
 
-// A device of the kind that answers everything at once.
+// A device of the kind, as it answers a real update.
 std::unique_ptr<DeviceModel> deviceOfKind(int kind)
 {
     switch (kind) {
@@ -66,19 +66,31 @@ void TestUpdatePlanner::plansTheTransfer_data()
     QTest::addColumn<qint64>("wireBytes");
     QTest::addColumn<quint32>("baudRate");
     QTest::addColumn<qint64>("waitMs");
+    QTest::addColumn<qint64>("exchanges");
+    QTest::addColumn<double>("leastMs");
+    QTest::addColumn<double>("leastMsAt10MsReplies");
 
-    // 0xD6 three times, 0xD7 and 0xD6, each answered, two blocks and their
-    // acknowledgements, then 0xD4 six times, each answered.
-    QTest::newRow("VEX1") << 1 << QVector<qint64>{5, 3} << qint64(10 + 8 + 2 + 12) << 19200u << qint64(3000);
-    // The same at 1,200 baud, each block write held for 500 ms.
-    QTest::newRow("SOLTRAX") << 3 << QVector<qint64>{5, 3} << qint64(10 + 8 + 2 + 12) << 1200u << qint64(1000 + 3000);
-    // Three records and three acknowledgements; 10 ms after each record.
-    QTest::newRow("program card") << 2 << QVector<qint64>{5, 4, 3} << qint64(12 + 3) << 19200u << qint64(30 + 3000);
+    // Every byte is 11 bits. 0xD6 three times, 0xD7 and 0xD6, each answered,
+    // two blocks and their acknowledgements, then 0xD4 six times, each
+    // answered: 32 bytes, 18.333 ms at 19200 baud; 13 answers awaited.
+    QTest::newRow("VEX1") << 1 << QVector<qint64>{5, 3} << qint64(10 + 8 + 2 + 12) << 19200u << qint64(3000)
+                          << qint64(13) << 3018.333 << 3148.333;
+    // The same at 1,200 baud (293.333 ms), each block write held for 500 ms.
+    QTest::newRow("SOLTRAX") << 3 << QVector<qint64>{5, 3} << qint64(10 + 8 + 2 + 12) << 1200u << qint64(1000 + 3000)
+                             << qint64(13) << 4293.333 << 4423.333;
+    // Three records and three acknowledgements (8.594 ms); 10 ms after each record.
+    QTest::newRow("program card") << 2 << QVector<qint64>{5, 4, 3} << qint64(12 + 3) << 19200u << qint64(30 + 3000)
+                                  << qint64(3) << 3038.594 << 3068.594;
     // 0xD6 four times, 0x39 and 0x31, answered three times, three records and
-    // their answers, then 0xD6 six times, each answered.
-    QTest::newRow("MIRDA") << 4 << QVector<qint64>{9, 8, 6} << qint64(6 + 3 + 23 + 3 + 12) << 19200u << qint64(3000);
-    // 0xD6 four times and 0x31, answered twice, then three records and acknowledgements.
-    QTest::newRow("expansion unit") << 5 << QVector<qint64>{9, 8, 6} << qint64(5 + 2 + 23 + 3) << 19200u << qint64(3000);
+    // their answers, then 0xD6 six times, each answered: 47 bytes, 26.927 ms.
+    // The answers to the first three 0xD6 come together and are followed by
+    // 100 ms of quiet.
+    QTest::newRow("MIRDA") << 4 << QVector<qint64>{9, 8, 6} << qint64(6 + 3 + 23 + 3 + 12) << 19200u
+                           << qint64(100 + 3000) << qint64(1 + 3 + 3 + 6) << 3126.927 << 3256.927;
+    // 0xD6 four times and 0x31, answered twice, then three records and
+    // acknowledgements: 33 bytes, 18.906 ms; 100 ms of quiet as for MIRDA.
+    QTest::newRow("expansion unit") << 5 << QVector<qint64>{9, 8, 6} << qint64(5 + 2 + 23 + 3) << 19200u
+                                    << qint64(100 + 3000) << qint64(1 + 2 + 3) << 3118.906 << 3178.906;
 }
 
 void TestUpdatePlanner::plansTheTransfer()
@@ -88,6 +100,9 @@ void TestUpdatePlanner::plansTheTransfer()
     QFETCH(qint64, wireBytes);
     QFETCH(quint32, baudRate);
     QFETCH(qint64, waitMs);
+    QFETCH(qint64, exchanges);
+    QFETCH(double, leastMs);
+    QFETCH(double, leastMsAt10MsReplies);
 
     QTemporaryDir dir;
     const UpdatePlan plan = UpdatePlanner::Plan(kind, writeFile(dir, fileOfKind(kind)));
@@ -98,34 +113,24 @@ void TestUpdatePlanner::plansTheTransfer()
     QCOMPARE(plan.WireBytes(), wireBytes);
     QCOMPARE(plan.m_baudRate, baudRate);
     QCOMPARE(plan.m_waitMs, waitMs);
-    QCOMPARE(plan.LeastMs(), double(wireBytes) * 11 * 1000 / baudRate + double(waitMs));
+    QCOMPARE(plan.m_exchanges, exchanges);
+    QVERIFY2(qAbs(plan.LeastMs() - leastMs) < 0.001, qPrintable(QString::number(plan.LeastMs(), 'f', 3)));
+    QVERIFY2(qAbs(plan.LeastMs(10) - leastMsAt10MsReplies) < 0.001, qPrintable(QString::number(plan.LeastMs(10), 'f', 3)));
 }
 
-void TestUpdatePlanner::waitsMatchARealRun_data()
+void TestUpdatePlanner::saysWhichBlankLinesItSkips()
 {
-    QTest::addColumn<int>("kind");
-    for (int kind = 1; kind <= 5; ++kind)
-        QTest::addRow("kind %d", kind) << kind;
+    QTemporaryDir dir;
+    const UpdatePlan plan = UpdatePlanner::Plan(5, writeFile(dir, ":0300300002337A1E\n\n:00000001FF\n\n"));
+
+    QVERIFY2(plan.m_ok, qPrintable(plan.m_error));
+    QCOMPARE(plan.m_unitSizes, (QVector<qint64>{9, 6}));
+    QCOMPARE(plan.Describe().mid(0, 5),
+             (QStringList{"Expansion unit update (kind 5) from fw", "2 records, 15 bytes", "  record 1: 9 bytes",
+                          "  record 2: 6 bytes", "2 blank line(s) skipped: nothing is sent or awaited for them"}));
 }
 
-// The in-memory wire takes no time for bytes, so a run against a device that
-// answers at once lasts exactly the waits the plan counts.
-void TestUpdatePlanner::waitsMatchARealRun()
-{
-    QFETCH(int, kind);
-
-    const std::unique_ptr<DeviceModel> device = deviceOfKind(kind);
-    UpdateRig rig(*device);
-    rig.m_uart.m_directUsb = kind == 2 || kind == 5 ? 1 : 0;
-    const QString path = rig.chooseFile(QStringLiteral("fw"), fileOfKind(kind));
-
-    UpdateCommand(rig.context()).OnUpdate(kind);
-
-    QCOMPARE(rig.m_updateDone, 1);
-    QCOMPARE(qint64(rig.m_clock.nowMs()), UpdatePlanner::Plan(kind, path).m_waitMs);
-}
-
-void TestUpdatePlanner::refusesAsTheProcedureWould_data()
+void TestUpdatePlanner::refusesAsTheProcedureDoes_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("content");
@@ -144,20 +149,36 @@ void TestUpdatePlanner::refusesAsTheProcedureWould_data()
     QTest::newRow("MIRDA: record too long for the echo")
         << 4 << QByteArray(":" + QByteArray(500, '0'))
         << QStringLiteral("fw: line 1: its record is 251 bytes long; at most 250 can be sent. The file was not sent.");
-    QTest::newRow("no such kind") << 6 << kUnitFile << QStringLiteral("A dry run is not available for device kind 6.");
 }
 
-void TestUpdatePlanner::refusesAsTheProcedureWould()
+// The dry run refuses a file with the words the procedure shows when the
+// same file is chosen for a real update, which then sends nothing.
+void TestUpdatePlanner::refusesAsTheProcedureDoes()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, content);
     QFETCH(QString, error);
 
-    QTemporaryDir dir;
-    const QString path = content.isEmpty() ? dir.filePath(QStringLiteral("missing")) : writeFile(dir, content);
-    const UpdatePlan plan = UpdatePlanner::Plan(kind, path);
+    const std::unique_ptr<DeviceModel> device = deviceOfKind(kind);
+    UpdateRig rig(*device);
+    rig.m_uart.m_directUsb = kind == 2 || kind == 5 ? 1 : 0;
+    rig.offerFile(QStringLiteral("fw"), content);
+    const UpdatePlan plan = UpdatePlanner::Plan(kind, rig.m_host.m_fileToChoose);
+
+    UpdateCommand(rig.context()).OnUpdate(kind);
 
     QVERIFY(!plan.m_ok);
     QCOMPARE(plan.m_error, error);
     QCOMPARE(plan.Describe(), QStringList{error});
+    QCOMPARE(rig.m_host.m_messages.size(), 1);
+    QCOMPARE(rig.m_host.m_messages.at(0).m_text, error);
+    QVERIFY(rig.portUntouched());
+}
+
+void TestUpdatePlanner::noDryRunForAnUnknownKind()
+{
+    QTemporaryDir dir;
+    const UpdatePlan plan = UpdatePlanner::Plan(6, writeFile(dir, kUnitFile));
+    QVERIFY(!plan.m_ok);
+    QCOMPARE(plan.m_error, QStringLiteral("A dry run is not available for device kind 6."));
 }

@@ -10,8 +10,8 @@ class TestUpdatePlanner : public QObject
 private slots:
     void plansTheTransfer_data();
     void plansTheTransfer();
-    void waitsMatchARealRun_data();
-    void waitsMatchARealRun();
-    void refusesAsTheProcedureWould_data();
-    void refusesAsTheProcedureWould();
+    void saysWhichBlankLinesItSkips();
+    void refusesAsTheProcedureDoes_data();
+    void refusesAsTheProcedureDoes();
+    void noDryRunForAnUnknownKind();
 };

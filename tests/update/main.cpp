@@ -1,6 +1,7 @@
 #include "TestExpansionUpdate.h"
 #include "TestKind4Update.h"
 #include "TestKinds1And3Update.h"
+#include "TestLateDevices.h"
 #include "TestProgramCardUpdate.h"
 #include "TestUpdateCommand.h"
 #include "TestUpdateDeviceModels.h"
@@ -21,7 +22,8 @@ int main(int argc, char *argv[])
     TestUpdateCommand command;
     TestUpdatePlanner planner;
     TestUpdateDeviceModels models;
-    const QList<QObject *> tests{&files, &programCard, &expansion, &kinds1And3, &kind4, &command, &planner, &models};
+    TestLateDevices lateDevices;
+    const QList<QObject *> tests{&files, &programCard, &expansion, &kinds1And3, &kind4, &command, &planner, &models, &lateDevices};
     int failed = 0;
     for (QObject *test : tests)
         failed += QTest::qExec(test, argc, argv);
