@@ -210,14 +210,14 @@ void TestCliUpdate::probeTellsWhetherTheVersionWasRead()
 // Kinds 1, 3 and 4 already play the maker's adaptor and its echo.
 void TestCliUpdate::simulatorRefusesASecondEcho()
 {
-    for (const QString kind : {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}) {
+    for (const char *kind : {"1", "3", "4"}) {
         QProcess sim;
-        sim.start(QStringLiteral(LUMETRA_SIM), {QStringLiteral("--kind"), kind, QStringLiteral("--echo")});
+        sim.start(QStringLiteral(LUMETRA_SIM), {QStringLiteral("--kind"), QString::fromLatin1(kind), QStringLiteral("--echo")});
         QVERIFY(sim.waitForFinished(5000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(sim.readAllStandardOutput().isEmpty());
         QCOMPARE(sim.readAllStandardError(),
-                 "lumetra-sim: kind " + kind.toLatin1()
+                 QByteArray("lumetra-sim: kind ") + kind
                      + " already plays the maker's adaptor, which echoes every byte; --echo would echo each byte twice\n");
     }
 }
