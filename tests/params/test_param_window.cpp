@@ -216,15 +216,7 @@ void TestParamWindow::controlsSitAtTheirPlaces()
         const QWidget *widget = dialog.findChild<QWidget *>(name);
         QVERIFY(widget);
         QVERIFY(widget->isVisible());
-        if (!name.startsWith(QLatin1String("label"))) {
-            QCOMPARE(widget->geometry(), place);
-            return;
-        }
-        // A label may grow to the right to fit a wider font, never shrink.
-        QCOMPARE(widget->pos(), place.topLeft());
-        QCOMPARE(widget->height(), place.height());
-        QVERIFY(widget->width() >= place.width());
-        QVERIFY(widget->geometry().right() < (widget->x() < 400 ? 180 : 578));
+        QCOMPARE(widget->geometry(), place);
     });
 }
 
