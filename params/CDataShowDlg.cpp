@@ -315,6 +315,11 @@ void CDataShowDlg::OnSave()
     const QString path = chooseFileToSave();
     if (path.isEmpty())
         return;
+    const QString refusal = ParamFileDialogs::refusedSaveName(path);
+    if (!refusal.isEmpty()) {
+        showError(refusal);
+        return;
+    }
     m_filePath = QFileInfo(path).absoluteFilePath();
     const ParamFile::Result result = ParamFile::save(m_filePath, m_block);
     if (!result.ok())

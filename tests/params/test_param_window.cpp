@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,6 +49,24 @@ template<typename T>
 T *control(const QWidget &dialog, const char *name)
 {
     return dialog.findChild<T *>(QString::fromLatin1(name));
+}
+
+// Acts on the next modal window of type T that opens, from the event loop
+// that runs it.
+template<typename T>
+void onNextModal(const std::function<void(T *)> &act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto *modal = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start();
 }
 
 QComboBox *list(const QWidget &dialog, const char *name)
@@ -166,7 +185,7 @@ private slots:
     void readAndOverwriteWithoutAFileReport();
     void readShowsTheFileAndOverwriteWritesItBack();
     void fileDialogsShowTheirFilters();
-    void saveDialogAcceptsANewName();
+    void saveDialogTakesNoPatternForAName();
     void printScale_data();
     void printScale();
     void printPutsThePictureOnOnePage();
@@ -398,28 +417,59 @@ void TestParamWindow::fileDialogsShowTheirFilters()
     QCOMPARE(select->fileMode(), QFileDialog::ExistingFile);
     QCOMPARE(select->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(select->findChild<QComboBox *>("fileTypeCombo")->itemText(0), QStringLiteral("config Files (*.esc)"));
-    QCOMPARE(select->findChild<QLineEdit *>("fileNameEdit")->text(), QStringLiteral("*.esc"));
 
     const auto save = ParamFileDialogs::forSave(nullptr);
     QCOMPARE(save->findChild<QComboBox *>("fileTypeCombo")->itemText(0), QStringLiteral("Data Files (*.esc)"));
-    QCOMPARE(save->findChild<QLineEdit *>("fileNameEdit")->text(), QStringLiteral("*.esc"));
     QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(save->defaultSuffix(), QStringLiteral("esc"));
     QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
-// Save may name a file that does not exist yet; ".esc" is added to a bare name.
-void TestParamWindow::saveDialogAcceptsANewName()
+// The Save dialog offers no pattern as a file name and pressing Save on its
+// empty name does nothing; a pattern typed as the name is refused, so no file
+// named "*.esc" is made current. A new name gets ".esc" added.
+void TestParamWindow::saveDialogTakesNoPatternForAName()
 {
-    const auto save = ParamFileDialogs::forSave(nullptr);
-    save->setOption(QFileDialog::DontUseNativeDialog);
-    save->setDirectory(m_dir->path());
-    QTimer::singleShot(0, save.get(), [&] {
-        save->findChild<QLineEdit *>("fileNameEdit")->setText(QStringLiteral("fresh"));
-        static_cast<QDialog *>(save.get())->accept();
+    CDataShowDlg dialog;
+    dialog.setCurrentFile(path("kept.esc"));
+    QString offeredName = QStringLiteral("(not shown)");
+    bool openAfterEmptySave = false;
+    QString refusal;
+    const auto typeName = [&](QFileDialog *files, const QString &name) {
+        auto *field = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        field->clear();
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    whileOpen(dialog, [&] {
+        onNextModal<QFileDialog>([&](QFileDialog *files) {
+            files->setDirectory(m_dir->path());
+            auto *field = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            offeredName = field->text();
+            QTest::keyClick(field, Qt::Key_Return);
+            openAfterEmptySave = files->isVisible();
+            onNextModal<QMessageBox>([&](QMessageBox *box) {
+                refusal = box->text();
+                box->accept();
+            });
+            typeName(files, QStringLiteral("*.esc"));
+        });
+        control<QPushButton>(dialog, "1049")->click();
+        QCOMPARE(offeredName, QString());
+        QVERIFY(openAfterEmptySave);
+        QVERIFY2(refusal.contains(QStringLiteral("\"*.esc\" is not a file name")), qPrintable(refusal));
+        QCOMPARE(dialog.currentFile(), path("kept.esc"));
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+
+        onNextModal<QFileDialog>([&](QFileDialog *files) {
+            files->setDirectory(m_dir->path());
+            typeName(files, QStringLiteral("fresh"));
+        });
+        control<QPushButton>(dialog, "1049")->click();
     });
-    QCOMPARE(save->exec(), int(QDialog::Accepted));
-    QCOMPARE(save->selectedFiles(), QStringList{path("fresh.esc")});
+    QCOMPARE(dialog.currentFile(), path("fresh.esc"));
+    QCOMPARE(contents(path("fresh.esc")), QByteArray(24, '\0'));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"fresh.esc"});
 }
 
 void TestParamWindow::printScale_data()
