@@ -24,7 +24,7 @@ PlotGeometry plotOf(int row, int horizontalStep, const QVector<PlotGeometry::Tra
     return PlotGeometry::build(setup);
 }
 
-QVector<int> constantSamples(int value, int count = LogChannel::kSamples)
+QVector<int> constantSamples(int value, int count = 512)
 {
     return QVector<int>(count, value);
 }
@@ -78,6 +78,8 @@ private slots:
     void aFailedLoadClosesOnlyThatSlot_data();
     void aFailedLoadClosesOnlyThatSlot();
     void sampleBlocksAreReadByteForByte();
+    void eachChannelIsReadFromItsOwnBlock_data();
+    void eachChannelIsReadFromItsOwnBlock();
 
     void compareChecksFilesThenDisplayTimeThenInterval_data();
     void compareChecksFilesThenDisplayTimeThenInterval();
@@ -181,8 +183,10 @@ void GraphTest::logLoadedLastSetsTheStepForBoth()
 
 void GraphTest::loadingASlotAgainReplacesItsFile()
 {
-    const QString first = LogFixture(0, 0).fill(1, [](int) { return 11; }).writeTo(m_dir->path(), "first.log");
-    const QString second = LogFixture(3, 6).fill(1, [](int) { return 22; }).writeTo(m_dir->path(), "second.log");
+    const QString first =
+        LogFixture(0, 0).fill(LogFixture::Throttle, [](int) { return 11; }).writeTo(m_dir->path(), "first.log");
+    const QString second =
+        LogFixture(3, 6).fill(LogFixture::Throttle, [](int) { return 22; }).writeTo(m_dir->path(), "second.log");
     GraphModel model;
     QCOMPARE(model.LoadLog(1, first), LogSlot::Loaded);
     QCOMPARE(model.LoadLog(1, second), LogSlot::Loaded);
@@ -238,8 +242,8 @@ void GraphTest::sampleBlocksAreReadByteForByte()
 {
     const QByteArray awkward("\x0D\x0A\x1A\x00\xFF\x0A\x0D", 7);
     LogFixture fixture(0, 0);
-    fixture.fill(1, [&awkward](int k) { return quint8(awkward[k % awkward.size()]); });
-    fixture.fill(4, [](int k) { return k % 2 ? 0x0D0A : 0x1AFF; });
+    fixture.fill(LogFixture::Throttle, [&awkward](int k) { return quint8(awkward[k % awkward.size()]); });
+    fixture.fill(LogFixture::Voltage, [](int k) { return k % 2 ? 0x0D0A : 0x1AFF; });
     GraphModel model;
     QCOMPARE(model.LoadLog(1, fixture.writeTo(m_dir->path(), "bytes.log")), LogSlot::Loaded);
 
@@ -251,6 +255,37 @@ void GraphTest::sampleBlocksAreReadByteForByte()
     QCOMPARE(voltage.size(), 512);
     QCOMPARE(voltage[0], 0x1AFF);
     QCOMPARE(voltage[1], 0x0D0A);
+}
+
+void GraphTest::eachChannelIsReadFromItsOwnBlock_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("sample");
+
+    QTest::newRow("throttle") << 1 << 11;
+    QTest::newRow("ESC temperature") << 2 << 22;
+    QTest::newRow("motor temperature") << 3 << 33;
+    QTest::newRow("voltage, high byte first") << 4 << 0x02E4;
+    QTest::newRow("speed, high byte first") << 5 << 0x05DC;
+}
+
+// Each channel holds its own value in a log laid out by hand, so a channel
+// read from another's block shows another value.
+void GraphTest::eachChannelIsReadFromItsOwnBlock()
+{
+    QFETCH(int, row);
+    QFETCH(int, sample);
+
+    const QString path = LogFixture(0, 0)
+                             .fill(LogFixture::Throttle, [](int) { return 11; })
+                             .fill(LogFixture::EscTemperature, [](int) { return 22; })
+                             .fill(LogFixture::MotorTemperature, [](int) { return 33; })
+                             .fill(LogFixture::Voltage, [](int) { return 0x02E4; })
+                             .fill(LogFixture::Speed, [](int) { return 0x05DC; })
+                             .writeTo(m_dir->path(), "channels.log");
+    GraphModel model;
+    QCOMPARE(model.LoadLog(1, path), LogSlot::Loaded);
+    QCOMPARE(model.Log(1).ReadChannel(LogChannel::row(row)), constantSamples(sample));
 }
 
 void GraphTest::compareChecksFilesThenDisplayTimeThenInterval_data()
@@ -461,9 +496,13 @@ void GraphTest::curvesShownForTheOpenLogs()
     QFETCH(bool, compare);
     QFETCH(QVector<quint32>, colours);
 
-    const QString one = LogFixture(1, 0).fill(1, [](int) { return 10; }).fill(2, [](int) { return 20; })
+    const QString one = LogFixture(1, 0)
+                            .fill(LogFixture::Throttle, [](int) { return 10; })
+                            .fill(LogFixture::EscTemperature, [](int) { return 20; })
                             .writeTo(m_dir->path(), "one.log");
-    const QString two = LogFixture(1, 0).fill(1, [](int) { return 30; }).fill(2, [](int) { return 40; })
+    const QString two = LogFixture(1, 0)
+                            .fill(LogFixture::Throttle, [](int) { return 30; })
+                            .fill(LogFixture::EscTemperature, [](int) { return 40; })
                             .writeTo(m_dir->path(), "two.log");
     GraphModel model;
     if (log1)
@@ -486,7 +525,7 @@ void GraphTest::curvesShownForTheOpenLogs()
 
 void GraphTest::shortLogPlotsOnlyTheSamplesItHolds()
 {
-    const QString path = LogFixture(0, 7).fill(1, [](int k) { return k; }).truncate(512 + 100)
+    const QString path = LogFixture(0, 7).fill(LogFixture::Throttle, [](int k) { return k; }).truncate(512 + 100)
                              .writeTo(m_dir->path(), "short.log");
     GraphModel model;
     QCOMPARE(model.LoadLog(1, path), LogSlot::Loaded);
@@ -498,7 +537,9 @@ void GraphTest::shortLogPlotsOnlyTheSamplesItHolds()
 
 void GraphTest::eachPlotShowsItsChosenChannel()
 {
-    const QString path = LogFixture(0, 0).fill(4, [](int) { return 740; }).fill(3, [](int) { return 50; })
+    const QString path = LogFixture(0, 0)
+                             .fill(LogFixture::Voltage, [](int) { return 740; })
+                             .fill(LogFixture::MotorTemperature, [](int) { return 50; })
                              .writeTo(m_dir->path(), "log.log");
     GraphModel model;
     model.LoadLog(1, path);
