@@ -69,6 +69,12 @@ void onNextModal(const std::function<void(T *)> &act)
     poll->start();
 }
 
+// Clicks a button of the window, as the user does.
+void press(const QWidget &dialog, const char *name)
+{
+    control<QPushButton>(dialog, name)->click();
+}
+
 QComboBox *list(const QWidget &dialog, const char *name)
 {
     return control<QComboBox>(dialog, name);
@@ -316,7 +322,7 @@ void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
     ScriptedParamDlg dialog;
     dialog.m_selectAnswer = path("p.esc");
     whileOpen(dialog, [&] {
-        dialog.OnOpenFile();
+        press(dialog, "1047");
         list(dialog, "1035")->setCurrentIndex(3);
         list(dialog, "1019")->setCurrentIndex(2);
     });
@@ -329,7 +335,7 @@ void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
         QCOMPARE(list(dialog, "1036")->itemText(180), QStringLiteral("100000"));
         QVERIFY(control<QLineEdit>(dialog, "1046")->text().isEmpty());
         QVERIFY(!control<QLineEdit>(dialog, "1046")->isEnabled());
-        dialog.OnRead();
+        press(dialog, "1048");
         QCOMPARE(list(dialog, "1035")->currentText(), QStringLiteral("16 kHz"));
     });
     QVERIFY(dialog.m_errors.isEmpty());
@@ -342,17 +348,17 @@ void TestParamWindow::selectFileShowsThePathAndSaveDoesNot()
     dialog.m_selectAnswer = path("chosen.esc");
     dialog.m_saveAnswer = path("saved.esc");
     whileOpen(dialog, [&] {
-        dialog.OnOpenFile();
+        press(dialog, "1047");
         QCOMPARE(control<QLineEdit>(dialog, "1046")->text(), path("chosen.esc"));
         QCOMPARE(dialog.currentFile(), path("chosen.esc"));
 
-        dialog.OnSave();
+        press(dialog, "1049");
         QCOMPARE(dialog.currentFile(), path("saved.esc"));
         QCOMPARE(control<QLineEdit>(dialog, "1046")->text(), path("chosen.esc"));
         QCOMPARE(contents(path("saved.esc")), QByteArray(24, '\0'));
 
         list(dialog, "1045")->setCurrentText(QStringLiteral("100%"));
-        dialog.OnOverwrite();
+        press(dialog, "1050");
     });
     QByteArray expected(24, '\0');
     expected[7] = char(100);
@@ -366,8 +372,8 @@ void TestParamWindow::cancelledDialogsChangeNothing()
     ScriptedParamDlg dialog;
     dialog.setCurrentFile(path("kept.esc"));
     whileOpen(dialog, [&] {
-        dialog.OnOpenFile();
-        dialog.OnSave();
+        press(dialog, "1047");
+        press(dialog, "1049");
         QVERIFY(control<QLineEdit>(dialog, "1046")->text().isEmpty());
     });
     QCOMPARE(dialog.currentFile(), path("kept.esc"));
@@ -379,8 +385,8 @@ void TestParamWindow::readAndOverwriteWithoutAFileReport()
     ScriptedParamDlg dialog;
     whileOpen(dialog, [&] {
         list(dialog, "1035")->setCurrentIndex(4);
-        dialog.OnRead();
-        dialog.OnOverwrite();
+        press(dialog, "1048");
+        press(dialog, "1050");
         QCOMPARE(list(dialog, "1035")->currentIndex(), 4);
     });
     QCOMPARE(dialog.m_errors, (QStringList{"Read File Error!", "Read File Error!"}));
@@ -397,12 +403,12 @@ void TestParamWindow::readShowsTheFileAndOverwriteWritesItBack()
     ScriptedParamDlg dialog;
     dialog.setCurrentFile(path("p.esc"));
     whileOpen(dialog, [&] {
-        dialog.OnRead();
+        press(dialog, "1048");
         QCOMPARE(list(dialog, "1020")->currentText(), QStringLiteral("32%"));
         QCOMPARE(list(dialog, "1019")->currentText(), QStringLiteral("N/F/B/R"));
         QCOMPARE(list(dialog, "1021")->currentText(), QStringLiteral("3.0V/Cell"));
         QCOMPARE(list(dialog, "1035")->currentIndex(), -1);
-        dialog.OnOverwrite();
+        press(dialog, "1050");
     });
     QByteArray expected = stored;
     expected[4] = char(32);
@@ -508,7 +514,7 @@ void TestParamWindow::printPutsThePictureOnOnePage()
     int screenDpi = 0;
     whileOpen(dialog, [&] {
         screenDpi = dialog.logicalDpiX();
-        dialog.OnPrint();
+        press(dialog, "1063");
     });
 
     const PdfPage page = readPdf(pdf);
@@ -516,12 +522,12 @@ void TestParamWindow::printPutsThePictureOnOnePage()
     QCOMPARE(page.title, QStringLiteral("printimage"));
     QCOMPARE(page.imageSize, QSize(750, 587));
     QCOMPARE(page.placedImages.size(), 1);
-    // Printer dots are 72/600 of a point.
-    const QSize dots = PrintScale::onPaper(QSize(750, 587), screenDpi, screenDpi, 600, 600);
-    if (screenDpi == 96)
-        QCOMPARE(dots, QSize(4687, 3668));
-    QVERIFY(qAbs(page.placedImages[0].width() - dots.width() * 72.0 / 600) < 0.01);
-    QVERIFY(qAbs(page.placedImages[0].height() - dots.height() * 72.0 / 600) < 0.01);
+    // At 96 pixels an inch on the screen and 600 dots an inch on the printer,
+    // 750 x 587 pixels print as 4687 x 3668 dots (4687.5 and 3668.75 cut
+    // down), a dot being 72/600 of a point.
+    QCOMPARE(screenDpi, 96);
+    QVERIFY2(qAbs(page.placedImages[0].width() - 562.44) < 0.01, qPrintable(QString::number(page.placedImages[0].width())));
+    QVERIFY2(qAbs(page.placedImages[0].height() - 440.16) < 0.01, qPrintable(QString::number(page.placedImages[0].height())));
 }
 
 void TestParamWindow::cancelledPrintPrintsNothing()
@@ -533,7 +539,7 @@ void TestParamWindow::cancelledPrintPrintsNothing()
         printer.setOutputFileName(pdf);
         return false;
     };
-    whileOpen(dialog, [&] { dialog.OnPrint(); });
+    whileOpen(dialog, [&] { press(dialog, "1063"); });
     QVERIFY(!QFileInfo::exists(pdf));
     QVERIFY(dialog.m_errors.isEmpty());
 }
