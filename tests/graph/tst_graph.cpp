@@ -9,6 +9,11 @@
 using Area = PlotGeometry::Area;
 
 namespace {
+// The colours of the plots, as 0xRRGGBB.
+constexpr quint32 kRed = 0xFF0000;
+constexpr quint32 kBlue = 0x0000FF;
+constexpr quint32 kWhite = 0xFFFFFF;
+
 // The left plot of the window: 445 × 229 pixels.
 const Area kPlot{39, 68, 484, 297};
 
@@ -234,7 +239,7 @@ void GraphTest::aFailedLoadClosesOnlyThatSlot()
     QVERIFY(model.Log(2).IsOpen());
     // The closed log leaves the plots, comparison or not.
     const auto plots = model.Redraw(windowAreas(), false);
-    QCOMPARE(curveColours(plots[0]), QVector<quint32>{PlotGeometry::kLog2Colour});
+    QCOMPARE(curveColours(plots[0]), QVector<quint32>{kBlue});
     QCOMPARE(model.Compare(), GraphModel::NotBothOpen);
 }
 
@@ -405,13 +410,13 @@ void GraphTest::fixedLabelsStandAroundThePlot()
     const PlotGeometry::Label *time = labelOf(plot, "T(sec)");
     QVERIFY(time);
     QCOMPARE(time->topLeft, QPoint(kPlot.right + 5, kPlot.bottom));
-    QCOMPARE(time->colour, PlotGeometry::kTitleColour);
+    QCOMPARE(time->colour, kRed);
     const PlotGeometry::Label *title = labelOf(plot, QStringLiteral("ESC Temperature(\u00B0C)"));
     QVERIFY(title);
     QCOMPARE(title->topLeft, QPoint(kPlot.left - 15, kPlot.top - 20));
-    QCOMPARE(title->colour, PlotGeometry::kTitleColour);
+    QCOMPARE(title->colour, kRed);
     QCOMPARE(labelOf(plot, "0")->topLeft, QPoint(kPlot.left - 10, kPlot.bottom - 10));
-    QCOMPARE(labelOf(plot, "0")->colour, PlotGeometry::kLabelColour);
+    QCOMPARE(labelOf(plot, "0")->colour, kWhite);
 }
 
 void GraphTest::verticalScaleOfEachRow_data()
@@ -453,7 +458,7 @@ void GraphTest::verticalScaleOfEachRow()
     QStringList texts;
     QVector<int> heights;
     for (const PlotGeometry::Label &label : plot.labels) {
-        if (label.topLeft.x() == kPlot.left - 15 && label.colour == PlotGeometry::kLabelColour) {
+        if (label.topLeft.x() == kPlot.left - 15 && label.colour == kWhite) {
             texts << label.text;
             heights << kPlot.bottom - label.topLeft.y() - 6;
         }
@@ -480,13 +485,11 @@ void GraphTest::curvesShownForTheOpenLogs_data()
     QTest::addColumn<bool>("compare");
     QTest::addColumn<QVector<quint32>>("colours");
 
-    const quint32 red = PlotGeometry::kLog1Colour;
-    const quint32 blue = PlotGeometry::kLog2Colour;
     QTest::newRow("none") << false << false << false << QVector<quint32>{};
-    QTest::newRow("log 2 alone is blue") << false << true << false << QVector<quint32>{blue};
-    QTest::newRow("log 1 alone is red") << true << false << false << QVector<quint32>{red};
-    QTest::newRow("both, not compared: log 1 only") << true << true << false << QVector<quint32>{red};
-    QTest::newRow("compared: log 2 over log 1") << true << true << true << QVector<quint32>{red, blue};
+    QTest::newRow("log 2 alone is blue") << false << true << false << QVector<quint32>{kBlue};
+    QTest::newRow("log 1 alone is red") << true << false << false << QVector<quint32>{kRed};
+    QTest::newRow("both, not compared: log 1 only") << true << true << false << QVector<quint32>{kRed};
+    QTest::newRow("compared: log 2 over log 1") << true << true << true << QVector<quint32>{kRed, kBlue};
 }
 
 void GraphTest::curvesShownForTheOpenLogs()
@@ -516,11 +519,11 @@ void GraphTest::curvesShownForTheOpenLogs()
     QCOMPARE(curveColours(plots[0]), colours);
     QCOMPARE(curveColours(plots[1]), colours);
     // Throttle left, ESC temperature right, each log at its own height.
-    const int bottom = GraphLayout::plotArea(1).bottom;
+    const int bottom = 297;
     for (const PlotGeometry::Curve &curve : plots[0].curves)
-        QCOMPARE(curve.points[0].y(), bottom - (curve.colour == PlotGeometry::kLog1Colour ? 30 : 90));
+        QCOMPARE(curve.points[0].y(), bottom - (curve.colour == kRed ? 30 : 90));
     for (const PlotGeometry::Curve &curve : plots[1].curves)
-        QCOMPARE(curve.points[0].y(), bottom - (curve.colour == PlotGeometry::kLog1Colour ? 60 : 120));
+        QCOMPARE(curve.points[0].y(), bottom - (curve.colour == kRed ? 60 : 120));
 }
 
 void GraphTest::shortLogPlotsOnlyTheSamplesItHolds()
