@@ -61,6 +61,9 @@ const Placement kPlacements[kParamCount] = {
 
 constexpr int kListWidth = 69;
 constexpr int kListHeight = 12;
+// A label's text may run on past its place in the layout, up to this many
+// pixels before the list it names.
+constexpr int kLabelGap = 4;
 constexpr int kOperationMode = 9;
 
 enum Control {
@@ -166,7 +169,7 @@ void CDataShowDlg::CreateControls()
         label->setObjectName(QStringLiteral("label") + controlName(ParamTable::control(param)));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setLeastPixelSize(kLeastLabelPixels);
-        label->setGeometry(dialogRect(place.label));
+        label->setGeometry(LabelPlace(place.label, place.list));
         OnCtlColor(label);
 
         auto *list = new QComboBox(this);
@@ -197,6 +200,16 @@ void CDataShowDlg::CreateControls()
     connect(m_readButton, &QPushButton::clicked, this, &CDataShowDlg::OnRead);
     connect(m_overwriteButton, &QPushButton::clicked, this, &CDataShowDlg::OnOverwrite);
     connect(m_saveButton, &QPushButton::clicked, this, &CDataShowDlg::OnSave);
+}
+
+// The places were laid out for a narrower face; a label keeps its place's
+// corner and height and may use the room up to its list, so that only a text
+// that would run into the list is set smaller.
+QRect CDataShowDlg::LabelPlace(const QRect &label, const QPoint &list)
+{
+    QRect place = dialogRect(label);
+    place.setRight(DialogUnits::toPixelsX(list.x()) - kLabelGap - 1);
+    return place;
 }
 
 // No button is a default one: Return in a list must not start a command.

@@ -73,6 +73,7 @@ private:
     void OnCtlColor(QWidget *control);
     void CreateControls();
     QPushButton *CreateButton(int control, const QRect &place);
+    static QRect LabelPlace(const QRect &label, const QPoint &list);
     void SetTabOrder();
     void CentreOnOwner();
     ParamChoices CurrentChoices() const;

@@ -18,9 +18,9 @@ QFont withPixelSize(QFont font, int pixels)
     return font;
 }
 
-// Wrapped text loses characters from its end, so the last line shows where
-// it was cut; characters rather than words, as Japanese has no spaces.
-QString elidedWrapped(const QFont &font, const QString &text, const QSizeF &room, int flags)
+// The text loses characters from its end, so that it shows where it was
+// cut; characters rather than words, as Japanese has no spaces.
+QString elided(const QFont &font, const QString &text, const QSizeF &room, int flags)
 {
     for (qsizetype kept = text.size() - 1; kept > 0; --kept) {
         const QString shown = text.left(kept).trimmed() + kEllipsis;
@@ -54,8 +54,6 @@ TextFit::Result TextFit::fit(const QFont &font, const QString &text, const QSize
     if (fits(result.font, text, room, flags))
         return result;
     result.elided = true;
-    result.text = (flags & Qt::TextWordWrap)
-                      ? elidedWrapped(result.font, text, room, flags)
-                      : QFontMetricsF(result.font).elidedText(text, Qt::ElideRight, room.width());
+    result.text = elided(result.font, text, room, flags);
     return result;
 }

@@ -214,12 +214,13 @@ void TestParamWindow::controlsSitAtTheirPlaces_data()
     QTest::addColumn<QRect>("place");
 
     QTest::newRow("Drive Frequency list") << "1035" << QRect(180, 54, 121, 24);
-    QTest::newRow("Drive Frequency label") << "label1035" << QRect(47, 56, 107, 26);
-    QTest::newRow("Neutral Brake Frequency label") << "label1043" << QRect(35, 88, 140, 24);
+    // A label reaches up to 4 pixels before its list.
+    QTest::newRow("Drive Frequency label") << "label1035" << QRect(47, 56, 129, 26);
+    QTest::newRow("Neutral Brake Frequency label") << "label1043" << QRect(35, 88, 141, 24);
     QTest::newRow("Turbo Timing list") << "1030" << QRect(180, 484, 121, 24);
     QTest::newRow("Full Brake list") << "1023" << QRect(578, 54, 120, 24);
     QTest::newRow("Operation Mode list") << "1019" << QRect(578, 154, 120, 24);
-    QTest::newRow("Rev Limiter label") << "label1042" << QRect(492, 222, 66, 22);
+    QTest::newRow("Rev Limiter label") << "label1042" << QRect(492, 222, 82, 22);
     QTest::newRow("FZ Adjust list") << "1065" << QRect(578, 484, 120, 24);
     QTest::newRow("title") << "1062" << QRect(32, 14, 119, 22);
     QTest::newRow("Print") << "1063" << QRect(28, 522, 81, 32);

@@ -35,6 +35,7 @@ struct PlacedText
     QRectF place;
     QFont font;
     int flags;
+    bool elided = false;
 };
 
 QString nameOf(const QWidget *widget)
@@ -81,7 +82,7 @@ QList<PlacedText> textsOfControls(const QWidget &window)
             const TextFit::Result shown = fitted->shown();
             const int flags = int(fitted->alignment()) | (fitted->wordWrap() ? int(Qt::TextWordWrap) : 0);
             texts << PlacedText{nameOf(control), shown.text, fitted->contentsRect().translated(fitted->pos()),
-                                shown.font, flags};
+                                shown.font, flags, shown.elided};
         } else if (auto *label = qobject_cast<QLabel *>(control)) {
             if (!label->text().isEmpty()) {
                 texts << PlacedText{nameOf(control), label->text(), label->contentsRect().translated(label->pos()),
@@ -142,13 +143,14 @@ QList<PlacedText> textsOfPlots(CCGraphDlg &window)
     return texts;
 }
 
-// Checks that each text fits its place, stays inside the window and runs
-// into no control but its own.
+// Checks that each text fits its place whole, if need be at a smaller size,
+// stays inside the window and runs into no control but its own.
 void checkTexts(const QWidget &window, const QList<PlacedText> &texts)
 {
     const QRectF inside(QPointF(0, 0), QSizeF(window.size()));
     const QList<QWidget *> controls = visibleControls(window);
     for (const PlacedText &text : texts) {
+        QVERIFY2(!text.elided, qPrintable(QStringLiteral("%1 is cut short: \"%2\"").arg(text.owner, text.text)));
         QVERIFY2(overflow(text).isEmpty(), qPrintable(overflow(text)));
         const QRectF glyphs = covered(text);
         QVERIFY2(inside.contains(glyphs), qPrintable(QStringLiteral("\"%1\" leaves the window").arg(text.text)));
@@ -243,8 +245,9 @@ void TestWindowTexts::mainWindowTextsFit()
     settings.writeUser(SettingsFixture::languageIni(language));
     CLumetraDlg window;
     window.setVersionText(QStringLiteral("Ver 10.23"));
-    window.setOpenProblem(QStringLiteral("/dev/ttyUSB0 cannot be opened: Permission denied. Add yourself to the "
-                                         "group dialout or install the udev rule (see README)."));
+    window.setOpenProblem(QStringLiteral("/dev/ttyUSB0: Permission denied. Add your user to the serial-port group "
+                                         "(sudo usermod -aG dialout $USER) and log in again, or install the udev "
+                                         "rule from the README."));
     const QStringList statuses{window.m_textTransferring + QStringLiteral("100%"), QStringLiteral("Transferring 100%"),
                                window.m_textSuccess, window.m_textFinished};
     const QList<QPair<int, int>> states{{0, 0}, {2, 0}, {2, 2}};
