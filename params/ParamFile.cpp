@@ -181,8 +181,9 @@ ParamFile::Result ParamFile::read(const QString &path, ParamBlock &block)
 
 ParamFile::Result ParamFile::save(const QString &path, const ParamBlock &block)
 {
-    if (isReadOnly(path))
-        return failure(Status::WriteFailed, QStringLiteral("The file is read-only."));
+    const QString unwritable = unwritableReason(path);
+    if (!unwritable.isEmpty())
+        return failure(Status::WriteFailed, unwritable);
     return replaceBlock(path, block, nullptr);
 }
 
@@ -192,8 +193,9 @@ ParamFile::Result ParamFile::overwrite(const QString &path, const ParamBlock &bl
         return failure(Status::CannotOpen, noFileChosen());
     if (!QFileInfo(path).isFile())
         return failure(Status::CannotOpen, QStringLiteral("There is no such file."));
-    if (isReadOnly(path))
-        return failure(Status::CannotOpen, QStringLiteral("The file is read-only."));
+    const QString unwritable = unwritableReason(path);
+    if (!unwritable.isEmpty())
+        return failure(Status::CannotOpen, unwritable);
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly))
         return failure(Status::CannotOpen, original.errorString());
@@ -202,11 +204,15 @@ ParamFile::Result ParamFile::overwrite(const QString &path, const ParamBlock &bl
     return replaceBlock(path, block, &original);
 }
 
-bool ParamFile::isReadOnly(const QString &path)
+QString ParamFile::unwritableReason(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return false;
+        return QString();
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isWritable() || !(info.permissions() & writeBits);
+    if (!(info.permissions() & writeBits))
+        return QStringLiteral("The file is read-only.");
+    if (!info.isWritable())
+        return QStringLiteral("Permission denied.");
+    return QString();
 }

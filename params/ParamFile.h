@@ -43,7 +43,8 @@ public:
     // file grows to 24 bytes.
     static Result overwrite(const QString &path, const ParamBlock &block);
 
-    // Read-only by its permission bits, not only for the current user: a file
-    // marked read-only stays untouched even for an administrator.
-    static bool isReadOnly(const QString &path);
+    // Why an existing file cannot be written, empty when it can: read-only by
+    // its permission bits (refused even for an administrator), or not the
+    // user's to write.
+    static QString unwritableReason(const QString &path);
 };

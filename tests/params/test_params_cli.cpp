@@ -245,7 +245,19 @@ void TestParamsCli::aFolderThatTakesNoNewFilesKeepsItsFilesWritable()
     const CliRun refused = runCli({"new", path("new.esc")}, user);
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains(QStringLiteral("No file can be made in %1").arg(m_dir->path())), qPrintable(refused.err));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"p.esc"});
+    QStringList files{"p.esc"};
+
+    // Only a file the user may not write is refused for want of permission;
+    // a test run by the administrator has one to offer "nobody".
+    if (user == RunAs::Nobody) {
+        writeFile(path("root.esc"), sampleFile());
+        const CliRun denied = runCli({"new", path("root.esc")}, user);
+        QCOMPARE(denied.exitCode, 1);
+        QVERIFY2(denied.err.contains(QStringLiteral("Permission denied")), qPrintable(denied.err));
+        QCOMPARE(contents(path("root.esc")), sampleFile());
+        files.append("root.esc");
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
 #else
     QSKIP("folder permissions as on POSIX systems");
 #endif
