@@ -2,20 +2,19 @@
 
 #include "app/DialogUnits.h"
 #include "app/SkinPainter.h"
+#include "widgets/FittedLabel.h"
+#include "widgets/WindowFonts.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
 // The box keeps the size and layout of its dialog template, which measures
-// in units of its 9-point font.
+// in units of its 9-point font, 12 pixels high.
 QFont templateFont()
 {
-    QFont font = QGuiApplication::font();
-    font.setPointSize(9);
-    return font;
+    return WindowFonts::font(12);
 }
 }
 
@@ -38,9 +37,9 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     icon->setPixmap(QPixmap::fromImage(SkinPainter::icon(iconSide)));
     icon->setGeometry(QRect(iconPlace.topLeft(), QSize(iconSide, iconSide)));
 
-    auto *name = new QLabel(QStringLiteral("Lumetra Version %1").arg(QStringLiteral(LUMETRA_VERSION)), this);
+    auto *name = new FittedLabel(QStringLiteral("Lumetra Version %1").arg(QStringLiteral(LUMETRA_VERSION)), this);
     name->setGeometry(units.toPixels(QRect(42, 14, 119, 10)));
-    auto *maker = new QLabel(QStringLiteral("Copyright (C) MERINDOR"), this);
+    auto *maker = new FittedLabel(QStringLiteral("Copyright (C) MERINDOR"), this);
     maker->setGeometry(units.toPixels(QRect(42, 26, 119, 10)));
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);

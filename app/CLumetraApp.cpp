@@ -3,6 +3,7 @@
 #include "app/CLumetraDlg.h"
 #include "app/LinkThread.h"
 #include "app/SkinPainter.h"
+#include "widgets/WindowFonts.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -12,6 +13,8 @@ CLumetraApp::CLumetraApp(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setWindowIcon(QIcon(QPixmap::fromImage(SkinPainter::icon())));
+    // Message boxes and file dialogs too, in the face and size of the windows.
+    setFont(WindowFonts::font(12));
     setDesktopFileName(QStringLiteral("lumetra"));
 }
 

@@ -8,10 +8,11 @@
 #include "app/LinkThread.h"
 #include "app/LinkWorker.h"
 #include "app/MainTexts.h"
-#include "app/SkinFonts.h"
 #include "app/SkinPainter.h"
 #include "app/WindowUpdateHost.h"
 #include "update/UpdateTexts.h"
+#include "widgets/FittedLabel.h"
+#include "widgets/WindowFonts.h"
 
 #include <QButtonGroup>
 #include <QContextMenuEvent>
@@ -145,7 +146,7 @@ void CLumetraDlg::createKindButtons()
 void CLumetraDlg::createTexts()
 {
     auto makeText = [this](int id, Qt::Alignment alignment) {
-        auto *label = new QLabel(this);
+        auto *label = new FittedLabel(this);
         label->setObjectName(QString::number(id));
         label->setAlignment(alignment);
         return label;
@@ -154,11 +155,12 @@ void CLumetraDlg::createTexts()
     m_version = makeText(kVersion, Qt::AlignCenter);
     m_hint = makeText(kHint, Qt::AlignLeft | Qt::AlignTop);
     m_hint->setWordWrap(true);
-    m_openProblem = new QLabel(this);
+    m_openProblem = new FittedLabel(this);
     m_openProblem->setObjectName(QStringLiteral("openProblem"));
     m_openProblem->setWordWrap(true);
     m_openProblem->setGeometry(kOpenProblemPlace);
-    QFont small = m_openProblem->font();
+    // Only the size is its own; the face follows the window's language.
+    QFont small;
     small.setPixelSize(11);
     m_openProblem->setFont(small);
 }
@@ -255,7 +257,7 @@ void CLumetraDlg::ApplyLanguage(bool japanese)
     m_textSuccess = texts.textSuccess;
     m_textTransferring = texts.textTransferring;
 
-    setFont(SkinFonts::font(japanese, 12));
+    setFont(WindowFonts::font(12, QFont::Normal, japanese));
 }
 
 QWidget *CLumetraDlg::control(int id) const

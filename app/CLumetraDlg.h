@@ -14,7 +14,7 @@
 class BitmapButton;
 class WindowUpdateHost;
 class LinkThread;
-class QLabel;
+class FittedLabel;
 class QPainter;
 
 // The skinned main window: device-kind choice, two connection lamps, the
@@ -108,10 +108,10 @@ private:
     BitmapButton *m_btnAbout = nullptr;
     BitmapButton *m_btnClose = nullptr;
     BitmapButton *m_btnMinimise = nullptr;
-    QLabel *m_status = nullptr;
-    QLabel *m_version = nullptr;
-    QLabel *m_hint = nullptr;
-    QLabel *m_openProblem = nullptr;
+    FittedLabel *m_status = nullptr;
+    FittedLabel *m_version = nullptr;
+    FittedLabel *m_hint = nullptr;
+    FittedLabel *m_openProblem = nullptr;
     LinkThread *m_link = nullptr;
     std::unique_ptr<WindowUpdateHost> m_updateHost;
     int m_adaptorState = 0;

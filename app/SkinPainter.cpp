@@ -1,9 +1,9 @@
 #include "app/SkinPainter.h"
 
 #include "app/MainTexts.h"
-#include "app/SkinFonts.h"
+#include "widgets/TextFit.h"
+#include "widgets/WindowFonts.h"
 
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,42 +85,65 @@ void drawLogo(QPainter &p)
     drawEmblem(p, QRectF(14, 9, 36, 36), Qt::white);
     // Slanted by shearing rather than by an italic face, which would be one
     // more font file to load at start-up.
-    QFont name = SkinFonts::font(false, 26, QFont::Bold);
+    QFont name = WindowFonts::font(26, QFont::Bold);
     name.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     p.save();
     p.translate(58, 36);
     p.shear(-0.2, 0);
     drawText(p, QRectF(0, -32, 240, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("LUMETRA"), name);
     p.restore();
-    QFont maker = SkinFonts::font(false, 10, QFont::Bold);
+    QFont maker = WindowFonts::font(10, QFont::Bold);
     maker.setLetterSpacing(QFont::AbsoluteSpacing, 4);
     drawText(p, QRectF(60, 33, 240, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MERINDOR"), maker,
              kAccent);
 }
 
-void drawFrame(QPainter &p, const QRectF &rect, const QString &title, bool japanese)
+// The three frames: device selection, connection state and the hint's.
+const QRectF kSelectionFrame(8.5, 94.5, 591, 156);
+const QRectF kConnectFrame(8.5, 262.5, 591, 172);
+const QRectF kHintFrame(8.5, 446.5, 591, 112);
+// The slots that name the devices' models; each leaves room at its left for
+// the radio button that chooses it.
+const QRectF kCardSlot(58, 166, 100, 26);
+const QRectF kUnitSlot(494, 166, 100, 26);
+const QRectF kAdaptorLamp(55, 310, 20, 20);
+const QRectF kDeviceLamp(55, 360, 20, 20);
+
+// Texts that would not fit their place at their size are set smaller, down to this.
+constexpr int kLeastTextPixels = 9;
+
+void drawFrame(QPainter &p, const QRectF &rect, bool titled)
 {
     p.setPen(QPen(kFrameLine, 1.5));
     p.setBrush(kFrameFill);
     p.drawRoundedRect(rect, 12, 12);
-    if (title.isEmpty())
+    if (!titled)
         return;
     p.setPen(Qt::NoPen);
     p.setBrush(kAccent);
     p.drawRoundedRect(QRectF(rect.left() + 14, rect.top() + 9, 4, 16), 2, 2);
-    drawText(p, QRectF(rect.left() + 24, rect.top() + 6, rect.width() - 40, 22),
-             Qt::AlignLeft | Qt::AlignVCenter, title, SkinFonts::font(japanese, 14, QFont::Bold));
 }
 
-// A slot that names the device's model and leaves room at its left for the
-// radio button that chooses it.
-void drawSlot(QPainter &p, const QRectF &rect, const QString &model, bool japanese)
+QRectF frameTitlePlace(const QRectF &frame)
+{
+    return QRectF(frame.left() + 24, frame.top() + 6, frame.width() - 40, 22);
+}
+
+void drawSlot(QPainter &p, const QRectF &rect)
 {
     p.setPen(QPen(kFieldLine, 1));
     p.setBrush(kFieldFill);
     p.drawRoundedRect(rect, 6, 6);
-    drawText(p, rect.adjusted(26, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, model,
-             SkinFonts::font(japanese, 13, QFont::Bold));
+}
+
+QRectF slotTextPlace(const QRectF &slot)
+{
+    return slot.adjusted(26, 0, -4, 0);
+}
+
+QRectF slotLabelPlace(const QRectF &slot)
+{
+    return QRectF(slot.left() - 30, 134, slot.width() + 60, 22);
 }
 
 void drawProgramCard(QPainter &p, const QPointF &centre)
@@ -149,24 +172,17 @@ void drawExpansionUnit(QPainter &p, const QPointF &centre)
     p.drawEllipse(QPointF(body.right() - 9, body.top() + 9), 3, 3);
 }
 
-void drawDeviceChoice(QPainter &p, const MainTexts &texts, bool japanese)
+void drawDeviceChoice(QPainter &p)
 {
-    const QFont label = SkinFonts::font(japanese, 13, QFont::Bold);
-    const QRectF cardSlot(58, 166, 100, 26);
-    const QRectF unitSlot(494, 166, 100, 26);
-    drawText(p, QRectF(cardSlot.left() - 30, 134, cardSlot.width() + 60, 22), Qt::AlignCenter,
-             texts.programCard, label);
-    drawText(p, QRectF(unitSlot.left() - 30, 134, unitSlot.width() + 60, 22), Qt::AlignCenter,
-             texts.expansion, label);
-    drawSlot(p, cardSlot, texts.programCardModel, japanese);
-    drawSlot(p, unitSlot, texts.expansionModel, japanese);
-    drawProgramCard(p, QPointF(cardSlot.center().x(), 222));
-    drawExpansionUnit(p, QPointF(unitSlot.center().x(), 220));
+    drawSlot(p, kCardSlot);
+    drawSlot(p, kUnitSlot);
+    drawProgramCard(p, QPointF(kCardSlot.center().x(), 222));
+    drawExpansionUnit(p, QPointF(kUnitSlot.center().x(), 220));
 
     QPen link(QColor(0x8c, 0xbe, 0xff, 0x70), 2, Qt::DashLine);
     p.setPen(link);
-    p.drawLine(QPointF(cardSlot.right() + 16, cardSlot.center().y()),
-               QPointF(unitSlot.left() - 16, unitSlot.center().y()));
+    p.drawLine(QPointF(kCardSlot.right() + 16, kCardSlot.center().y()),
+               QPointF(kUnitSlot.left() - 16, kUnitSlot.center().y()));
 }
 
 // A grey hollow for a lamp; the window paints the lamp itself into it.
@@ -188,20 +204,12 @@ void drawField(QPainter &p, const QRectF &rect)
     p.drawRoundedRect(rect, 6, 6);
 }
 
-void drawConnectState(QPainter &p, const MainTexts &texts, bool japanese)
+void drawConnectState(QPainter &p)
 {
-    const QFont label = SkinFonts::font(japanese, 13, QFont::Bold);
-    const QFont caption = SkinFonts::font(japanese, 12, QFont::Bold);
-    drawWell(p, QRectF(55, 310, 20, 20));
-    drawWell(p, QRectF(55, 360, 20, 20));
-    drawText(p, QRectF(92, 308, 180, 24), Qt::AlignLeft | Qt::AlignVCenter, texts.usbAdaptorLamp, label);
-    drawText(p, QRectF(92, 358, 180, 24), Qt::AlignLeft | Qt::AlignVCenter, texts.deviceConnect, label);
-
-    drawText(p, QRectF(280, 292, 190, 20), Qt::AlignCenter, texts.deviceVersion, caption, kAccent);
+    drawWell(p, kAdaptorLamp);
+    drawWell(p, kDeviceLamp);
     p.setPen(QPen(QColor(0x8c, 0xbe, 0xff, 0x90), 1));
     p.drawLine(QPointF(305, 337.5), QPointF(445, 337.5));
-
-    drawText(p, QRectF(272, 342, 166, 18), Qt::AlignCenter, texts.updateState, caption, kAccent);
     drawField(p, QRectF(272.5, 361.5, 165, 31));
 
     p.setPen(Qt::NoPen);
@@ -209,13 +217,13 @@ void drawConnectState(QPainter &p, const MainTexts &texts, bool japanese)
     p.drawRoundedRect(QRectF(466, 361, 82, 30), 8, 8);
 }
 
-void drawHintFrameMark(QPainter &p, bool japanese)
+void drawHintFrameMark(QPainter &p)
 {
     const QRectF mark(66, 462, 22, 22);
     p.setPen(QPen(kAccent, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(mark);
-    drawText(p, mark, Qt::AlignCenter, QStringLiteral("i"), SkinFonts::font(japanese, 14, QFont::Bold), kAccent);
+    drawText(p, mark, Qt::AlignCenter, QStringLiteral("i"), WindowFonts::font(14, QFont::Bold), kAccent);
 }
 
 // Button 1058 covers this plate; the Japanese skin has always carried it.
@@ -224,18 +232,7 @@ void drawParameterPlate(QPainter &p, const QString &text)
     p.setPen(QPen(kFieldLine, 1));
     p.setBrush(kFieldFill);
     p.drawRoundedRect(QRectF(495.5, 60.5, 101, 23), 6, 6);
-    drawText(p, QRectF(495, 60, 102, 24), Qt::AlignCenter, text, SkinFonts::font(true, 12, QFont::Bold));
-}
-
-// The button's label in bold, made smaller where the longer labels would
-// otherwise reach the button's rounded ends.
-QFont buttonFont(const QString &label, const QSize &size, bool japanese)
-{
-    const int room = size.width() - 10;
-    QFont font = SkinFonts::font(japanese, 12, QFont::Bold);
-    for (int pixels = 11; pixels >= 9 && QFontMetrics(font).horizontalAdvance(label) > room; --pixels)
-        font = SkinFonts::font(japanese, pixels, QFont::Bold);
-    return font;
+    drawText(p, QRectF(495, 60, 102, 24), Qt::AlignCenter, text, WindowFonts::font(12, QFont::Bold, true));
 }
 
 void drawButtonBody(QPainter &p, const QRectF &rect, qreal radius)
@@ -266,6 +263,50 @@ QPixmap captionButton(bool pressed, qreal scale, const QPainterPath &glyph)
 }
 }
 
+QVector<SkinPainter::SkinText> SkinPainter::backgroundTexts(const MainTexts &texts, bool japanese)
+{
+    const int leftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+    const struct
+    {
+        QString text;
+        QRectF place;
+        int pixels;
+        int flags;
+        QColor colour;
+    } rows[] = {
+        {texts.deviceSelection, frameTitlePlace(kSelectionFrame), 14, leftMiddle, Qt::white},
+        {texts.programCard, slotLabelPlace(kCardSlot), 13, Qt::AlignCenter, Qt::white},
+        {texts.expansion, slotLabelPlace(kUnitSlot), 13, Qt::AlignCenter, Qt::white},
+        {texts.programCardModel, slotTextPlace(kCardSlot), 13, leftMiddle, Qt::white},
+        {texts.expansionModel, slotTextPlace(kUnitSlot), 13, leftMiddle, Qt::white},
+        {texts.connectState, frameTitlePlace(kConnectFrame), 14, leftMiddle, Qt::white},
+        {texts.usbAdaptorLamp, QRectF(92, 308, 180, 24), 13, leftMiddle, Qt::white},
+        {texts.deviceConnect, QRectF(92, 358, 180, 24), 13, leftMiddle, Qt::white},
+        {texts.deviceVersion, QRectF(280, 292, 190, 20), 12, Qt::AlignCenter, kAccent},
+        {texts.updateState, QRectF(272, 342, 166, 18), 12, Qt::AlignCenter, kAccent},
+    };
+    QVector<SkinText> result;
+    for (const auto &t : rows) {
+        const QFont font = TextFit::shrunk(WindowFonts::font(t.pixels, QFont::Bold, japanese), t.text,
+                                           t.place.size(), t.flags, kLeastTextPixels);
+        result.append({t.text, t.place, font, t.flags, t.colour});
+    }
+    return result;
+}
+
+// The button's label in bold, made smaller where the longer labels would
+// otherwise reach the button's rounded ends.
+QFont SkinPainter::labelFont(const QString &label, const QSize &size, bool japanese)
+{
+    return TextFit::shrunk(WindowFonts::font(12, QFont::Bold, japanese), label, labelRoom(size), Qt::AlignCenter,
+                           kLeastTextPixels);
+}
+
+QSizeF SkinPainter::labelRoom(const QSize &size)
+{
+    return QSizeF(size.width() - 10, size.height());
+}
+
 QPixmap SkinPainter::background(const MainTexts &texts, bool japanese, qreal scale)
 {
     const QSize size = backgroundSize();
@@ -274,14 +315,16 @@ QPixmap SkinPainter::background(const MainTexts &texts, bool japanese, qreal sca
     beginSmooth(p);
     drawSurface(p, size);
     drawLogo(p);
-    drawFrame(p, QRectF(8.5, 94.5, 591, 156), texts.deviceSelection, japanese);
-    drawDeviceChoice(p, texts, japanese);
-    drawFrame(p, QRectF(8.5, 262.5, 591, 172), texts.connectState, japanese);
-    drawConnectState(p, texts, japanese);
-    drawFrame(p, QRectF(8.5, 446.5, 591, 112), QString(), japanese);
-    drawHintFrameMark(p, japanese);
+    drawFrame(p, kSelectionFrame, true);
+    drawDeviceChoice(p);
+    drawFrame(p, kConnectFrame, true);
+    drawConnectState(p);
+    drawFrame(p, kHintFrame, false);
+    drawHintFrameMark(p);
     if (japanese)
         drawParameterPlate(p, texts.parameterPlate);
+    for (const SkinText &text : backgroundTexts(texts, japanese))
+        drawText(p, text.place, text.flags, text.text, text.font, text.colour);
     p.end();
     return QPixmap::fromImage(image);
 }
@@ -293,7 +336,7 @@ QPixmap SkinPainter::labelButton(const QString &label, const QSize &size, bool j
     QPainter p(&image);
     beginSmooth(p);
     drawButtonBody(p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 7);
-    const QFont font = buttonFont(label, size, japanese);
+    const QFont font = labelFont(label, size, japanese);
     const QRectF area(0, 0, size.width(), size.height());
     if (pressed)
         drawText(p, area.translated(1, 2), Qt::AlignCenter, label, font, kShadow);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 class MainTexts;
 
@@ -19,7 +23,22 @@ public:
     static QSize updateButtonSize() { return {76, 24}; }
     static QSize captionButtonSize() { return {40, 19}; }
 
+    // A text of the skin, in the font that fits it into its place.
+    struct SkinText
+    {
+        QString text;
+        QRectF place;
+        QFont font;
+        int flags; // alignment, as QPainter::drawText takes it
+        QColor colour;
+    };
+
     static QPixmap background(const MainTexts &texts, bool japanese, qreal scale = 1);
+    // The labels the background carries, as it draws them.
+    static QVector<SkinText> backgroundTexts(const MainTexts &texts, bool japanese);
+    // The font of a label button's label, and the room it has on the button.
+    static QFont labelFont(const QString &label, const QSize &size, bool japanese);
+    static QSizeF labelRoom(const QSize &size);
     static QPixmap labelButton(const QString &label, const QSize &size, bool japanese, bool pressed,
                                qreal scale = 1);
     static QPixmap closeButton(bool pressed, qreal scale = 1);

@@ -64,14 +64,14 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     const QString log1 = LogFixture(0, 7)
-                             .fill(1, [](int k) { return 40 + k % 30; })
-                             .fill(2, [](int k) { return 30 + k / 10; })
-                             .fill(4, [](int k) { return 740 - k / 4; })
-                             .fill(5, [](int k) { return 1500 + 10 * k; })
+                             .fill(LogFixture::Throttle, [](int k) { return 40 + k % 30; })
+                             .fill(LogFixture::EscTemperature, [](int k) { return 30 + k / 10; })
+                             .fill(LogFixture::Voltage, [](int k) { return 740 - k / 4; })
+                             .fill(LogFixture::Speed, [](int k) { return 1500 + 10 * k; })
                              .writeTo(dir.path(), "one.log");
     const QString log2 = LogFixture(0, 7)
-                             .fill(1, [](int k) { return 60 - k % 25; })
-                             .fill(2, [](int k) { return 35 + k / 12; })
+                             .fill(LogFixture::Throttle, [](int k) { return 60 - k % 25; })
+                             .fill(LogFixture::EscTemperature, [](int k) { return 35 + k / 12; })
                              .writeTo(dir.path(), "two.log");
 
     CCGraphDlg dlg;

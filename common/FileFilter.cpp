@@ -16,3 +16,8 @@ QStringList FileFilter::toQtFilters(const QString &filter)
     }
     return result;
 }
+
+bool FileFilter::isPattern(const QString &fileName)
+{
+    return fileName.contains(QLatin1Char('*')) || fileName.contains(QLatin1Char('?'));
+}

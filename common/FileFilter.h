@@ -10,4 +10,7 @@ class FileFilter
 {
 public:
     static QStringList toQtFilters(const QString &filter);
+    // A name with * or ? is a pattern that picks files, never a file's name;
+    // the dialogs of other systems take it as a filter.
+    static bool isPattern(const QString &fileName);
 };

@@ -4,6 +4,8 @@
 #include "graph/GraphButton.h"
 #include "graph/GraphLayout.h"
 #include "graph/GraphPainter.h"
+#include "widgets/FittedLabel.h"
+#include "widgets/WindowFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,6 +50,8 @@ CCGraphDlg::CCGraphDlg(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Graph"));
+    // The 8-point dialog font the places were laid out with.
+    setFont(WindowFonts::font(11));
     setFixedSize(GraphLayout::clientSize());
     setAcceptDrops(true);
     CreatePlotBoxes();
@@ -120,7 +124,7 @@ void CCGraphDlg::CreateGridBox()
     // that waited for the next redraw could wait until the window closes.
     connect(m_gridBox, &QCheckBox::toggled, this, qOverload<>(&QWidget::update));
 
-    auto *label = new QLabel(QStringLiteral("Grid"), this);
+    auto *label = new FittedLabel(QStringLiteral("Grid"), this);
     label->setObjectName(QStringLiteral("1061"));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);

@@ -1,6 +1,8 @@
 #include "graph/GraphButton.h"
 
-#include <QFontMetrics>
+#include "widgets/TextFit.h"
+#include "widgets/WindowFonts.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -30,20 +32,24 @@ QImage GraphButton::Face(const QString &caption, const QSize &size, bool pressed
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 
-    // The longest captions must still fit the narrow faces.
-    QFont font = painter.font();
-    font.setBold(true);
-    for (int pixels = 11; pixels >= 7; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(caption) <= size.width() - 6)
-            break;
-    }
-    painter.setFont(font);
+    painter.setFont(CaptionFont(caption, size));
     painter.setPen(Qt::white);
     // Pressed, the caption sinks one pixel down and right with the face.
     const QRect textArea = pressed ? r.translated(1, 1) : r;
     painter.drawText(textArea, Qt::AlignCenter, caption);
     return face;
+}
+
+// The longest captions are set smaller to fit the narrow faces, three pixels
+// in from either end.
+QFont GraphButton::CaptionFont(const QString &caption, const QSize &size)
+{
+    return TextFit::shrunk(WindowFonts::font(11, QFont::Bold), caption, CaptionRoom(size), Qt::AlignCenter, 7);
+}
+
+QSize GraphButton::CaptionRoom(const QSize &size)
+{
+    return QSize(size.width() - 6, size.height());
 }
 
 QSize GraphButton::sizeHint() const

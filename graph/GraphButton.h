@@ -12,6 +12,9 @@ public:
     GraphButton(const QString &caption, QWidget *parent);
 
     static QImage Face(const QString &caption, const QSize &size, bool pressed);
+    // The caption's font on a face of this size, and the room it has there.
+    static QFont CaptionFont(const QString &caption, const QSize &size);
+    static QSize CaptionRoom(const QSize &size);
     QSize sizeHint() const override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "graph/GraphPainter.h"
 
 #include "graph/GraphLayout.h"
+#include "widgets/WindowFonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,13 +15,8 @@ QColor colourOf(quint32 rgb)
 
 QFont GraphPainter::LabelFont()
 {
-    // The face the plots were designed with; where it is missing the nearest
-    // sans-serif face stands in, at the same 11-pixel character height.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setWeight(QFont::Normal);
-    return font;
+    // The plots were laid out for an 11-pixel sans-serif face.
+    return WindowFonts::font(11);
 }
 
 void GraphPainter::PaintPlots(QPainter &painter, const std::array<PlotGeometry, 2> &plots)

@@ -7,6 +7,8 @@
 #include "params/ParamFileDialogs.h"
 #include "params/ParamTable.h"
 #include "params/PrintScale.h"
+#include "widgets/FittedLabel.h"
+#include "widgets/WindowFonts.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -59,6 +61,9 @@ const Placement kPlacements[kParamCount] = {
 
 constexpr int kListWidth = 69;
 constexpr int kListHeight = 12;
+// A label's text may run on past its place in the layout, up to this many
+// pixels before the list it names.
+constexpr int kLabelGap = 4;
 constexpr int kOperationMode = 9;
 
 enum Control {
@@ -83,15 +88,13 @@ QString controlName(int control)
     return QString::number(control);
 }
 
-QFont dialogFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Shell Dlg 2"), QStringLiteral("Tahoma"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Noto Sans CJK JP")});
-    font.setPixelSize(13);
-    return font;
-}
+// The 10-point dialog font the places were laid out with is 13 pixels high.
+// The labels read the same in both languages, so the Latin face comes first
+// in both; the Japanese button texts take their glyphs from the Japanese face.
+constexpr int kFontPixels = 13;
+// A label that does not fit its place at the window's size is set smaller,
+// down to this size, before it is cut short.
+constexpr int kLeastLabelPixels = 10;
 
 struct Texts
 {
@@ -112,7 +115,7 @@ CDataShowDlg::CDataShowDlg(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Parameter View"));
-    setFont(dialogFont());
+    setFont(WindowFonts::font(kFontPixels));
     CreateControls();
     SetTabOrder();
 }
@@ -162,10 +165,11 @@ void CDataShowDlg::CreateControls()
 {
     for (int param = 0; param < kParamCount; ++param) {
         const Placement &place = kPlacements[param];
-        auto *label = new QLabel(ParamTable::label(param), this);
+        auto *label = new FittedLabel(ParamTable::label(param), this);
         label->setObjectName(QStringLiteral("label") + controlName(ParamTable::control(param)));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(LabelPlace(label, place.label));
+        label->setLeastPixelSize(kLeastLabelPixels);
+        label->setGeometry(LabelPlace(place.label, place.list));
         OnCtlColor(label);
 
         auto *list = new QComboBox(this);
@@ -174,7 +178,7 @@ void CDataShowDlg::CreateControls()
         m_lists[static_cast<size_t>(param)] = list;
     }
 
-    m_title = new QLabel(this);
+    m_title = new FittedLabel(this);
     m_title->setObjectName(controlName(kTitle));
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_title->setGeometry(dialogRect(QRect(18, 7, 68, 11)));
@@ -198,12 +202,13 @@ void CDataShowDlg::CreateControls()
     connect(m_saveButton, &QPushButton::clicked, this, &CDataShowDlg::OnSave);
 }
 
-// The places were made for a narrow dialog font; where the substitute font is
-// wider, a label grows to the right instead of losing its last letters.
-QRect CDataShowDlg::LabelPlace(const QLabel *label, const QRect &units) const
+// The places were laid out for a narrower face; a label keeps its place's
+// corner and height and may use the room up to its list, so that only a text
+// that would run into the list is set smaller.
+QRect CDataShowDlg::LabelPlace(const QRect &label, const QPoint &list)
 {
-    QRect place = dialogRect(units);
-    place.setWidth(qMax(place.width(), label->sizeHint().width()));
+    QRect place = dialogRect(label);
+    place.setRight(DialogUnits::toPixelsX(list.x()) - kLabelGap - 1);
     return place;
 }
 
@@ -323,6 +328,11 @@ void CDataShowDlg::OnSave()
     const QString path = chooseFileToSave();
     if (path.isEmpty())
         return;
+    const QString refusal = ParamFileDialogs::refusedSaveName(path);
+    if (!refusal.isEmpty()) {
+        showError(refusal);
+        return;
+    }
     m_filePath = QFileInfo(path).absoluteFilePath();
     const ParamFile::Result result = ParamFile::save(m_filePath, m_block);
     if (!result.ok())

@@ -10,7 +10,7 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
+class FittedLabel;
 class QLineEdit;
 class QPixmap;
 class QPrinter;
@@ -73,7 +73,7 @@ private:
     void OnCtlColor(QWidget *control);
     void CreateControls();
     QPushButton *CreateButton(int control, const QRect &place);
-    QRect LabelPlace(const QLabel *label, const QRect &units) const;
+    static QRect LabelPlace(const QRect &label, const QPoint &list);
     void SetTabOrder();
     void CentreOnOwner();
     ParamChoices CurrentChoices() const;
@@ -84,7 +84,7 @@ private:
     int m_language = 0;
 
     std::array<QComboBox *, kParamCount> m_lists{};
-    QLabel *m_title = nullptr;
+    FittedLabel *m_title = nullptr;
     QLineEdit *m_fileBox = nullptr;
     QPushButton *m_printButton = nullptr;
     QPushButton *m_selectButton = nullptr;

@@ -4,9 +4,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr qint64 kCopyChunk = 64 * 1024;
+
+// What follows the block in an existing file: Save drops it, Overwrite keeps it.
+enum class Rest { Dropped, Kept };
 
 ParamFile::Result failure(ParamFile::Status status, const QString &detail = QString())
 {
@@ -21,6 +29,39 @@ QString noFileChosen()
 QByteArray blockBytes(const ParamBlock &block)
 {
     return QByteArray(reinterpret_cast<const char *>(block.data()), kParamCount);
+}
+
+// Another name for the same file, which a replacement would cut off from it.
+bool hasOtherLinks(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status{};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_nlink > 1;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+// Gives the new file the owner and group of the file it replaces. False when
+// the user may not, as when an administrator's file is saved by its group.
+bool takeOwnership(const QSaveFile &file, const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat old{};
+    struct stat fresh{};
+    if (::stat(QFile::encodeName(path).constData(), &old) != 0)
+        return true;
+    if (::fstat(file.handle(), &fresh) != 0)
+        return false;
+    if (old.st_uid == fresh.st_uid && old.st_gid == fresh.st_gid)
+        return true;
+    return ::fchown(file.handle(), old.st_uid, old.st_gid) == 0;
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(path);
+    return true;
+#endif
 }
 
 bool copyRest(QFile &from, QSaveFile &to, QString &error)
@@ -39,11 +80,62 @@ bool copyRest(QFile &from, QSaveFile &to, QString &error)
     return true;
 }
 
-ParamFile::Result commit(QSaveFile &file)
+// Writes the block over the start of the file itself. Used where a new file
+// could not take the old one's place: the bytes after the block are never at
+// risk, and Save trims them only once the block is written.
+ParamFile::Result writeInPlace(const QString &path, const QByteArray &block, Rest rest)
 {
-    if (!file.commit())
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return failure(ParamFile::Status::WriteFailed, file.errorString());
+    const bool written = file.write(block) == block.size() && file.flush()
+                         && (rest == Rest::Kept || file.resize(block.size()));
+    if (!written)
+        return failure(ParamFile::Status::PartlyWritten, file.errorString());
     return {};
+}
+
+// Writes the new content to a temporary file that takes the old one's place
+// in one step. Returns false with nothing changed where that would lose the
+// old file's owner, or where the folder takes no new file but the file
+// itself can still be written.
+bool writeThroughTemporary(const QString &path, const QByteArray &block, QFile *rest, ParamFile::Result &result)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (QFileInfo::exists(path))
+            return false;
+        result = failure(ParamFile::Status::WriteFailed,
+                         QStringLiteral("No file can be made in %1: %2")
+                             .arg(QFileInfo(path).absolutePath(), file.errorString()));
+        return true;
+    }
+    if (!takeOwnership(file, path)) {
+        file.cancelWriting();
+        return false;
+    }
+    QString error;
+    file.write(block);
+    if (rest && !copyRest(*rest, file, error)) {
+        file.cancelWriting();
+        result = failure(ParamFile::Status::WriteFailed, error);
+        return true;
+    }
+    result = file.commit() ? ParamFile::Result{} : failure(ParamFile::Status::WriteFailed, file.errorString());
+    return true;
+}
+
+// The file's other names, owner and permissions stay as they were.
+ParamFile::Result replaceBlock(const QString &path, const ParamBlock &block, QFile *rest)
+{
+    const QByteArray bytes = blockBytes(block);
+    const Rest kept = rest ? Rest::Kept : Rest::Dropped;
+    if (hasOtherLinks(path))
+        return writeInPlace(path, bytes, kept);
+    ParamFile::Result result;
+    if (!writeThroughTemporary(path, bytes, rest, result))
+        return writeInPlace(path, bytes, kept);
+    return result;
 }
 
 } // namespace
@@ -61,6 +153,8 @@ QString ParamFile::Result::message(const QString &path) const
         return QStringLiteral("%1\n\n%2\n%3").arg(readError, path, detail);
     case Status::WriteFailed:
         return QStringLiteral("Write File Error!\n\nNothing was written to %1\n%2").arg(path, detail);
+    case Status::PartlyWritten:
+        return QStringLiteral("Write File Error!\n\n%1 may be incomplete\n%2").arg(path, detail);
     }
     return readError;
 }
@@ -87,13 +181,10 @@ ParamFile::Result ParamFile::read(const QString &path, ParamBlock &block)
 
 ParamFile::Result ParamFile::save(const QString &path, const ParamBlock &block)
 {
-    if (isReadOnly(path))
-        return failure(Status::WriteFailed, QStringLiteral("The file is read-only."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(Status::WriteFailed, file.errorString());
-    file.write(blockBytes(block));
-    return commit(file);
+    const QString unwritable = unwritableReason(path);
+    if (!unwritable.isEmpty())
+        return failure(Status::WriteFailed, unwritable);
+    return replaceBlock(path, block, nullptr);
 }
 
 ParamFile::Result ParamFile::overwrite(const QString &path, const ParamBlock &block)
@@ -102,28 +193,26 @@ ParamFile::Result ParamFile::overwrite(const QString &path, const ParamBlock &bl
         return failure(Status::CannotOpen, noFileChosen());
     if (!QFileInfo(path).isFile())
         return failure(Status::CannotOpen, QStringLiteral("There is no such file."));
-    if (isReadOnly(path))
-        return failure(Status::CannotOpen, QStringLiteral("The file is read-only."));
+    const QString unwritable = unwritableReason(path);
+    if (!unwritable.isEmpty())
+        return failure(Status::CannotOpen, unwritable);
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly))
         return failure(Status::CannotOpen, original.errorString());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(Status::WriteFailed, file.errorString());
-    QString error;
-    file.write(blockBytes(block));
-    if (original.size() > kParamCount && !(original.seek(kParamCount) && copyRest(original, file, error))) {
-        file.cancelWriting();
-        return failure(Status::WriteFailed, error.isEmpty() ? original.errorString() : error);
-    }
-    return commit(file);
+    if (!original.seek(qMin<qint64>(original.size(), kParamCount)))
+        return failure(Status::ReadFailed, original.errorString());
+    return replaceBlock(path, block, &original);
 }
 
-bool ParamFile::isReadOnly(const QString &path)
+QString ParamFile::unwritableReason(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return false;
+        return QString();
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isWritable() || !(info.permissions() & writeBits);
+    if (!(info.permissions() & writeBits))
+        return QStringLiteral("The file is read-only.");
+    if (!info.isWritable())
+        return QStringLiteral("Permission denied.");
+    return QString();
 }

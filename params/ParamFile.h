@@ -7,7 +7,11 @@
 // The parameter file ("*.esc"): its first 24 bytes are the parameter block;
 // anything after them belongs to whoever wrote it and is kept on Overwrite.
 // Writes go to a temporary file that replaces the target in one step, so a
-// failure never leaves a half-written file behind.
+// failure never leaves a half-written file behind. Where that step would
+// cost the file something the user set up (another hard link to it, its
+// owner or group), or where the folder takes no new files while the file
+// itself is writable, the block is written into the file itself instead.
+// Permissions are kept either way.
 class ParamFile
 {
 public:
@@ -16,7 +20,8 @@ public:
         CannotOpen,  // no such file, no access, or (for Overwrite) read-only
         TooShort,    // fewer than 24 bytes: not a parameter file
         ReadFailed,
-        WriteFailed, // nothing was written
+        WriteFailed,   // nothing was written
+        PartlyWritten, // written in place and failed on the way
     };
 
     struct Result
@@ -38,7 +43,8 @@ public:
     // file grows to 24 bytes.
     static Result overwrite(const QString &path, const ParamBlock &block);
 
-    // Read-only by its permission bits, not only for the current user: a file
-    // marked read-only stays untouched even for an administrator.
-    static bool isReadOnly(const QString &path);
+    // Why an existing file cannot be written, empty when it can: read-only by
+    // its permission bits (refused even for an administrator), or not the
+    // user's to write.
+    static QString unwritableReason(const QString &path);
 };

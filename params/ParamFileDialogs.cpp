@@ -3,19 +3,20 @@
 #include "common/FileFilter.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 const QString ParamFileDialogs::kOpenFilter = QStringLiteral("config Files (*.esc)|*.esc");
 const QString ParamFileDialogs::kSaveFilter = QStringLiteral("Data Files (*.esc)|*.esc");
-const QString ParamFileDialogs::kInitialName = QStringLiteral("*.esc");
 
 namespace {
+// The name field starts empty: the filter already shows only "*.esc" files,
+// and a pattern left in the field would be taken for a file's name.
 std::unique_ptr<QFileDialog> makeDialog(QWidget *parent, const QString &filter)
 {
     auto dialog = std::make_unique<QFileDialog>(parent);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilters(FileFilter::toQtFilters(filter));
     dialog->setDefaultSuffix(QStringLiteral("esc"));
-    dialog->selectFile(ParamFileDialogs::kInitialName);
     return dialog;
 }
 }
@@ -37,4 +38,14 @@ std::unique_ptr<QFileDialog> ParamFileDialogs::forSave(QWidget *parent)
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     return dialog;
+}
+
+QString ParamFileDialogs::refusedSaveName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!FileFilter::isPattern(name))
+        return QString();
+    return QStringLiteral("\"%1\" is not a file name: * and ? stand for any characters.\n"
+                          "Type the name of the file to save.")
+        .arg(name);
 }

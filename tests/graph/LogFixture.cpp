@@ -1,26 +1,53 @@
 #include "tests/graph/LogFixture.h"
 
-#include "graph/LogChannel.h"
-
 #include <QFile>
 
+namespace {
+constexpr int kFileSize = 4096;
+constexpr int kSamples = 512;
+
+struct Block
+{
+    int offset;
+    int bytesPerSample;
+};
+
+Block blockOf(LogFixture::Channel channel)
+{
+    switch (channel) {
+    case LogFixture::Throttle:
+        return {512, 1};
+    case LogFixture::EscTemperature:
+        return {1024, 1};
+    case LogFixture::MotorTemperature:
+        return {1536, 1};
+    case LogFixture::Voltage:
+        return {2048, 2};
+    case LogFixture::Speed:
+        return {3072, 2};
+    }
+    return {0, 0};
+}
+}
+
 LogFixture::LogFixture(quint8 intervalCode, quint8 displayCode)
-    : m_bytes(4096, '\0')
+    : m_bytes(kFileSize, '\0')
 {
     m_bytes[1] = char(intervalCode);
     m_bytes[2] = char(displayCode);
 }
 
-LogFixture &LogFixture::fill(int row, const std::function<int(int)> &sample)
+LogFixture &LogFixture::fill(Channel channel, const std::function<int(int)> &sample)
 {
-    const LogChannel &channel = LogChannel::row(row);
-    for (int k = 0; k < LogChannel::kSamples; ++k) {
+    const Block block = blockOf(channel);
+    for (int k = 0; k < kSamples; ++k) {
         const int value = sample(k);
-        if (channel.kind == LogChannel::Byte) {
-            m_bytes[int(channel.blockOffset) + k] = char(value);
+        const int at = block.offset + block.bytesPerSample * k;
+        if (block.bytesPerSample == 2) {
+            m_bytes[at] = char(value >> 8);
+            m_bytes[at + 1] = char(value);
         } else {
-            m_bytes[int(channel.blockOffset) + 2 * k] = char(value >> 8);
-            m_bytes[int(channel.blockOffset) + 2 * k + 1] = char(value);
+            m_bytes[at] = char(value);
         }
     }
     return *this;

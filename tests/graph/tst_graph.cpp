@@ -9,6 +9,11 @@
 using Area = PlotGeometry::Area;
 
 namespace {
+// The colours of the plots, as 0xRRGGBB.
+constexpr quint32 kRed = 0xFF0000;
+constexpr quint32 kBlue = 0x0000FF;
+constexpr quint32 kWhite = 0xFFFFFF;
+
 // The left plot of the window: 445 × 229 pixels.
 const Area kPlot{39, 68, 484, 297};
 
@@ -24,7 +29,7 @@ PlotGeometry plotOf(int row, int horizontalStep, const QVector<PlotGeometry::Tra
     return PlotGeometry::build(setup);
 }
 
-QVector<int> constantSamples(int value, int count = LogChannel::kSamples)
+QVector<int> constantSamples(int value, int count = 512)
 {
     return QVector<int>(count, value);
 }
@@ -78,6 +83,8 @@ private slots:
     void aFailedLoadClosesOnlyThatSlot_data();
     void aFailedLoadClosesOnlyThatSlot();
     void sampleBlocksAreReadByteForByte();
+    void eachChannelIsReadFromItsOwnBlock_data();
+    void eachChannelIsReadFromItsOwnBlock();
 
     void compareChecksFilesThenDisplayTimeThenInterval_data();
     void compareChecksFilesThenDisplayTimeThenInterval();
@@ -181,8 +188,10 @@ void GraphTest::logLoadedLastSetsTheStepForBoth()
 
 void GraphTest::loadingASlotAgainReplacesItsFile()
 {
-    const QString first = LogFixture(0, 0).fill(1, [](int) { return 11; }).writeTo(m_dir->path(), "first.log");
-    const QString second = LogFixture(3, 6).fill(1, [](int) { return 22; }).writeTo(m_dir->path(), "second.log");
+    const QString first =
+        LogFixture(0, 0).fill(LogFixture::Throttle, [](int) { return 11; }).writeTo(m_dir->path(), "first.log");
+    const QString second =
+        LogFixture(3, 6).fill(LogFixture::Throttle, [](int) { return 22; }).writeTo(m_dir->path(), "second.log");
     GraphModel model;
     QCOMPARE(model.LoadLog(1, first), LogSlot::Loaded);
     QCOMPARE(model.LoadLog(1, second), LogSlot::Loaded);
@@ -230,7 +239,7 @@ void GraphTest::aFailedLoadClosesOnlyThatSlot()
     QVERIFY(model.Log(2).IsOpen());
     // The closed log leaves the plots, comparison or not.
     const auto plots = model.Redraw(windowAreas(), false);
-    QCOMPARE(curveColours(plots[0]), QVector<quint32>{PlotGeometry::kLog2Colour});
+    QCOMPARE(curveColours(plots[0]), QVector<quint32>{kBlue});
     QCOMPARE(model.Compare(), GraphModel::NotBothOpen);
 }
 
@@ -238,8 +247,8 @@ void GraphTest::sampleBlocksAreReadByteForByte()
 {
     const QByteArray awkward("\x0D\x0A\x1A\x00\xFF\x0A\x0D", 7);
     LogFixture fixture(0, 0);
-    fixture.fill(1, [&awkward](int k) { return quint8(awkward[k % awkward.size()]); });
-    fixture.fill(4, [](int k) { return k % 2 ? 0x0D0A : 0x1AFF; });
+    fixture.fill(LogFixture::Throttle, [&awkward](int k) { return quint8(awkward[k % awkward.size()]); });
+    fixture.fill(LogFixture::Voltage, [](int k) { return k % 2 ? 0x0D0A : 0x1AFF; });
     GraphModel model;
     QCOMPARE(model.LoadLog(1, fixture.writeTo(m_dir->path(), "bytes.log")), LogSlot::Loaded);
 
@@ -251,6 +260,37 @@ void GraphTest::sampleBlocksAreReadByteForByte()
     QCOMPARE(voltage.size(), 512);
     QCOMPARE(voltage[0], 0x1AFF);
     QCOMPARE(voltage[1], 0x0D0A);
+}
+
+void GraphTest::eachChannelIsReadFromItsOwnBlock_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("sample");
+
+    QTest::newRow("throttle") << 1 << 11;
+    QTest::newRow("ESC temperature") << 2 << 22;
+    QTest::newRow("motor temperature") << 3 << 33;
+    QTest::newRow("voltage, high byte first") << 4 << 0x02E4;
+    QTest::newRow("speed, high byte first") << 5 << 0x05DC;
+}
+
+// Each channel holds its own value in a log laid out by hand, so a channel
+// read from another's block shows another value.
+void GraphTest::eachChannelIsReadFromItsOwnBlock()
+{
+    QFETCH(int, row);
+    QFETCH(int, sample);
+
+    const QString path = LogFixture(0, 0)
+                             .fill(LogFixture::Throttle, [](int) { return 11; })
+                             .fill(LogFixture::EscTemperature, [](int) { return 22; })
+                             .fill(LogFixture::MotorTemperature, [](int) { return 33; })
+                             .fill(LogFixture::Voltage, [](int) { return 0x02E4; })
+                             .fill(LogFixture::Speed, [](int) { return 0x05DC; })
+                             .writeTo(m_dir->path(), "channels.log");
+    GraphModel model;
+    QCOMPARE(model.LoadLog(1, path), LogSlot::Loaded);
+    QCOMPARE(model.Log(1).ReadChannel(LogChannel::row(row)), constantSamples(sample));
 }
 
 void GraphTest::compareChecksFilesThenDisplayTimeThenInterval_data()
@@ -370,13 +410,13 @@ void GraphTest::fixedLabelsStandAroundThePlot()
     const PlotGeometry::Label *time = labelOf(plot, "T(sec)");
     QVERIFY(time);
     QCOMPARE(time->topLeft, QPoint(kPlot.right + 5, kPlot.bottom));
-    QCOMPARE(time->colour, PlotGeometry::kTitleColour);
+    QCOMPARE(time->colour, kRed);
     const PlotGeometry::Label *title = labelOf(plot, QStringLiteral("ESC Temperature(\u00B0C)"));
     QVERIFY(title);
     QCOMPARE(title->topLeft, QPoint(kPlot.left - 15, kPlot.top - 20));
-    QCOMPARE(title->colour, PlotGeometry::kTitleColour);
+    QCOMPARE(title->colour, kRed);
     QCOMPARE(labelOf(plot, "0")->topLeft, QPoint(kPlot.left - 10, kPlot.bottom - 10));
-    QCOMPARE(labelOf(plot, "0")->colour, PlotGeometry::kLabelColour);
+    QCOMPARE(labelOf(plot, "0")->colour, kWhite);
 }
 
 void GraphTest::verticalScaleOfEachRow_data()
@@ -418,7 +458,7 @@ void GraphTest::verticalScaleOfEachRow()
     QStringList texts;
     QVector<int> heights;
     for (const PlotGeometry::Label &label : plot.labels) {
-        if (label.topLeft.x() == kPlot.left - 15 && label.colour == PlotGeometry::kLabelColour) {
+        if (label.topLeft.x() == kPlot.left - 15 && label.colour == kWhite) {
             texts << label.text;
             heights << kPlot.bottom - label.topLeft.y() - 6;
         }
@@ -445,13 +485,11 @@ void GraphTest::curvesShownForTheOpenLogs_data()
     QTest::addColumn<bool>("compare");
     QTest::addColumn<QVector<quint32>>("colours");
 
-    const quint32 red = PlotGeometry::kLog1Colour;
-    const quint32 blue = PlotGeometry::kLog2Colour;
     QTest::newRow("none") << false << false << false << QVector<quint32>{};
-    QTest::newRow("log 2 alone is blue") << false << true << false << QVector<quint32>{blue};
-    QTest::newRow("log 1 alone is red") << true << false << false << QVector<quint32>{red};
-    QTest::newRow("both, not compared: log 1 only") << true << true << false << QVector<quint32>{red};
-    QTest::newRow("compared: log 2 over log 1") << true << true << true << QVector<quint32>{red, blue};
+    QTest::newRow("log 2 alone is blue") << false << true << false << QVector<quint32>{kBlue};
+    QTest::newRow("log 1 alone is red") << true << false << false << QVector<quint32>{kRed};
+    QTest::newRow("both, not compared: log 1 only") << true << true << false << QVector<quint32>{kRed};
+    QTest::newRow("compared: log 2 over log 1") << true << true << true << QVector<quint32>{kRed, kBlue};
 }
 
 void GraphTest::curvesShownForTheOpenLogs()
@@ -461,9 +499,13 @@ void GraphTest::curvesShownForTheOpenLogs()
     QFETCH(bool, compare);
     QFETCH(QVector<quint32>, colours);
 
-    const QString one = LogFixture(1, 0).fill(1, [](int) { return 10; }).fill(2, [](int) { return 20; })
+    const QString one = LogFixture(1, 0)
+                            .fill(LogFixture::Throttle, [](int) { return 10; })
+                            .fill(LogFixture::EscTemperature, [](int) { return 20; })
                             .writeTo(m_dir->path(), "one.log");
-    const QString two = LogFixture(1, 0).fill(1, [](int) { return 30; }).fill(2, [](int) { return 40; })
+    const QString two = LogFixture(1, 0)
+                            .fill(LogFixture::Throttle, [](int) { return 30; })
+                            .fill(LogFixture::EscTemperature, [](int) { return 40; })
                             .writeTo(m_dir->path(), "two.log");
     GraphModel model;
     if (log1)
@@ -477,16 +519,16 @@ void GraphTest::curvesShownForTheOpenLogs()
     QCOMPARE(curveColours(plots[0]), colours);
     QCOMPARE(curveColours(plots[1]), colours);
     // Throttle left, ESC temperature right, each log at its own height.
-    const int bottom = GraphLayout::plotArea(1).bottom;
+    const int bottom = 297;
     for (const PlotGeometry::Curve &curve : plots[0].curves)
-        QCOMPARE(curve.points[0].y(), bottom - (curve.colour == PlotGeometry::kLog1Colour ? 30 : 90));
+        QCOMPARE(curve.points[0].y(), bottom - (curve.colour == kRed ? 30 : 90));
     for (const PlotGeometry::Curve &curve : plots[1].curves)
-        QCOMPARE(curve.points[0].y(), bottom - (curve.colour == PlotGeometry::kLog1Colour ? 60 : 120));
+        QCOMPARE(curve.points[0].y(), bottom - (curve.colour == kRed ? 60 : 120));
 }
 
 void GraphTest::shortLogPlotsOnlyTheSamplesItHolds()
 {
-    const QString path = LogFixture(0, 7).fill(1, [](int k) { return k; }).truncate(512 + 100)
+    const QString path = LogFixture(0, 7).fill(LogFixture::Throttle, [](int k) { return k; }).truncate(512 + 100)
                              .writeTo(m_dir->path(), "short.log");
     GraphModel model;
     QCOMPARE(model.LoadLog(1, path), LogSlot::Loaded);
@@ -498,7 +540,9 @@ void GraphTest::shortLogPlotsOnlyTheSamplesItHolds()
 
 void GraphTest::eachPlotShowsItsChosenChannel()
 {
-    const QString path = LogFixture(0, 0).fill(4, [](int) { return 740; }).fill(3, [](int) { return 50; })
+    const QString path = LogFixture(0, 0)
+                             .fill(LogFixture::Voltage, [](int) { return 740; })
+                             .fill(LogFixture::MotorTemperature, [](int) { return 50; })
                              .writeTo(m_dir->path(), "log.log");
     GraphModel model;
     model.LoadLog(1, path);

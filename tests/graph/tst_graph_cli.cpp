@@ -55,11 +55,11 @@ void GraphCliTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_log = LogFixture(2, 3)
-                .fill(1, [](int k) { return k % 2 ? 100 : 0; })
-                .fill(2, [](int k) { return 40 + k / 256; })
-                .fill(3, [](int) { return 33; })
-                .fill(4, [](int k) { return k < 256 ? 740 : 700; })
-                .fill(5, [](int k) { return k == 511 ? 65535 : 1500; })
+                .fill(LogFixture::Throttle, [](int k) { return k % 2 ? 100 : 0; })
+                .fill(LogFixture::EscTemperature, [](int k) { return 40 + k / 256; })
+                .fill(LogFixture::MotorTemperature, [](int) { return 33; })
+                .fill(LogFixture::Voltage, [](int k) { return k < 256 ? 740 : 700; })
+                .fill(LogFixture::Speed, [](int k) { return k == 511 ? 65535 : 1500; })
                 .writeTo(m_dir->path(), "run.log");
 }
 
@@ -122,7 +122,7 @@ void GraphCliTest::exportWritesOneRowPerSample()
 
 void GraphCliTest::plotWritesThePlotsAsAPng()
 {
-    const QString other = LogFixture(2, 3).fill(1, [](int) { return 60; }).writeTo(m_dir->path(), "other.log");
+    const QString other = LogFixture(2, 3).fill(LogFixture::Throttle, [](int) { return 60; }).writeTo(m_dir->path(), "other.log");
     const QString png = m_dir->filePath("plots.png");
     const Run run = runCli({"log", "plot", m_log, other, "--compare", "--grid", "-o", png});
     QCOMPARE(run.exitCode, 0);

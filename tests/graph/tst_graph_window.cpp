@@ -77,12 +77,13 @@ void GraphWindowTest::init()
     QVERIFY(m_dir->isValid());
     // Two logs that never cross: log 2 runs above log 1 in both plots.
     m_log1 = LogFixture(2, 3)
-                 .fill(1, [](int k) { return 5 + k % 20; })
-                 .fill(2, [](int) { return 30; })
+                 .fill(LogFixture::Throttle, [](int k) { return 5 + k % 20; })
+                 .fill(LogFixture::EscTemperature, [](int) { return 30; })
+                 .fill(LogFixture::Speed, [](int) { return 1500; })
                  .writeTo(m_dir->path(), "one.log");
     m_log2 = LogFixture(2, 3)
-                 .fill(1, [](int) { return 60; })
-                 .fill(2, [](int k) { return 45 + k % 3; })
+                 .fill(LogFixture::Throttle, [](int) { return 60; })
+                 .fill(LogFixture::EscTemperature, [](int k) { return 45 + k % 3; })
                  .writeTo(m_dir->path(), "two.log");
 }
 
@@ -147,20 +148,23 @@ void GraphWindowTest::comparedLogsArePaintedAtTheirPoints()
     QVERIFY(dlg.messages.isEmpty());
     dlg.findChild<QCheckBox *>("1060")->setChecked(true);
 
+    // The plots are 445 pixels wide from x 39 and x 535; display code 3 puts
+    // a sample every 2 pixels, so 222 of them; a sample of s stands 3·s
+    // pixels above the bottom edge at y 297.
     const QImage image = dlg.grab().toImage();
-    const auto plots = dlg.Model().Redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)}, true);
-    for (const PlotGeometry &plot : plots) {
-        QCOMPARE(plot.curves.size(), 2);
-        for (const PlotGeometry::Curve &curve : plot.curves) {
-            QCOMPARE(curve.points.size(), 222);
-            for (const QPoint &point : curve.points)
-                QCOMPARE(image.pixelColor(point), QColor::fromRgb(QRgb(curve.colour)));
-        }
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const auto y = [](int sample) { return 297 - 3 * sample; };
+    for (int i = 0; i < 222; ++i) {
+        const int x = 2 * i;
+        QCOMPARE(image.pixelColor(39 + x, y(5 + i % 20)), red);   // throttle of log 1
+        QCOMPARE(image.pixelColor(39 + x, y(60)), blue);          // throttle of log 2
+        QCOMPARE(image.pixelColor(535 + x, y(30)), red);          // ESC temperature of log 1
+        QCOMPARE(image.pixelColor(535 + x, y(45 + i % 3)), blue); // ESC temperature of log 2
     }
     // Away from the curves: the grid on every other column, black between.
-    const PlotGeometry::Area left = GraphLayout::plotArea(1);
-    QCOMPARE(image.pixelColor(left.left + 100, left.top + 30), QColor(113, 113, 113));
-    QCOMPARE(image.pixelColor(left.left + 101, left.top + 30), QColor(0, 0, 0));
+    QCOMPARE(image.pixelColor(39 + 100, 68 + 30), QColor(113, 113, 113));
+    QCOMPARE(image.pixelColor(39 + 101, 68 + 30), QColor(0, 0, 0));
 }
 
 void GraphWindowTest::log2AloneIsBlueInBothPlots()
@@ -255,17 +259,26 @@ void GraphWindowTest::droppedLogsAreLoaded()
     QCOMPARE(dlg.findChild<QLineEdit *>("1011")->text(), QDir::toNativeSeparators(m_log2));
 }
 
+// Choosing "Motor RPM(K)" under the left plot with the keyboard: the left
+// plot shows log 1's speed, 1500 tens of rpm 45 pixels above the bottom edge,
+// where it showed throttle, 6 at the second sample 18 pixels above it.
 void GraphWindowTest::channelChoiceChangesAPlot()
 {
     CCGraphDlg dlg;
+    QVERIFY(dlg.LoadLog(1, m_log1));
     auto *choice = dlg.findChild<QComboBox *>("1062");
     QVERIFY(choice);
     QCOMPARE(choice->currentText(), QStringLiteral("Throttle Position"));
     QCOMPARE(dlg.findChild<QComboBox *>("1063")->currentText(), QStringLiteral("ESC Temperature(\u00B0C)"));
-    choice->setCurrentIndex(4);
-    emit choice->activated(4);
-    QCOMPARE(dlg.Model().PlotChannel(1), 5);
-    QCOMPARE(dlg.Model().PlotChannel(2), 2);
+    const QColor red(255, 0, 0);
+    QCOMPARE(dlg.grab().toImage().pixelColor(41, 297 - 18), red);
+
+    QTest::keyClick(choice, Qt::Key_End);
+    QCOMPARE(choice->currentText(), QStringLiteral("Motor RPM(K)"));
+    const QImage image = dlg.grab().toImage();
+    QCOMPARE(image.pixelColor(41, 297 - 45), red);
+    QCOMPARE(image.pixelColor(41, 297 - 18), QColor(0, 0, 0));
+    QCOMPARE(image.pixelColor(537, 297 - 90), red);
 }
 
 void GraphWindowTest::closingClosesTheLogsAndReopeningStartsEmpty()

@@ -7,6 +7,8 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -73,6 +75,9 @@ private slots:
     void overwriteNeedsAnExistingWritableFile();
     void readThenOverwriteNormalisesTheBlock();
     void failedOverwriteLeavesTheOldFileWhole();
+    void writingKeepsLinksAndPermissions_data();
+    void writingKeepsLinksAndPermissions();
+    void anotherUsersFileKeepsItsOwner();
     void messagesNameTheFailure();
 
 private:
@@ -256,6 +261,77 @@ void TestParamFile::failedOverwriteLeavesTheOldFileWhole()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.esc"});
 #else
     QSKIP("needs a file-size limit to make the write fail");
+#endif
+}
+
+void TestParamFile::writingKeepsLinksAndPermissions_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<bool>("hardLink"); // else a symbolic link names the file
+
+    QTest::newRow("save, file with a second hard link") << false << true;
+    QTest::newRow("overwrite, file with a second hard link") << true << true;
+    QTest::newRow("save through a symbolic link") << false << false;
+    QTest::newRow("overwrite through a symbolic link") << true << false;
+}
+
+// The file keeps every name it had and its permissions: both names show the
+// new block, and a symbolic link stays a link to the file.
+void TestParamFile::writingKeepsLinksAndPermissions()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, overwrite);
+    QFETCH(bool, hardLink);
+
+    const QString file = path("car.esc");
+    const QString other = path("other.esc");
+    writeFile(file, bytesFrom(100, 48));
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(file, mode));
+    if (hardLink)
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+    else
+        QVERIFY(QFile::link(file, other));
+
+    const QString written = hardLink ? file : other;
+    const ParamBlock block = blockOf(bytesFrom(1, 24));
+    QVERIFY(overwrite ? ParamFile::overwrite(written, block).ok() : ParamFile::save(written, block).ok());
+
+    const QByteArray expected = overwrite ? bytesFrom(1, 24) + bytesFrom(124, 24) : bytesFrom(1, 24);
+    QCOMPARE(contents(file), expected);
+    QCOMPARE(contents(other), expected);
+    QCOMPARE(QFileInfo(other).isSymLink(), !hardLink);
+    struct stat status{};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+    QCOMPARE(int(status.st_nlink), hardLink ? 2 : 1);
+    QCOMPARE(int(status.st_mode & 07777), 0640);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+#else
+    QSKIP("hard links and permission bits as on POSIX systems");
+#endif
+}
+
+// An administrator saving a user's file leaves it the user's.
+void TestParamFile::anotherUsersFileKeepsItsOwner()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0)
+        QSKIP("only an administrator can write another user's file and give a file away");
+    const QString file = path("car.esc");
+    writeFile(file, bytesFrom(100, 48));
+    const QByteArray name = QFile::encodeName(file);
+    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+
+    QVERIFY(ParamFile::overwrite(file, blockOf(bytesFrom(1, 24))).ok());
+    QVERIFY(ParamFile::save(file, blockOf(bytesFrom(2, 24))).ok());
+
+    QCOMPARE(contents(file), bytesFrom(2, 24));
+    struct stat status{};
+    QCOMPARE(::stat(name.constData(), &status), 0);
+    QCOMPARE(int(status.st_uid), 65534);
+    QCOMPARE(int(status.st_gid), 65534);
+#else
+    QSKIP("owners as on POSIX systems");
 #endif
 }
 

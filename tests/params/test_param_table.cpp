@@ -25,8 +25,8 @@ private slots:
     void shortListsReadExactly();
     void applyingAByteSelectsItsChoice_data();
     void applyingAByteSelectsItsChoice();
-    void collectingAChoiceStoresItsByte_data();
-    void collectingAChoiceStoresItsByte();
+    void eachParameterStoresItsChoiceAsItsByte_data();
+    void eachParameterStoresItsChoiceAsItsByte();
     void everyChoiceSurvivesCollectAndApply();
     void freshListsCollectAsZeros();
     void lookUpsIgnoreCase();
@@ -214,52 +214,61 @@ void TestParamTable::applyingAByteSelectsItsChoice()
     QCOMPARE(index == kNone ? QString() : ParamTable::choices(param).at(index), expected);
 }
 
-void TestParamTable::collectingAChoiceStoresItsByte_data()
+void TestParamTable::eachParameterStoresItsChoiceAsItsByte_data()
 {
+    QTest::addColumn<int>("byte"); // place in the block
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("choice");
-    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("value");
 
-    QTest::newRow("drive 1 kHz") << "Drive Frequency" << "1 kHz" << 1;
-    QTest::newRow("drive 18 kHz") << "Drive Frequency" << "18 kHz" << 17;
-    QTest::newRow("brake 0.5 kHz") << "Neutral Brake Frequency" << "0.5 kHz" << 0;
-    QTest::newRow("initial speed 50%") << "Initial Speed" << "50%" << 50;
-    QTest::newRow("neutral brake 32%") << "Neutral Brake" << "32%" << 32;
-    QTest::newRow("full brake 100%") << "Full Brake" << "100%" << 100;
-    QTest::newRow("forward 50%") << "Forward Speed" << "50%" << 50;
-    QTest::newRow("forward 100%") << "Forward Speed" << "100%" << 100;
-    QTest::newRow("reverse 25%") << "Reverse Speed" << "25%" << 25;
-    QTest::newRow("reverse 100%") << "Reverse Speed" << "100%" << 100;
-    QTest::newRow("mode N/F/B") << "Operation Mode" << "N/F/B" << 5;
-    QTest::newRow("mode R/F/R") << "Operation Mode" << "R/F/R" << 0;
-    QTest::newRow("cut off None") << "Cut Off Voltage" << "None" << 0;
-    QTest::newRow("cut off 2.6V") << "Cut Off Voltage" << "2.6V/Cell" << 26;
-    QTest::newRow("cut off 3.6V") << "Cut Off Voltage" << "3.6V/Cell" << 36;
-    QTest::newRow("boost start 40000") << "Boost Start RPM" << "40000" << 78;
-    QTest::newRow("boost end 100000") << "Boost End RPM" << "100000" << 180;
-    QTest::newRow("turbo start 50000") << "Turbo Start RPM" << "50000" << 80;
-    QTest::newRow("turbo on slope 1") << "Turbo On Slope" << "1 deg/0.1s" << 1;
-    QTest::newRow("turbo off time 1 sec") << "Turbo Off Time" << "1 sec" << 20;
-    QTest::newRow("rev limiter 100000") << "Rev Limiter" << "100000" << 91;
-    QTest::newRow("fz adjust 10%") << "FZ Adjust" << "10%" << 10;
+    QTest::newRow("0") << 0 << "Drive Frequency" << "18 kHz" << 17;
+    QTest::newRow("1") << 1 << "Neutral Brake Frequency" << "18 kHz" << 17;
+    QTest::newRow("2") << 2 << "Brake frequency" << "24 kHz" << 20;
+    QTest::newRow("3") << 3 << "Initial Speed" << "50%" << 50;
+    QTest::newRow("4") << 4 << "Neutral Brake" << "32%" << 32;
+    QTest::newRow("5") << 5 << "Initial Brake" << "50%" << 50;
+    QTest::newRow("6") << 6 << "Full Brake" << "37%" << 37;
+    QTest::newRow("7") << 7 << "Forward Speed" << "70%" << 70;
+    QTest::newRow("8") << 8 << "Reverse Speed" << "75%" << 75;
+    QTest::newRow("9") << 9 << "Operation Mode" << "N/F/B/R" << 4;
+    QTest::newRow("10") << 10 << "Cut Off Voltage" << "3.2V/Cell" << 32;
+    QTest::newRow("11") << 11 << "Boost Timing" << "17 deg" << 17;
+    QTest::newRow("12") << 12 << "Boost Start RPM" << "6000" << 10;
+    QTest::newRow("13") << 13 << "Boost End RPM" << "60000" << 100;
+    QTest::newRow("14") << 14 << "Throttle Boost Control" << "On" << 1;
+    QTest::newRow("15") << 15 << "Turbo Activation" << "Full throttle & rpm" << 2;
+    QTest::newRow("16") << 16 << "Turbo Timing" << "30 deg" << 30;
+    QTest::newRow("17") << 17 << "Turbo Start RPM" << "50000" << 80;
+    QTest::newRow("18") << 18 << "Turbo On Slope" << "5 deg/0.1s" << 5;
+    QTest::newRow("19") << 19 << "Turbo Off Slope" << "25 deg/0.1s" << 25;
+    QTest::newRow("20") << 20 << "Turbo Start Time" << "0.25 sec" << 5;
+    QTest::newRow("21") << 21 << "Turbo Off Time" << "1 sec" << 20;
+    QTest::newRow("22") << 22 << "Rev Limiter" << "100000" << 91;
+    QTest::newRow("23") << 23 << "FZ Adjust" << "3%" << 3;
 }
 
-void TestParamTable::collectingAChoiceStoresItsByte()
+// One choice of every parameter and the byte the ESC stores for it, both
+// ways: the choice alone collects to a block holding that byte in its place,
+// and that block applied shows the choice again.
+void TestParamTable::eachParameterStoresItsChoiceAsItsByte()
 {
+    QFETCH(int, byte);
     QFETCH(QString, label);
     QFETCH(QString, choice);
-    QFETCH(int, byte);
+    QFETCH(int, value);
 
-    const int param = ParamTable::findLabel(label);
-    ParamChoices choices;
-    choices.select(param, ParamTable::findChoice(param, choice));
-    const ParamBlock block = choices.collect();
+    QCOMPARE(ParamTable::label(byte), label);
+    const int index = ParamTable::findChoice(byte, choice);
+    QVERIFY(index >= 0);
+    ParamChoices chosen;
+    chosen.select(byte, index);
+    ParamBlock expected{};
+    expected[static_cast<size_t>(byte)] = static_cast<quint8>(value);
+    QCOMPARE(chosen.collect(), expected);
 
-    QCOMPARE(int(block[static_cast<size_t>(param)]), byte);
-    for (int other = 0; other < kParamCount; ++other) {
-        if (other != param)
-            QCOMPARE(int(block[static_cast<size_t>(other)]), 0);
-    }
+    ParamChoices read;
+    read.apply(expected);
+    QCOMPARE(read.selected(byte), index);
 }
 
 // Whatever the window stores, it reads back as the same choice.

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,6 +49,30 @@ template<typename T>
 T *control(const QWidget &dialog, const char *name)
 {
     return dialog.findChild<T *>(QString::fromLatin1(name));
+}
+
+// Acts on the next modal window of type T that opens, from the event loop
+// that runs it.
+template<typename T>
+void onNextModal(const std::function<void(T *)> &act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto *modal = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start();
+}
+
+// Clicks a button of the window, as the user does.
+void press(const QWidget &dialog, const char *name)
+{
+    control<QPushButton>(dialog, name)->click();
 }
 
 QComboBox *list(const QWidget &dialog, const char *name)
@@ -166,7 +191,7 @@ private slots:
     void readAndOverwriteWithoutAFileReport();
     void readShowsTheFileAndOverwriteWritesItBack();
     void fileDialogsShowTheirFilters();
-    void saveDialogAcceptsANewName();
+    void saveDialogTakesNoPatternForAName();
     void printScale_data();
     void printScale();
     void printPutsThePictureOnOnePage();
@@ -189,12 +214,13 @@ void TestParamWindow::controlsSitAtTheirPlaces_data()
     QTest::addColumn<QRect>("place");
 
     QTest::newRow("Drive Frequency list") << "1035" << QRect(180, 54, 121, 24);
-    QTest::newRow("Drive Frequency label") << "label1035" << QRect(47, 56, 107, 26);
-    QTest::newRow("Neutral Brake Frequency label") << "label1043" << QRect(35, 88, 140, 24);
+    // A label reaches up to 4 pixels before its list.
+    QTest::newRow("Drive Frequency label") << "label1035" << QRect(47, 56, 129, 26);
+    QTest::newRow("Neutral Brake Frequency label") << "label1043" << QRect(35, 88, 141, 24);
     QTest::newRow("Turbo Timing list") << "1030" << QRect(180, 484, 121, 24);
     QTest::newRow("Full Brake list") << "1023" << QRect(578, 54, 120, 24);
     QTest::newRow("Operation Mode list") << "1019" << QRect(578, 154, 120, 24);
-    QTest::newRow("Rev Limiter label") << "label1042" << QRect(492, 222, 66, 22);
+    QTest::newRow("Rev Limiter label") << "label1042" << QRect(492, 222, 82, 22);
     QTest::newRow("FZ Adjust list") << "1065" << QRect(578, 484, 120, 24);
     QTest::newRow("title") << "1062" << QRect(32, 14, 119, 22);
     QTest::newRow("Print") << "1063" << QRect(28, 522, 81, 32);
@@ -216,15 +242,7 @@ void TestParamWindow::controlsSitAtTheirPlaces()
         const QWidget *widget = dialog.findChild<QWidget *>(name);
         QVERIFY(widget);
         QVERIFY(widget->isVisible());
-        if (!name.startsWith(QLatin1String("label"))) {
-            QCOMPARE(widget->geometry(), place);
-            return;
-        }
-        // A label may grow to the right to fit a wider font, never shrink.
-        QCOMPARE(widget->pos(), place.topLeft());
-        QCOMPARE(widget->height(), place.height());
-        QVERIFY(widget->width() >= place.width());
-        QVERIFY(widget->geometry().right() < (widget->x() < 400 ? 180 : 578));
+        QCOMPARE(widget->geometry(), place);
     });
 }
 
@@ -305,7 +323,7 @@ void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
     ScriptedParamDlg dialog;
     dialog.m_selectAnswer = path("p.esc");
     whileOpen(dialog, [&] {
-        dialog.OnOpenFile();
+        press(dialog, "1047");
         list(dialog, "1035")->setCurrentIndex(3);
         list(dialog, "1019")->setCurrentIndex(2);
     });
@@ -318,7 +336,7 @@ void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
         QCOMPARE(list(dialog, "1036")->itemText(180), QStringLiteral("100000"));
         QVERIFY(control<QLineEdit>(dialog, "1046")->text().isEmpty());
         QVERIFY(!control<QLineEdit>(dialog, "1046")->isEnabled());
-        dialog.OnRead();
+        press(dialog, "1048");
         QCOMPARE(list(dialog, "1035")->currentText(), QStringLiteral("16 kHz"));
     });
     QVERIFY(dialog.m_errors.isEmpty());
@@ -331,17 +349,17 @@ void TestParamWindow::selectFileShowsThePathAndSaveDoesNot()
     dialog.m_selectAnswer = path("chosen.esc");
     dialog.m_saveAnswer = path("saved.esc");
     whileOpen(dialog, [&] {
-        dialog.OnOpenFile();
+        press(dialog, "1047");
         QCOMPARE(control<QLineEdit>(dialog, "1046")->text(), path("chosen.esc"));
         QCOMPARE(dialog.currentFile(), path("chosen.esc"));
 
-        dialog.OnSave();
+        press(dialog, "1049");
         QCOMPARE(dialog.currentFile(), path("saved.esc"));
         QCOMPARE(control<QLineEdit>(dialog, "1046")->text(), path("chosen.esc"));
         QCOMPARE(contents(path("saved.esc")), QByteArray(24, '\0'));
 
         list(dialog, "1045")->setCurrentText(QStringLiteral("100%"));
-        dialog.OnOverwrite();
+        press(dialog, "1050");
     });
     QByteArray expected(24, '\0');
     expected[7] = char(100);
@@ -355,8 +373,8 @@ void TestParamWindow::cancelledDialogsChangeNothing()
     ScriptedParamDlg dialog;
     dialog.setCurrentFile(path("kept.esc"));
     whileOpen(dialog, [&] {
-        dialog.OnOpenFile();
-        dialog.OnSave();
+        press(dialog, "1047");
+        press(dialog, "1049");
         QVERIFY(control<QLineEdit>(dialog, "1046")->text().isEmpty());
     });
     QCOMPARE(dialog.currentFile(), path("kept.esc"));
@@ -368,8 +386,8 @@ void TestParamWindow::readAndOverwriteWithoutAFileReport()
     ScriptedParamDlg dialog;
     whileOpen(dialog, [&] {
         list(dialog, "1035")->setCurrentIndex(4);
-        dialog.OnRead();
-        dialog.OnOverwrite();
+        press(dialog, "1048");
+        press(dialog, "1050");
         QCOMPARE(list(dialog, "1035")->currentIndex(), 4);
     });
     QCOMPARE(dialog.m_errors, (QStringList{"Read File Error!", "Read File Error!"}));
@@ -386,12 +404,12 @@ void TestParamWindow::readShowsTheFileAndOverwriteWritesItBack()
     ScriptedParamDlg dialog;
     dialog.setCurrentFile(path("p.esc"));
     whileOpen(dialog, [&] {
-        dialog.OnRead();
+        press(dialog, "1048");
         QCOMPARE(list(dialog, "1020")->currentText(), QStringLiteral("32%"));
         QCOMPARE(list(dialog, "1019")->currentText(), QStringLiteral("N/F/B/R"));
         QCOMPARE(list(dialog, "1021")->currentText(), QStringLiteral("3.0V/Cell"));
         QCOMPARE(list(dialog, "1035")->currentIndex(), -1);
-        dialog.OnOverwrite();
+        press(dialog, "1050");
     });
     QByteArray expected = stored;
     expected[4] = char(32);
@@ -406,28 +424,59 @@ void TestParamWindow::fileDialogsShowTheirFilters()
     QCOMPARE(select->fileMode(), QFileDialog::ExistingFile);
     QCOMPARE(select->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(select->findChild<QComboBox *>("fileTypeCombo")->itemText(0), QStringLiteral("config Files (*.esc)"));
-    QCOMPARE(select->findChild<QLineEdit *>("fileNameEdit")->text(), QStringLiteral("*.esc"));
 
     const auto save = ParamFileDialogs::forSave(nullptr);
     QCOMPARE(save->findChild<QComboBox *>("fileTypeCombo")->itemText(0), QStringLiteral("Data Files (*.esc)"));
-    QCOMPARE(save->findChild<QLineEdit *>("fileNameEdit")->text(), QStringLiteral("*.esc"));
     QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(save->defaultSuffix(), QStringLiteral("esc"));
     QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
-// Save may name a file that does not exist yet; ".esc" is added to a bare name.
-void TestParamWindow::saveDialogAcceptsANewName()
+// The Save dialog offers no pattern as a file name and pressing Save on its
+// empty name does nothing; a pattern typed as the name is refused, so no file
+// named "*.esc" is made current. A new name gets ".esc" added.
+void TestParamWindow::saveDialogTakesNoPatternForAName()
 {
-    const auto save = ParamFileDialogs::forSave(nullptr);
-    save->setOption(QFileDialog::DontUseNativeDialog);
-    save->setDirectory(m_dir->path());
-    QTimer::singleShot(0, save.get(), [&] {
-        save->findChild<QLineEdit *>("fileNameEdit")->setText(QStringLiteral("fresh"));
-        static_cast<QDialog *>(save.get())->accept();
+    CDataShowDlg dialog;
+    dialog.setCurrentFile(path("kept.esc"));
+    QString offeredName = QStringLiteral("(not shown)");
+    bool openAfterEmptySave = false;
+    QString refusal;
+    const auto typeName = [&](QFileDialog *files, const QString &name) {
+        auto *field = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        field->clear();
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    whileOpen(dialog, [&] {
+        onNextModal<QFileDialog>([&](QFileDialog *files) {
+            files->setDirectory(m_dir->path());
+            auto *field = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            offeredName = field->text();
+            QTest::keyClick(field, Qt::Key_Return);
+            openAfterEmptySave = files->isVisible();
+            onNextModal<QMessageBox>([&](QMessageBox *box) {
+                refusal = box->text();
+                box->accept();
+            });
+            typeName(files, QStringLiteral("*.esc"));
+        });
+        control<QPushButton>(dialog, "1049")->click();
+        QCOMPARE(offeredName, QString());
+        QVERIFY(openAfterEmptySave);
+        QVERIFY2(refusal.contains(QStringLiteral("\"*.esc\" is not a file name")), qPrintable(refusal));
+        QCOMPARE(dialog.currentFile(), path("kept.esc"));
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+
+        onNextModal<QFileDialog>([&](QFileDialog *files) {
+            files->setDirectory(m_dir->path());
+            typeName(files, QStringLiteral("fresh"));
+        });
+        control<QPushButton>(dialog, "1049")->click();
     });
-    QCOMPARE(save->exec(), int(QDialog::Accepted));
-    QCOMPARE(save->selectedFiles(), QStringList{path("fresh.esc")});
+    QCOMPARE(dialog.currentFile(), path("fresh.esc"));
+    QCOMPARE(contents(path("fresh.esc")), QByteArray(24, '\0'));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"fresh.esc"});
 }
 
 void TestParamWindow::printScale_data()
@@ -466,7 +515,7 @@ void TestParamWindow::printPutsThePictureOnOnePage()
     int screenDpi = 0;
     whileOpen(dialog, [&] {
         screenDpi = dialog.logicalDpiX();
-        dialog.OnPrint();
+        press(dialog, "1063");
     });
 
     const PdfPage page = readPdf(pdf);
@@ -474,12 +523,12 @@ void TestParamWindow::printPutsThePictureOnOnePage()
     QCOMPARE(page.title, QStringLiteral("printimage"));
     QCOMPARE(page.imageSize, QSize(750, 587));
     QCOMPARE(page.placedImages.size(), 1);
-    // Printer dots are 72/600 of a point.
-    const QSize dots = PrintScale::onPaper(QSize(750, 587), screenDpi, screenDpi, 600, 600);
-    if (screenDpi == 96)
-        QCOMPARE(dots, QSize(4687, 3668));
-    QVERIFY(qAbs(page.placedImages[0].width() - dots.width() * 72.0 / 600) < 0.01);
-    QVERIFY(qAbs(page.placedImages[0].height() - dots.height() * 72.0 / 600) < 0.01);
+    // At 96 pixels an inch on the screen and 600 dots an inch on the printer,
+    // 750 x 587 pixels print as 4687 x 3668 dots (4687.5 and 3668.75 cut
+    // down), a dot being 72/600 of a point.
+    QCOMPARE(screenDpi, 96);
+    QVERIFY2(qAbs(page.placedImages[0].width() - 562.44) < 0.01, qPrintable(QString::number(page.placedImages[0].width())));
+    QVERIFY2(qAbs(page.placedImages[0].height() - 440.16) < 0.01, qPrintable(QString::number(page.placedImages[0].height())));
 }
 
 void TestParamWindow::cancelledPrintPrintsNothing()
@@ -491,7 +540,7 @@ void TestParamWindow::cancelledPrintPrintsNothing()
         printer.setOutputFileName(pdf);
         return false;
     };
-    whileOpen(dialog, [&] { dialog.OnPrint(); });
+    whileOpen(dialog, [&] { press(dialog, "1063"); });
     QVERIFY(!QFileInfo::exists(pdf));
     QVERIFY(dialog.m_errors.isEmpty());
 }

@@ -4,6 +4,11 @@
 #include <QProcess>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 struct CliRun
@@ -13,9 +18,24 @@ struct CliRun
     QString err;
 };
 
-CliRun runCli(const QStringList &arguments)
+// Who runs lumetra-cli: the test's own user, or the unprivileged "nobody",
+// for a test run by an administrator whom no folder refuses.
+enum class RunAs { Tester, Nobody };
+constexpr unsigned kNobody = 65534;
+
+CliRun runCli(const QStringList &arguments, RunAs user = RunAs::Tester)
 {
     QProcess process;
+#ifdef Q_OS_UNIX
+    if (user == RunAs::Nobody) {
+        process.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(127);
+        });
+    }
+#else
+    Q_UNUSED(user);
+#endif
     process.start(QStringLiteral(LUMETRA_CLI_PATH), QStringList{"params"} + arguments);
     CliRun run;
     if (!process.waitForFinished(30000))
@@ -69,6 +89,7 @@ private slots:
     void unknownLabelOrChoiceIsRefused_data();
     void unknownLabelOrChoiceIsRefused();
     void unreadableFileIsReported();
+    void aFolderThatTakesNoNewFilesKeepsItsFilesWritable();
     void helpDescribesTheCommand();
 
 private:
@@ -185,6 +206,61 @@ void TestParamsCli::unreadableFileIsReported()
     QCOMPARE(tooShort.exitCode, 1);
     QVERIFY2(tooShort.err.contains("10 bytes"), qPrintable(tooShort.err));
     QCOMPARE(contents(path("short.esc")), QByteArray(10, '\x01'));
+}
+
+// A shared folder or a card where the user may change files but not make new
+// ones: set and new write the file itself, and only a new file is refused.
+void TestParamsCli::aFolderThatTakesNoNewFilesKeepsItsFilesWritable()
+{
+#ifdef Q_OS_UNIX
+    writeFile(path("p.esc"), sampleFile());
+    RunAs user = RunAs::Tester;
+    const auto folderOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    if (::geteuid() == 0) {
+        QCOMPARE(::chown(QFile::encodeName(path("p.esc")).constData(), kNobody, kNobody), 0);
+        user = RunAs::Nobody;
+    }
+    QVERIFY(QFile::setPermissions(m_dir->path(), folderOnly));
+    const auto unlock = qScopeGuard([this] {
+        QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+
+    const CliRun set = runCli({"set", path("p.esc"), "Full Brake=50%"}, user);
+    QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+    // Read, then written back: 33 stands for 32%, 48 and 9 show no choice.
+    QByteArray expected = sampleFile();
+    expected[4] = char(32);
+    expected[6] = char(50);
+    expected[7] = char(0);
+    expected[9] = char(0);
+    QCOMPARE(contents(path("p.esc")).toHex(' '), expected.toHex(' '));
+
+    const CliRun saved = runCli({"new", path("p.esc"), "FZ Adjust=3%"}, user);
+    QVERIFY2(saved.exitCode == 0, qPrintable(saved.err));
+    QByteArray fresh(24, '\0');
+    fresh[23] = char(3);
+    QCOMPARE(contents(path("p.esc")).toHex(' '), fresh.toHex(' '));
+
+    const CliRun refused = runCli({"new", path("new.esc")}, user);
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("No file can be made in %1").arg(m_dir->path())), qPrintable(refused.err));
+    QStringList files{"p.esc"};
+
+    // Only a file the user may not write is refused for want of permission;
+    // a test run by the administrator has one to offer "nobody".
+    if (user == RunAs::Nobody) {
+        writeFile(path("root.esc"), sampleFile());
+        const CliRun denied = runCli({"new", path("root.esc")}, user);
+        QCOMPARE(denied.exitCode, 1);
+        QVERIFY2(denied.err.contains(QStringLiteral("Permission denied")), qPrintable(denied.err));
+        QCOMPARE(contents(path("root.esc")), sampleFile());
+        files.append("root.esc");
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
+#else
+    QSKIP("folder permissions as on POSIX systems");
+#endif
 }
 
 void TestParamsCli::helpDescribesTheCommand()
