@@ -1,8 +1,8 @@
 // How long the user-interface thread's event loop stalls while the connection
 // monitor probes a device on the link thread: an answering expansion unit and
 // a silent one, 10 s each, against lumetra-sim.
-#include "app/LinkThread.h"
-#include "app/LinkWorker.h"
+#include "core/link/LinkThread.h"
+#include "core/link/LinkWorker.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -8,9 +8,9 @@
 // while the written bytes are still on the line, so they add nothing; the
 // planner's own bound, which adds them, is shown beside.
 //   bench_transfer [--reply-delay MS] [card|expansion|kind1|kind3|kind4]...   (default: all)
-#include "update/UpdatePlan.h"
-#include "update/UpdatePlanner.h"
-#include "update/UpdateSteps.h"
+#include "core/update/UpdatePlan.h"
+#include "core/update/UpdatePlanner.h"
+#include "core/update/UpdateSteps.h"
 
 #include <QCoreApplication>
 #include <QFile>

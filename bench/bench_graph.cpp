@@ -2,10 +2,10 @@
 // grid on (the heaviest case: step 1, 445 points a curve, a grid line on
 // every sample), and lumetra-cli's "log export" as a user runs it.
 //   build/bench/bench_graph [PAINTS] [EXPORTS]
-#include "graph/CCGraphDlg.h"
-#include "graph/GraphLayout.h"
-#include "graph/GraphPainter.h"
-#include "graph/LogCsv.h"
+#include "windows/graph/CCGraphDlg.h"
+#include "core/graph/GraphLayout.h"
+#include "render/GraphPainter.h"
+#include "core/graph/LogCsv.h"
 #include "tests/graph/LogFixture.h"
 
 #include <QAbstractButton>

@@ -8,8 +8,8 @@
 // Runs under the platform the environment names (DISPLAY for X11, or
 // QT_QPA_PLATFORM=offscreen). Linux only: the language is chosen through
 // XDG_CONFIG_HOME and memory is read from /proc.
-#include "app/CLumetraApp.h"
-#include "app/CLumetraDlg.h"
+#include "windows/main/CLumetraApp.h"
+#include "windows/main/CLumetraDlg.h"
 
 #include <QCoreApplication>
 #include <QDir>

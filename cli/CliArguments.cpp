@@ -1,6 +1,6 @@
 #include "cli/CliArguments.h"
 
-#include "app/DeviceKinds.h"
+#include "core/devices/DeviceKinds.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "cli/CliConnection.h"
 
-#include "app/DeviceKinds.h"
-#include "app/LinkWorker.h"
-#include "serial/TracingPortOpener.h"
+#include "core/devices/DeviceKinds.h"
+#include "core/link/LinkWorker.h"
+#include "core/serial/TracingPortOpener.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/ConnectionMonitor.h"
-#include "app/MonitorView.h"
-#include "serial/QtPortOpener.h"
-#include "serial/QtUsbDeviceSource.h"
-#include "serial/SteadyClock.h"
-#include "serial/UsbUart.h"
+#include "core/link/ConnectionMonitor.h"
+#include "core/link/MonitorView.h"
+#include "core/serial/QtPortOpener.h"
+#include "core/serial/QtUsbDeviceSource.h"
+#include "core/serial/SteadyClock.h"
+#include "core/serial/UsbUart.h"
 
 #include <QStringList>
 

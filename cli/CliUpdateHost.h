@@ -1,7 +1,7 @@
 #pragma once
 
-#include "update/MonitorControl.h"
-#include "update/UpdateHost.h"
+#include "core/update/MonitorControl.h"
+#include "core/update/UpdateHost.h"
 
 // Answers an update's questions from lumetra-cli's arguments and the terminal.
 // There is no monitor to stop: the terminal's update is the port's only user.

@@ -1,12 +1,12 @@
 #include "cli/LogCommand.h"
 
-#include "graph/GraphLayout.h"
-#include "graph/GraphModel.h"
-#include "graph/GraphPainter.h"
-#include "graph/LogCsv.h"
-#include "graph/LogHeader.h"
-#include "graph/LogSlot.h"
-#include "graph/LogSummary.h"
+#include "core/graph/GraphLayout.h"
+#include "core/graph/GraphModel.h"
+#include "render/GraphPainter.h"
+#include "core/graph/LogCsv.h"
+#include "core/graph/LogHeader.h"
+#include "core/graph/LogSlot.h"
+#include "core/graph/LogSummary.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>

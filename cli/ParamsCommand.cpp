@@ -1,8 +1,8 @@
 #include "cli/ParamsCommand.h"
 
-#include "params/ParamChoices.h"
-#include "params/ParamFile.h"
-#include "params/ParamTable.h"
+#include "core/params/ParamChoices.h"
+#include "core/params/ParamFile.h"
+#include "core/params/ParamTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

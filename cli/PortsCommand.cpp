@@ -1,9 +1,9 @@
 #include "cli/PortsCommand.h"
 
-#include "app/DeviceKinds.h"
+#include "core/devices/DeviceKinds.h"
 #include "cli/CliArguments.h"
-#include "serial/QtUsbDeviceSource.h"
-#include "serial/UsbUart.h"
+#include "core/serial/QtUsbDeviceSource.h"
+#include "core/serial/UsbUart.h"
 
 #include <QCommandLineParser>
 

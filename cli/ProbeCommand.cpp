@@ -1,6 +1,6 @@
 #include "cli/ProbeCommand.h"
 
-#include "app/DeviceKinds.h"
+#include "core/devices/DeviceKinds.h"
 #include "cli/CliArguments.h"
 #include "cli/CliConnection.h"
 

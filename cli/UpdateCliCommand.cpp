@@ -1,14 +1,14 @@
 #include "cli/UpdateCliCommand.h"
 
-#include "app/MainTexts.h"
+#include "core/app/MainTexts.h"
 #include "cli/CliArguments.h"
 #include "cli/CliConnection.h"
 #include "cli/CliUpdateHost.h"
-#include "serial/Clock.h"
-#include "update/UpdateCommand.h"
-#include "update/UpdateContext.h"
-#include "update/UpdatePlan.h"
-#include "update/UpdatePlanner.h"
+#include "core/serial/Clock.h"
+#include "core/update/UpdateCommand.h"
+#include "core/update/UpdateContext.h"
+#include "core/update/UpdatePlan.h"
+#include "core/update/UpdatePlanner.h"
 
 #include <QFileInfo>
 

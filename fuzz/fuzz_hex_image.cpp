@@ -1,8 +1,8 @@
 // Hex image files from anywhere: the reader, the block walker and the check
 // must hold up and agree with each other.
-#include "update/HexImageBlocks.h"
-#include "update/HexImageFile.h"
-#include "update/UpdateFileCheck.h"
+#include "core/update/HexImageBlocks.h"
+#include "core/update/HexImageFile.h"
+#include "core/update/UpdateFileCheck.h"
 
 #include <QBuffer>
 

@@ -1,7 +1,7 @@
 // Decoded images of any content: the blocks the walker hands out lie end to
 // end inside the image, each short enough to send, and fill it when it finds
 // no problem.
-#include "update/HexImageBlocks.h"
+#include "core/update/HexImageBlocks.h"
 
 #include <cstdint>
 #include <cstdlib>

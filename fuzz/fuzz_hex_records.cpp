@@ -1,8 +1,8 @@
 // Hex record files from anywhere: the counting pass must agree with the
 // records the transfer decodes line by line, and the check must hold up.
-#include "update/HexRecordFile.h"
-#include "update/UpdateFileCheck.h"
-#include "update/UpdateTextReader.h"
+#include "core/update/HexRecordFile.h"
+#include "core/update/UpdateFileCheck.h"
+#include "core/update/UpdateTextReader.h"
 
 #include <QBuffer>
 

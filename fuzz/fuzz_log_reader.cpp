@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the data-log reader as a log file, into both slots,
 // and plots every channel on both plots, with the summary and CSV of
 // lumetra-cli on top.
-#include "graph/GraphLayout.h"
-#include "graph/GraphModel.h"
-#include "graph/LogCsv.h"
-#include "graph/LogSummary.h"
+#include "core/graph/GraphLayout.h"
+#include "core/graph/GraphModel.h"
+#include "core/graph/LogCsv.h"
+#include "core/graph/LogSummary.h"
 
 #include <QBuffer>
 

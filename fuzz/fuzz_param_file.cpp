@@ -1,7 +1,7 @@
 // Feeds arbitrary files to the parameter file reader and to the Read,
 // normalise, Overwrite path of the parameter window.
-#include "params/ParamChoices.h"
-#include "params/ParamFile.h"
+#include "core/params/ParamChoices.h"
+#include "core/params/ParamFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Program-card files from anywhere: the pass that checks a file and the reader
 // that sends it must see the same records, and every record must be whole.
-#include "update/ProgramCardFile.h"
-#include "update/UpdateFileCheck.h"
+#include "core/update/ProgramCardFile.h"
+#include "core/update/UpdateFileCheck.h"
 
 #include <QBuffer>
 

@@ -1,7 +1,7 @@
 // Writes the program's icon as a PNG file for the desktop entry, drawn by the
 // same code that gives the window its icon, at the size the file is for: a
 // 16-pixel icon is drawn at 16 pixels, not shrunk from a larger one.
-#include "app/SkinPainter.h"
+#include "render/SkinPainter.h"
 
 #include <QGuiApplication>
 #include <QImage>

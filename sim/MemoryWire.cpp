@@ -1,7 +1,7 @@
 #include "sim/MemoryWire.h"
 
-#include "serial/ManualClock.h"
-#include "serial/SerialPort.h"
+#include "core/serial/ManualClock.h"
+#include "core/serial/SerialPort.h"
 #include "sim/DeviceModel.h"
 
 #include <algorithm>

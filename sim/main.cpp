@@ -1,4 +1,4 @@
-#include "app/DeviceKinds.h"
+#include "core/devices/DeviceKinds.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/RecordReplies.h"
 #include "sim/SimDeviceFactory.h"

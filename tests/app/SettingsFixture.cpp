@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 
-#include "app/LanguageSetting.h"
+#include "core/app/LanguageSetting.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // the lamps show, the version read and the bound on a tick's length.
 #include "support/MonitorBench.h"
 
-#include "app/VersionText.h"
+#include "core/devices/VersionText.h"
 #include "sim/AdaptorDeviceModel.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ScriptedModel.h"

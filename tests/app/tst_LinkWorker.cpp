@@ -1,9 +1,9 @@
 // The link thread's worker: the lamps show the states an update leaves.
 #include "support/MonitorBench.h"
 
-#include "app/LinkWorker.h"
+#include "core/link/LinkWorker.h"
 #include "sim/ProgramCardModel.h"
-#include "update/UpdateHost.h"
+#include "core/update/UpdateHost.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "SettingsFixture.h"
 
-#include "app/LanguageSetting.h"
-#include "app/LinkDisplay.h"
-#include "app/MainTexts.h"
+#include "core/app/LanguageSetting.h"
+#include "core/link/LinkDisplay.h"
+#include "core/app/MainTexts.h"
 
 #include <QtTest>
 

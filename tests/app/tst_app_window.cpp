@@ -1,10 +1,10 @@
 #include "SettingsFixture.h"
 
-#include "app/BitmapButton.h"
-#include "app/CAboutDlg.h"
-#include "app/CLumetraDlg.h"
-#include "app/LinkThread.h"
-#include "app/LinkWorker.h"
+#include "windows/main/BitmapButton.h"
+#include "windows/main/CAboutDlg.h"
+#include "windows/main/CLumetraDlg.h"
+#include "core/link/LinkThread.h"
+#include "core/link/LinkWorker.h"
 #include "sim/ExpansionModel.h"
 #include "support/MonitorBench.h"
 

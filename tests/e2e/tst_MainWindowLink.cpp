@@ -1,8 +1,8 @@
 // The main window against lumetra-sim over a pseudo-terminal, in real time:
 // choosing the expansion unit turns both lamps green and shows its version;
 // unplugging it turns them red.
-#include "app/CLumetraDlg.h"
-#include "app/LinkThread.h"
+#include "windows/main/CLumetraDlg.h"
+#include "core/link/LinkThread.h"
 
 #include <QAbstractButton>
 #include <QLabel>

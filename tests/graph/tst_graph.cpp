@@ -1,6 +1,6 @@
-#include "graph/GraphLayout.h"
-#include "graph/GraphModel.h"
-#include "graph/LogHeader.h"
+#include "core/graph/GraphLayout.h"
+#include "core/graph/GraphModel.h"
+#include "core/graph/LogHeader.h"
 #include "tests/graph/LogFixture.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "graph/CCGraphDlg.h"
-#include "graph/GraphLayout.h"
+#include "windows/graph/CCGraphDlg.h"
+#include "core/graph/GraphLayout.h"
 #include "tests/graph/LogFixture.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
-#include "params/ParamChoices.h"
-#include "params/ParamFile.h"
-#include "params/ParamTable.h"
+#include "core/params/ParamChoices.h"
+#include "core/params/ParamFile.h"
+#include "core/params/ParamTable.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "params/ParamChoices.h"
-#include "params/ParamTable.h"
+#include "core/params/ParamChoices.h"
+#include "core/params/ParamTable.h"
 
 #include <QtTest>
 

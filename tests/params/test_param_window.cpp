@@ -1,7 +1,7 @@
-#include "params/CDataShowDlg.h"
-#include "params/ParamBackground.h"
-#include "params/ParamFileDialogs.h"
-#include "params/PrintScale.h"
+#include "windows/params/CDataShowDlg.h"
+#include "windows/params/ParamBackground.h"
+#include "windows/params/ParamFileDialogs.h"
+#include "core/params/PrintScale.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // Finding the device's port among the host's USB serial devices, and opening it.
 #include "support/MonitorBench.h"
 
-#include "serial/ComPortName.h"
+#include "core/serial/ComPortName.h"
 #include "sim/ScriptedModel.h"
 
 #include <QtTest>

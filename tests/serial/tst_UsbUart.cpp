@@ -1,6 +1,6 @@
 // The serial session's exchanges on virtual time: results, time-outs, purges.
-#include "serial/ManualClock.h"
-#include "serial/UsbUart.h"
+#include "core/serial/ManualClock.h"
+#include "core/serial/UsbUart.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/DeviceLink.h"
 #include "sim/MemoryPort.h"

@@ -1,7 +1,7 @@
 // The session in real time over a pseudo-terminal, against lumetra-sim.
-#include "serial/QtSerialPort.h"
-#include "serial/SteadyClock.h"
-#include "serial/UsbUart.h"
+#include "core/serial/QtSerialPort.h"
+#include "core/serial/SteadyClock.h"
+#include "core/serial/UsbUart.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

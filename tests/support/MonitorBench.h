@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/ConnectionMonitor.h"
-#include "app/MonitorView.h"
-#include "serial/ManualClock.h"
-#include "serial/PortOpener.h"
-#include "serial/UsbDeviceSource.h"
-#include "serial/UsbUart.h"
+#include "core/link/ConnectionMonitor.h"
+#include "core/link/MonitorView.h"
+#include "core/serial/ManualClock.h"
+#include "core/serial/PortOpener.h"
+#include "core/serial/UsbDeviceSource.h"
+#include "core/serial/UsbUart.h"
 #include "sim/MemoryPort.h"
 #include "sim/MemoryWire.h"
 

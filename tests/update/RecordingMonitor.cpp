@@ -1,6 +1,6 @@
 #include "RecordingMonitor.h"
 
-#include "serial/Clock.h"
+#include "core/serial/Clock.h"
 
 RecordingMonitor::RecordingMonitor(const Clock &clock, QStringList &events)
     : m_clock(clock)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "update/MonitorControl.h"
+#include "core/update/MonitorControl.h"
 
 #include <QStringList>
 

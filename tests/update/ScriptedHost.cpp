@@ -1,6 +1,6 @@
 #include "ScriptedHost.h"
 
-#include "serial/Clock.h"
+#include "core/serial/Clock.h"
 
 ScriptedHost::ScriptedHost(const Clock &clock, QStringList &events)
     : m_clock(clock)

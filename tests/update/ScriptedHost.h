@@ -1,6 +1,6 @@
 #pragma once
 
-#include "update/UpdateHost.h"
+#include "core/update/UpdateHost.h"
 
 #include <QStringList>
 

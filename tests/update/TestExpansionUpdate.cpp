@@ -3,7 +3,7 @@
 #include "UpdateRig.h"
 
 #include "sim/ExpansionModel.h"
-#include "update/UpdateExpansion.h"
+#include "core/update/UpdateExpansion.h"
 
 #include <QFile>
 #include <QTest>

@@ -4,7 +4,7 @@
 
 #include "sim/AdaptorEcho.h"
 #include "sim/Kind4Model.h"
-#include "update/UpdateKind4.h"
+#include "core/update/UpdateKind4.h"
 
 #include <QFile>
 #include <QTest>

@@ -2,10 +2,10 @@
 
 #include "UpdateRig.h"
 
-#include "serial/SerialPort.h"
+#include "core/serial/SerialPort.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/Kinds1And3Model.h"
-#include "update/UpdateKinds1And3.h"
+#include "core/update/UpdateKinds1And3.h"
 
 #include <QTest>
 

@@ -8,8 +8,8 @@
 #include "sim/Kinds1And3Model.h"
 #include "sim/ProgramCardModel.h"
 #include "sim/ScriptedModel.h"
-#include "update/UpdateCommand.h"
-#include "update/UpdateSteps.h"
+#include "core/update/UpdateCommand.h"
+#include "core/update/UpdateSteps.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "UpdateRig.h"
 
 #include "sim/ProgramCardModel.h"
-#include "update/UpdateProgramCard.h"
+#include "core/update/UpdateProgramCard.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 #include "UpdateRig.h"
 
 #include "sim/ProgramCardModel.h"
-#include "update/UpdateCommand.h"
-#include "update/UpdateProcedure.h"
+#include "core/update/UpdateCommand.h"
+#include "core/update/UpdateProcedure.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "TestUpdateDeviceModels.h"
 
-#include "serial/ManualClock.h"
+#include "core/serial/ManualClock.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ExpansionModel.h"
 #include "sim/Kind4Model.h"

@@ -1,11 +1,11 @@
 #include "TestUpdateFiles.h"
 
-#include "update/HexImageBlocks.h"
-#include "update/HexImageFile.h"
-#include "update/HexRecordFile.h"
-#include "update/ProgramCardFile.h"
-#include "update/UpdateFileCheck.h"
-#include "update/UpdateTextReader.h"
+#include "core/update/HexImageBlocks.h"
+#include "core/update/HexImageFile.h"
+#include "core/update/HexRecordFile.h"
+#include "core/update/ProgramCardFile.h"
+#include "core/update/UpdateFileCheck.h"
+#include "core/update/UpdateTextReader.h"
 
 #include <QBuffer>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "sim/Kind4Model.h"
 #include "sim/Kinds1And3Model.h"
 #include "sim/ProgramCardModel.h"
-#include "update/UpdateCommand.h"
-#include "update/UpdatePlanner.h"
+#include "core/update/UpdateCommand.h"
+#include "core/update/UpdatePlanner.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,10 +3,10 @@
 #include "RecordingMonitor.h"
 #include "ScriptedHost.h"
 
-#include "serial/ManualClock.h"
-#include "serial/UsbUart.h"
+#include "core/serial/ManualClock.h"
+#include "core/serial/UsbUart.h"
 #include "sim/MemoryWire.h"
-#include "update/UpdateContext.h"
+#include "core/update/UpdateContext.h"
 
 #include <QTemporaryDir>
 

@@ -1,15 +1,15 @@
 #include "app/SettingsFixture.h"
 
-#include "app/CAboutDlg.h"
-#include "app/CLumetraDlg.h"
-#include "app/MainTexts.h"
-#include "app/SkinPainter.h"
-#include "graph/CCGraphDlg.h"
-#include "graph/GraphButton.h"
-#include "graph/GraphLayout.h"
-#include "graph/GraphPainter.h"
-#include "params/CDataShowDlg.h"
-#include "widgets/FittedLabel.h"
+#include "windows/main/CAboutDlg.h"
+#include "windows/main/CLumetraDlg.h"
+#include "core/app/MainTexts.h"
+#include "render/SkinPainter.h"
+#include "windows/graph/CCGraphDlg.h"
+#include "windows/graph/GraphButton.h"
+#include "core/graph/GraphLayout.h"
+#include "render/GraphPainter.h"
+#include "windows/params/CDataShowDlg.h"
+#include "windows/common/FittedLabel.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,3 +1,0 @@
-#include "app/MonitorView.h"
-
-MonitorView::~MonitorView() = default;

@@ -1,0 +1,69 @@
+#include "core/link/LinkThread.h"
+
+#include "core/link/LinkWorker.h"
+#include "core/serial/QtPortOpener.h"
+#include "core/serial/QtUsbDeviceSource.h"
+#include "core/serial/SteadyClock.h"
+#include "core/update/UpdateTexts.h"
+
+LinkThread::LinkThread(QObject *parent)
+    : LinkThread(std::make_unique<SteadyClock>(), std::make_unique<QtUsbDeviceSource>(),
+                 std::make_unique<QtPortOpener>(), parent)
+{
+}
+
+LinkThread::LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<UsbDeviceSource> source,
+                       std::unique_ptr<PortOpener> opener, QObject *parent)
+    : QObject(parent)
+    , m_clock(std::move(clock))
+    , m_source(std::move(source))
+    , m_opener(std::move(opener))
+{
+    m_worker = new LinkWorker(*m_clock, *m_source, *m_opener);
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.setObjectName(QStringLiteral("link"));
+    m_thread.start();
+}
+
+LinkThread::~LinkThread()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void LinkThread::setPortOverride(const QString &portName)
+{
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, portName] { w->setPortOverride(portName); });
+}
+
+void LinkThread::startMonitor()
+{
+    QMetaObject::invokeMethod(m_worker, &LinkWorker::startMonitor);
+}
+
+bool LinkThread::chooseKind(int kind)
+{
+    if (m_worker->isUpdateRunning())
+        return false;
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, kind] { w->chooseKind(kind); });
+    return true;
+}
+
+void LinkThread::setUpdateHost(UpdateHost *host, const UpdateTexts &texts)
+{
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, host, texts] { w->setUpdateHost(host, texts); });
+}
+
+bool LinkThread::startUpdate()
+{
+    if (!m_worker->tryBeginUpdate())
+        return false;
+    QMetaObject::invokeMethod(m_worker, &LinkWorker::runUpdate);
+    return true;
+}
+
+bool LinkThread::isUpdateRunning() const
+{
+    return m_worker->isUpdateRunning();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/link/ConnectionMonitor.h"
+#include "core/link/MonitorView.h"
+#include "core/serial/UsbUart.h"
+#include "core/update/MonitorControl.h"
+#include "core/update/UpdateHost.h"
+#include "core/update/UpdateTexts.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+class Clock;
+class PortOpener;
+class QTimer;
+class UpdateCommand;
+class UsbDeviceSource;
+
+// Everything that touches the port, on the one link thread: the session, the
+// connection monitor driven by timer 1, and the update procedures. Windows
+// learn what happens through its queued signals and never wait on it.
+class LinkWorker : public QObject, private MonitorView, private MonitorControl, private UpdateHost
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTimer1PeriodMs = 500;
+
+    LinkWorker(Clock &clock, UsbDeviceSource &source, PortOpener &opener, QObject *parent = nullptr);
+    ~LinkWorker() override;
+
+    UsbUart &uart() { return m_uart; }
+    ConnectionMonitor &monitor() { return m_monitor; }
+
+    // Readable from any thread: while it is true, no kind may be chosen and
+    // no second update started. It is set before the update is queued, so a
+    // kind change queued before it still runs, before the update.
+    bool isUpdateRunning() const { return m_updateRunning.load(); }
+    // Claims the port for an update, from any thread; false when one runs.
+    bool tryBeginUpdate();
+
+    // Who answers the update's questions, and its texts in the window's
+    // language. Set before the first update.
+    void setUpdateHost(UpdateHost *host, const UpdateTexts &texts);
+
+public slots:
+    void startMonitor();
+    void stopMonitor();
+    // Runs in the order it was queued; a change made while an update runs is
+    // refused before it is queued (LinkThread::chooseKind).
+    void chooseKind(int kind);
+    void setPortOverride(const QString &portName);
+    // Runs the Update command for the chosen kind; tryBeginUpdate first.
+    void runUpdate();
+
+signals:
+    void connectionChanged(int adaptorState, int deviceState);
+    void versionChanged(const QString &text);
+    void messageRequested(const QString &text);
+    void openProblemChanged(const QString &text);
+    void updateFinished();
+
+private:
+    void showConnection(int adaptorState, int deviceState) override;
+    void showVersion(const QString &text) override;
+    void showMessage(const QString &text) override;
+    void showOpenProblem(const QString &text) override;
+    void StopMonitor() override;
+    void RestartMonitor() override;
+
+    // The update's questions go to the window's host; the lamps are shown
+    // anew before its boxes and when it hands the port back, as both endings
+    // change the connection states.
+    QString ChooseFile(const QString &filter, const QString &pattern) override;
+    bool AskOkCancel(const QString &text, Icon icon) override;
+    void ShowMessage(const QString &text, Icon icon) override;
+    void SetStatusText(const QString &text) override;
+    void SetSentBytesText(const QString &text) override;
+    void showStates();
+
+    UsbUart m_uart;
+    ConnectionMonitor m_monitor;
+    QTimer *m_timer1 = nullptr;
+    UpdateHost *m_updateHost = nullptr;
+    std::unique_ptr<UpdateCommand> m_updateCommand;
+    std::atomic<bool> m_updateRunning{false};
+};

@@ -1,0 +1,3 @@
+#include "core/link/MonitorView.h"
+
+MonitorView::~MonitorView() = default;

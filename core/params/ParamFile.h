@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/params/ParamBlock.h"
+
+#include <QString>
+
+// The parameter file ("*.esc"): its first 24 bytes are the parameter block;
+// anything after them belongs to whoever wrote it and is kept on Overwrite.
+// Writes go to a temporary file that replaces the target in one step, so a
+// failure never leaves a half-written file behind. Where that step would
+// cost the file something the user set up (another hard link to it, its
+// owner or group), or where the folder takes no new files while the file
+// itself is writable, the block is written into the file itself instead.
+// Permissions are kept either way.
+class ParamFile
+{
+public:
+    enum class Status {
+        Ok,
+        CannotOpen,  // no such file, no access, or (for Overwrite) read-only
+        TooShort,    // fewer than 24 bytes: not a parameter file
+        ReadFailed,
+        WriteFailed,   // nothing was written
+        PartlyWritten, // written in place and failed on the way
+    };
+
+    struct Result
+    {
+        Status status = Status::Ok;
+        QString detail; // the reason, for the user; empty on success
+
+        bool ok() const { return status == Status::Ok; }
+        // The text the window shows for a failure. A file that cannot be
+        // opened is reported by the one fixed text users know; the detail
+        // is left for the command line.
+        QString message(const QString &path) const;
+    };
+
+    static Result read(const QString &path, ParamBlock &block);
+    // Creates the file or replaces it by a 24-byte one.
+    static Result save(const QString &path, const ParamBlock &block);
+    // Replaces the first 24 bytes of an existing, writable file; a shorter
+    // file grows to 24 bytes.
+    static Result overwrite(const QString &path, const ParamBlock &block);
+
+    // Why an existing file cannot be written, empty when it can: read-only by
+    // its permission bits (refused even for an administrator), or not the
+    // user's to write.
+    static QString unwritableReason(const QString &path);
+};

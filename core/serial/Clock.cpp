@@ -1,0 +1,3 @@
+#include "core/serial/Clock.h"
+
+Clock::~Clock() = default;

@@ -1,0 +1,3 @@
+#include "core/serial/PortOpener.h"
+
+PortOpener::~PortOpener() = default;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/serial/PortOpener.h"
+
+class QtPortOpener : public PortOpener
+{
+public:
+    std::unique_ptr<SerialPort> open(const QString &portName, QString *errorText) override;
+};

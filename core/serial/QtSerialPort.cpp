@@ -1,0 +1,123 @@
+#include "core/serial/QtSerialPort.h"
+
+#include <QDeadlineTimer>
+#include <QSerialPort>
+
+namespace {
+// A write to a USB serial port completes within milliseconds; one that does not
+// within this bound belongs to a device that has gone, and must not hold the
+// link thread for ever.
+constexpr int kWriteLimitMs = 5000;
+}
+
+namespace {
+QString describeOpenError(const QSerialPort &port)
+{
+    QString text = port.errorString();
+#ifdef Q_OS_LINUX
+    if (port.error() == QSerialPort::PermissionError)
+        text += QStringLiteral(". Add your user to the serial-port group (sudo usermod -aG dialout $USER) "
+                               "and log in again, or install the udev rule from the README.");
+#endif
+    return text;
+}
+}
+
+QtSerialPort::QtSerialPort(std::unique_ptr<QSerialPort> port)
+    : m_port(std::move(port))
+{
+}
+
+QtSerialPort::~QtSerialPort() = default;
+
+std::unique_ptr<QtSerialPort> QtSerialPort::open(const QString &name, QString *errorText)
+{
+    auto port = std::make_unique<QSerialPort>();
+    port->setPortName(name);
+    if (!port->open(QIODevice::ReadWrite)) {
+        if (errorText)
+            *errorText = describeOpenError(*port);
+        return nullptr;
+    }
+    return std::unique_ptr<QtSerialPort>(new QtSerialPort(std::move(port)));
+}
+
+bool QtSerialPort::hasFailed() const
+{
+    const auto error = m_port->error();
+    return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
+}
+
+bool QtSerialPort::read(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs)
+{
+    bytesRead = 0;
+    if (!isOpen())
+        return false;
+    m_port->clearError();
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const qint64 got = m_port->read(reinterpret_cast<char *>(dst) + bytesRead, count - bytesRead);
+        if (got < 0)
+            return false;
+        bytesRead += quint32(got);
+        if (bytesRead == count)
+            return true;
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            return false;
+        if (!m_port->waitForReadyRead(int(left)) && hasFailed())
+            return false;
+    }
+}
+
+bool QtSerialPort::write(const quint8 *src, quint32 count, quint32 &bytesWritten)
+{
+    bytesWritten = 0;
+    if (!isOpen())
+        return false;
+    m_port->clearError();
+    const qint64 queued = m_port->write(reinterpret_cast<const char *>(src), count);
+    if (queued < 0)
+        return false;
+    QDeadlineTimer deadline(kWriteLimitMs);
+    while (m_port->bytesToWrite() > 0) {
+        if (deadline.hasExpired())
+            return false;
+        if (!m_port->waitForBytesWritten(int(deadline.remainingTime())) && hasFailed())
+            return false;
+    }
+    bytesWritten = quint32(queued);
+    return true;
+}
+
+void QtSerialPort::purge(int flags)
+{
+    if (!isOpen())
+        return;
+    if (flags & (PurgeRxClear | PurgeRxAbort))
+        m_port->clear(QSerialPort::Input);
+    if (flags & (PurgeTxClear | PurgeTxAbort))
+        m_port->clear(QSerialPort::Output);
+}
+
+bool QtSerialPort::configure(quint32 baudRate)
+{
+    if (!isOpen())
+        return false;
+    bool ok = m_port->setBaudRate(qint32(baudRate));
+    ok = m_port->setDataBits(QSerialPort::Data8) && ok;
+    ok = m_port->setParity(QSerialPort::NoParity) && ok;
+    ok = m_port->setStopBits(QSerialPort::TwoStop) && ok;
+    return ok;
+}
+
+void QtSerialPort::close()
+{
+    if (m_port->isOpen())
+        m_port->close();
+}
+
+bool QtSerialPort::isOpen() const
+{
+    return m_port->isOpen();
+}

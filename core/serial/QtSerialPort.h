@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/serial/SerialPort.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSerialPort;
+
+// A real serial port, used from the one thread that opened it. Every call
+// blocks that thread, never the user-interface thread.
+class QtSerialPort : public SerialPort
+{
+public:
+    ~QtSerialPort() override;
+
+    // Opens the port exclusively for reading and writing. On failure returns
+    // null and, when errorText is given, says why in the host's words.
+    static std::unique_ptr<QtSerialPort> open(const QString &name, QString *errorText = nullptr);
+
+    bool read(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs) override;
+    bool write(const quint8 *src, quint32 count, quint32 &bytesWritten) override;
+    void purge(int flags) override;
+    bool configure(quint32 baudRate) override;
+    void close() override;
+    bool isOpen() const override;
+
+private:
+    explicit QtSerialPort(std::unique_ptr<QSerialPort> port);
+
+    bool hasFailed() const;
+
+    std::unique_ptr<QSerialPort> m_port;
+};

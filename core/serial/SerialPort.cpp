@@ -1,0 +1,3 @@
+#include "core/serial/SerialPort.h"
+
+SerialPort::~SerialPort() = default;

@@ -1,0 +1,3 @@
+#include "core/serial/UsbDeviceSource.h"
+
+UsbDeviceSource::~UsbDeviceSource() = default;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/serial/UsbUart.h"
+
+#include <QByteArray>
+#include <QVector>
+
+// The blocks of a hex image, laid end to end from its first byte: a 2-byte
+// big-endian payload length, then the payload. A block goes on the wire whole,
+// length field included.
+class HexImageBlocks
+{
+public:
+    // The adaptor echoes every block into the session's receive buffer.
+    static constexpr int kMaxWireLength = int(UsbUart::kRxSize);
+
+    struct Block {
+        int m_position = 0;
+        int m_wireLength = 0;
+    };
+
+    enum class Problem {
+        None,
+        LengthFieldCut,  // one byte left where a block's length field should start
+        RunsPastEnd,     // the declared payload reaches beyond the image
+        TooLong,         // more than kMaxWireLength bytes on the wire
+    };
+
+    struct Walk {
+        QVector<Block> m_blocks;  // the blocks before the first problem
+        Problem m_problem = Problem::None;
+        int m_problemPosition = 0;
+        int m_problemWireLength = 0;
+    };
+
+    // The wire length of the block at position; two bytes must be there.
+    static int WireLengthAt(const QByteArray &image, int position);
+    // Cuts the image into blocks, stopping at the first block that cannot be
+    // sent as it stands. Without a problem the blocks fill the image exactly.
+    static Walk WalkBlocks(const QByteArray &image);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/update/TextPlace.h"
+
+#include <QByteArray>
+
+class QIODevice;
+
+// A hex image file: one run of digit pairs, each pair one byte of the image.
+// The devices take at most 65,536 bytes of image.
+class HexImageFile
+{
+public:
+    static constexpr int kCapacity = 65536;
+
+    struct Result {
+        QByteArray m_image;
+        // The file holds more pairs than the image can take; m_image stops full.
+        bool m_overflow = false;
+        // The first character outside the digits that went into a byte.
+        TextPlace m_badDigit;
+    };
+
+    // Reads the whole image. A last single character is not part of a pair and
+    // is left alone, so a trailing line end does no harm.
+    static Result Read(QIODevice &file);
+};

@@ -1,0 +1,3 @@
+#include "core/update/MonitorControl.h"
+
+MonitorControl::~MonitorControl() = default;

@@ -1,0 +1,3 @@
+#include "core/update/UpdateHost.h"
+
+UpdateHost::~UpdateHost() = default;

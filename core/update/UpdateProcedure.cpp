@@ -1,0 +1,3 @@
+#include "core/update/UpdateProcedure.h"
+
+UpdateProcedure::~UpdateProcedure() = default;

@@ -1,0 +1,63 @@
+#include "core/update/UpdateTextReader.h"
+
+#include <QIODevice>
+
+namespace {
+constexpr char kCtrlZ = 0x1A;
+constexpr qint64 kChunk = 64 * 1024;
+}
+
+UpdateTextReader::UpdateTextReader(QIODevice &device)
+    : m_device(device)
+{
+}
+
+bool UpdateTextReader::FillBuffer()
+{
+    if (m_next < m_buffer.size())
+        return true;
+    m_buffer = m_device.read(kChunk);
+    m_next = 0;
+    return !m_buffer.isEmpty();
+}
+
+bool UpdateTextReader::ReadChar(char &ch)
+{
+    if (m_ended || !FillBuffer() || m_buffer[m_next] == kCtrlZ) {
+        m_ended = true;
+        return false;
+    }
+    ch = m_buffer[m_next++];
+    if (ch == '\r' && FillBuffer() && m_buffer[m_next] == '\n') {
+        ++m_next;
+        ch = '\n';
+    }
+    if (m_lastWasLineEnd) {
+        ++m_line;
+        m_column = 0;
+    }
+    ++m_column;
+    m_last = ch;
+    m_lastWasLineEnd = ch == '\n';
+    return true;
+}
+
+bool UpdateTextReader::ReadLine(QByteArray &line)
+{
+    line.clear();
+    char ch = 0;
+    if (!ReadChar(ch))
+        return false;
+    m_lineOfLastLine = m_line;
+    while (ch != '\n') {
+        line.append(ch);
+        if (!ReadChar(ch))
+            break;
+    }
+    return true;
+}
+
+TextPlace UpdateTextReader::PlaceOfLast() const
+{
+    return {m_line, m_column, m_last};
+}

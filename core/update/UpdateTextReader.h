@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/update/TextPlace.h"
+
+#include <QByteArray>
+
+class QIODevice;
+
+// Reads an update file the way the devices' tools always have, in text mode:
+// a CR directly followed by LF is one LF, and a Ctrl-Z byte ends the file.
+// It keeps the place of the last character read, for messages about it. It
+// reads ahead of what it hands out, so the device's position is of no use
+// while it reads.
+class UpdateTextReader
+{
+public:
+    explicit UpdateTextReader(QIODevice &device);
+
+    // False once the file has ended.
+    bool ReadChar(char &ch);
+    // One line without its LF. False when no character is left; a last line
+    // without LF still counts, a final LF opens no further line.
+    bool ReadLine(QByteArray &line);
+
+    TextPlace PlaceOfLast() const;
+    // Number of the line that the last ReadLine returned.
+    int LineNumber() const { return m_lineOfLastLine; }
+
+private:
+    bool FillBuffer();
+
+    QIODevice &m_device;
+    QByteArray m_buffer;
+    int m_next = 0;
+    bool m_ended = false;
+    int m_line = 1;
+    int m_column = 0;
+    char m_last = 0;
+    bool m_lastWasLineEnd = false;
+    int m_lineOfLastLine = 0;
+};

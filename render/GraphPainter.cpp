@@ -1,0 +1,95 @@
+#include "render/GraphPainter.h"
+
+#include "core/graph/GraphLayout.h"
+#include "render/WindowFonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+QColor colourOf(quint32 rgb)
+{
+    return QColor::fromRgb(QRgb(rgb));
+}
+}
+
+QFont GraphPainter::LabelFont()
+{
+    // The plots were laid out for an 11-pixel sans-serif face.
+    return WindowFonts::font(11);
+}
+
+void GraphPainter::PaintPlots(QPainter &painter, const std::array<PlotGeometry, 2> &plots)
+{
+    for (const PlotGeometry &plot : plots)
+        PaintPlot(painter, plot);
+}
+
+void GraphPainter::PaintPlot(QPainter &painter, const PlotGeometry &plot)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    PaintFrame(painter, plot.area);
+    PaintLabels(painter, plot);
+    PaintGrid(painter, plot);
+    PaintCurves(painter, plot);
+    painter.restore();
+}
+
+QImage GraphPainter::RenderPlots(const std::array<PlotGeometry, 2> &plots, const QColor &background)
+{
+    QImage image(GraphLayout::plotImageSize(), QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    PaintPlots(painter, plots);
+    return image;
+}
+
+void GraphPainter::PaintFrame(QPainter &painter, const PlotGeometry::Area &a)
+{
+    const int right = a.right - 1;
+    const int bottom = a.bottom - 1;
+    painter.fillRect(QRect(QPoint(a.left, a.top), QPoint(right, bottom)), Qt::black);
+    // A sunken edge two pixels deep, lit from the top left.
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawLine(a.left, a.top, right - 1, a.top);
+    painter.drawLine(a.left, a.top, a.left, bottom - 1);
+    painter.setPen(Qt::white);
+    painter.drawLine(a.left, bottom, right, bottom);
+    painter.drawLine(right, a.top, right, bottom);
+    painter.setPen(QColor(105, 105, 105));
+    painter.drawLine(a.left + 1, a.top + 1, right - 2, a.top + 1);
+    painter.drawLine(a.left + 1, a.top + 1, a.left + 1, bottom - 2);
+    painter.setPen(QColor(227, 227, 227));
+    painter.drawLine(a.left + 1, bottom - 1, right - 1, bottom - 1);
+    painter.drawLine(right - 1, a.top + 1, right - 1, bottom - 1);
+}
+
+void GraphPainter::PaintLabels(QPainter &painter, const PlotGeometry &plot)
+{
+    painter.setFont(LabelFont());
+    const int ascent = QFontMetrics(painter.font()).ascent();
+    for (const PlotGeometry::Label &label : plot.labels) {
+        painter.setPen(colourOf(label.colour));
+        painter.drawText(label.topLeft + QPoint(0, ascent), label.text);
+    }
+}
+
+void GraphPainter::PaintGrid(QPainter &painter, const PlotGeometry &plot)
+{
+    painter.setPen(QPen(colourOf(PlotGeometry::kGridColour), 1));
+    painter.drawLines(plot.gridLines);
+}
+
+void GraphPainter::PaintCurves(QPainter &painter, const PlotGeometry &plot)
+{
+    // Samples beyond the scale would otherwise run over the titles and the
+    // buttons above the plot; the bottom edge stays in so that zero shows.
+    const PlotGeometry::Area &a = plot.area;
+    painter.setClipRect(QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)));
+    for (const PlotGeometry::Curve &curve : plot.curves) {
+        painter.setPen(QPen(colourOf(curve.colour), 1));
+        painter.drawPolyline(curve.points.constData(), int(curve.points.size()));
+    }
+    painter.setClipping(false);
+}

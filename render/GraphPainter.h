@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/graph/PlotGeometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+#include <array>
+
+class QPainter;
+
+// Paints plots worked out by PlotGeometry. The graph window and lumetra-cli's
+// "log plot" both paint through here, so an exported image shows exactly
+// what the window shows.
+class GraphPainter
+{
+public:
+    static QFont LabelFont();
+    static void PaintPlots(QPainter &painter, const std::array<PlotGeometry, 2> &plots);
+    static void PaintPlot(QPainter &painter, const PlotGeometry &plot);
+    // Both plots on the window's background, at the window's own pixel places.
+    static QImage RenderPlots(const std::array<PlotGeometry, 2> &plots, const QColor &background);
+
+private:
+    static void PaintFrame(QPainter &painter, const PlotGeometry::Area &area);
+    static void PaintLabels(QPainter &painter, const PlotGeometry &plot);
+    static void PaintGrid(QPainter &painter, const PlotGeometry &plot);
+    static void PaintCurves(QPainter &painter, const PlotGeometry &plot);
+};

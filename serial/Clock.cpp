@@ -1,3 +1,0 @@
-#include "serial/Clock.h"
-
-Clock::~Clock() = default;

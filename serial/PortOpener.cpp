@@ -1,3 +1,0 @@
-#include "serial/PortOpener.h"
-
-PortOpener::~PortOpener() = default;

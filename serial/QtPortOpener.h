@@ -1,9 +1,0 @@
-#pragma once
-
-#include "serial/PortOpener.h"
-
-class QtPortOpener : public PortOpener
-{
-public:
-    std::unique_ptr<SerialPort> open(const QString &portName, QString *errorText) override;
-};

@@ -1,3 +1,0 @@
-#include "serial/SerialPort.h"
-
-SerialPort::~SerialPort() = default;

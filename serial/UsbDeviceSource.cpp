@@ -1,3 +1,0 @@
-#include "serial/UsbDeviceSource.h"
-
-UsbDeviceSource::~UsbDeviceSource() = default;

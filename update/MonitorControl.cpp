@@ -1,3 +1,0 @@
-#include "update/MonitorControl.h"
-
-MonitorControl::~MonitorControl() = default;

@@ -1,3 +1,0 @@
-#include "update/UpdateHost.h"
-
-UpdateHost::~UpdateHost() = default;

@@ -1,3 +1,0 @@
-#include "update/UpdateProcedure.h"
-
-UpdateProcedure::~UpdateProcedure() = default;

@@ -1,0 +1,254 @@
+#include "windows/graph/CCGraphDlg.h"
+
+#include "core/common/FileFilter.h"
+#include "windows/graph/GraphButton.h"
+#include "core/graph/GraphLayout.h"
+#include "render/GraphPainter.h"
+#include "windows/common/FittedLabel.h"
+#include "render/WindowFonts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+
+namespace {
+QStringList localPaths(const QMimeData *mime)
+{
+    QStringList paths;
+    if (!mime->hasUrls())
+        return paths;
+    for (const QUrl &url : mime->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+QLabel *colourKey(const QString &name, const QColor &colour, const QRect &place, QWidget *parent)
+{
+    auto *key = new QLabel(parent);
+    key->setObjectName(name);
+    key->setAutoFillBackground(true);
+    QPalette palette = key->palette();
+    palette.setColor(QPalette::Window, colour);
+    key->setPalette(palette);
+    key->setGeometry(place);
+    return key;
+}
+}
+
+CCGraphDlg::CCGraphDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Graph"));
+    // The 8-point dialog font the places were laid out with.
+    setFont(WindowFonts::font(11));
+    setFixedSize(GraphLayout::clientSize());
+    setAcceptDrops(true);
+    CreatePlotBoxes();
+    CreateButtons();
+    CreateFileRows();
+    CreateGridBox();
+    CreateChannelChoices();
+}
+
+CCGraphDlg::~CCGraphDlg() = default;
+
+void CCGraphDlg::CreatePlotBoxes()
+{
+    // The group boxes only mark where the plots go; they are never shown.
+    for (int plot = 1; plot <= 2; ++plot) {
+        auto *box = new QGroupBox(this);
+        box->setObjectName(QString::number(1019 + plot));
+        box->setGeometry(GraphLayout::plotBox(plot));
+        box->hide();
+        m_plotBoxes[plot - 1] = box;
+    }
+}
+
+void CCGraphDlg::CreateButtons()
+{
+    const auto button = [this](int id, const QString &caption, const QRect &place) {
+        auto *b = new GraphButton(caption, this);
+        b->setObjectName(QString::number(id));
+        b->setGeometry(place);
+        return b;
+    };
+    const QStringList captions{QStringLiteral("Throttle"), QStringLiteral("ESC Temperature"),
+                               QStringLiteral("Motor Temperature"), QStringLiteral("Voltage"),
+                               QStringLiteral("Motor Speed")};
+    for (int row = 1; row <= LogChannel::kRowCount; ++row) {
+        auto *b = button(LogChannel::row(row).buttonId, captions[row - 1], QRect(45 + 118 * (row - 1), 24, 96, 18));
+        connect(b, &QAbstractButton::clicked, this, [this, row] { OnChannelButton(row); });
+        // Only Throttle is offered here; the channel choices under the plots do the rest.
+        b->setVisible(row == 1);
+    }
+    connect(button(1055, QStringLiteral("OPEN"), QRect(316, 390, 56, 18)), &QAbstractButton::clicked, this,
+            [this] { OnOpen(1); });
+    connect(button(1056, QStringLiteral("OPEN"), QRect(316, 415, 56, 18)), &QAbstractButton::clicked, this,
+            [this] { OnOpen(2); });
+    connect(button(1057, QStringLiteral("Compare"), QRect(386, 415, 56, 18)), &QAbstractButton::clicked, this,
+            &CCGraphDlg::OnCompare);
+    connect(button(1054, QStringLiteral("Next"), QRect(551, 389, 56, 18)), &QAbstractButton::clicked, this,
+            &CCGraphDlg::OnNext);
+}
+
+void CCGraphDlg::CreateFileRows()
+{
+    colourKey(QStringLiteral("1058"), QColor(255, 0, 0), QRect(30, 390, 20, 20), this);
+    colourKey(QStringLiteral("1059"), QColor(0, 0, 255), QRect(30, 415, 20, 20), this);
+    for (int log = 1; log <= 2; ++log) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QString::number(1009 + log));
+        edit->setReadOnly(true);
+        edit->setGeometry(50, log == 1 ? 390 : 415, 250, 20);
+        m_pathEdits[log - 1] = edit;
+    }
+}
+
+void CCGraphDlg::CreateGridBox()
+{
+    m_gridBox = new QCheckBox(this);
+    m_gridBox->setObjectName(QStringLiteral("1060"));
+    m_gridBox->setGeometry(386, 390, 13, 13);
+    // Qt repaints nothing on its own when a window is uncovered, so a grid
+    // that waited for the next redraw could wait until the window closes.
+    connect(m_gridBox, &QCheckBox::toggled, this, qOverload<>(&QWidget::update));
+
+    auto *label = new FittedLabel(QStringLiteral("Grid"), this);
+    label->setObjectName(QStringLiteral("1061"));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setGeometry(400, 390, 30, 13);
+}
+
+void CCGraphDlg::CreateChannelChoices()
+{
+    for (int plot = 1; plot <= 2; ++plot) {
+        auto *choice = new QComboBox(this);
+        choice->setObjectName(QString::number(1061 + plot));
+        for (int row = 1; row <= LogChannel::kRowCount; ++row)
+            choice->addItem(LogChannel::row(row).titleText(), row);
+        choice->setCurrentIndex(m_model.PlotChannel(plot) - 1);
+        const QRect box = m_plotBoxes[plot - 1]->geometry();
+        choice->setGeometry(box.x(), box.bottom() + 28, 180, 22);
+        connect(choice, qOverload<int>(&QComboBox::activated), this,
+                [this, plot](int index) { OnPlotChannelChosen(plot, index); });
+        m_channelChoices[plot - 1] = choice;
+    }
+}
+
+int CCGraphDlg::DoModal()
+{
+    return exec();
+}
+
+bool CCGraphDlg::LoadLog(int log, const QString &path)
+{
+    m_pathEdits[log == 2 ? 1 : 0]->setText(QDir::toNativeSeparators(path));
+    const bool loaded = m_model.LoadLog(log, path) == LogSlot::Loaded;
+    if (!loaded)
+        ShowMessage(GraphModel::ReadFileErrorText(), QMessageBox::Critical);
+    // Either log shows at once: nothing else would repaint the window.
+    update();
+    return loaded;
+}
+
+void CCGraphDlg::done(int result)
+{
+    m_model.CloseLogs();
+    for (QLineEdit *edit : m_pathEdits)
+        edit->clear();
+    QDialog::done(result);
+}
+
+void CCGraphDlg::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const std::array<PlotGeometry::Area, 2> areas{GraphLayout::areaOf(m_plotBoxes[0]->geometry()),
+                                                  GraphLayout::areaOf(m_plotBoxes[1]->geometry())};
+    GraphPainter::PaintPlots(painter, m_model.Redraw(areas, m_gridBox->isChecked()));
+}
+
+void CCGraphDlg::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!m_model.PlanDrop(localPaths(event->mimeData())).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CCGraphDlg::dropEvent(QDropEvent *event)
+{
+    const auto plan = m_model.PlanDrop(localPaths(event->mimeData()));
+    if (plan.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const auto &[log, path] : plan)
+        LoadLog(log, path);
+}
+
+QString CCGraphDlg::ChooseLogFile()
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(FileFilter::toQtFilters(QStringLiteral("config Files (*.log)|*.log")));
+    dialog.setDefaultSuffix(QStringLiteral("log"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void CCGraphDlg::ShowMessage(const QString &text, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void CCGraphDlg::OnChannelButton(int row)
+{
+    m_model.SetUpChannel(row);
+    // Every redraw sets each plot's own channel up again, so the set-up
+    // shows nothing by itself; rows 3 to 5 ask for that redraw at once.
+    if (row > 2)
+        update();
+}
+
+void CCGraphDlg::OnNext()
+{
+    m_model.Next();
+    update();
+}
+
+void CCGraphDlg::OnOpen(int log)
+{
+    const QString path = ChooseLogFile();
+    if (!path.isEmpty())
+        LoadLog(log, path);
+}
+
+void CCGraphDlg::OnCompare()
+{
+    const GraphModel::CompareResult result = m_model.Compare();
+    if (result != GraphModel::Compared) {
+        ShowMessage(GraphModel::CompareMessage(result), QMessageBox::NoIcon);
+        return;
+    }
+    update();
+}
+
+void CCGraphDlg::OnPlotChannelChosen(int plot, int index)
+{
+    m_model.SetPlotChannel(plot, m_channelChoices[plot - 1]->itemData(index).toInt());
+    update();
+}

@@ -1,0 +1,416 @@
+#include "windows/params/CDataShowDlg.h"
+
+#include "core/params/DialogUnits.h"
+#include "windows/params/ParamBackground.h"
+#include "core/params/ParamChoices.h"
+#include "core/params/ParamFile.h"
+#include "windows/params/ParamFileDialogs.h"
+#include "core/params/ParamTable.h"
+#include "core/params/PrintScale.h"
+#include "windows/common/FittedLabel.h"
+#include "render/WindowFonts.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+// Where each parameter's label and list sit, in dialog units, in block order.
+struct Placement
+{
+    QRect label;
+    QPoint list;
+};
+
+const Placement kPlacements[kParamCount] = {
+    {{27, 28, 61, 13}, {103, 27}},   // Drive Frequency
+    {{20, 44, 80, 12}, {103, 43}},   // Neutral Brake Frequency
+    {{26, 61, 61, 9}, {103, 60}},    // Brake frequency
+    {{38, 78, 47, 11}, {103, 77}},   // Initial Speed
+    {{35, 95, 55, 9}, {103, 93}},    // Neutral Brake
+    {{40, 110, 55, 9}, {103, 109}},  // Initial Brake
+    {{283, 29, 33, 9}, {330, 27}},   // Full Brake
+    {{267, 45, 53, 9}, {330, 43}},   // Forward Speed
+    {{268, 62, 55, 9}, {330, 60}},   // Reverse Speed
+    {{266, 79, 55, 9}, {330, 77}},   // Operation Mode
+    {{268, 95, 55, 9}, {330, 93}},   // Cut Off Voltage
+    {{36, 152, 60, 9}, {103, 149}},  // Boost Timing
+    {{26, 170, 60, 9}, {103, 168}},  // Boost Start RPM
+    {{30, 189, 65, 13}, {103, 187}}, // Boost End RPM
+    {{23, 208, 74, 14}, {103, 206}}, // Throttle Boost Control
+    {{26, 225, 55, 15}, {103, 224}}, // Turbo Activation
+    {{34, 243, 60, 9}, {103, 242}},  // Turbo Timing
+    {{265, 150, 62, 12}, {330, 149}}, // Turbo Start RPM
+    {{268, 168, 60, 9}, {330, 167}}, // Turbo On Slope
+    {{269, 186, 57, 12}, {330, 185}}, // Turbo Off Slope
+    {{264, 206, 63, 9}, {330, 205}}, // Turbo Start Time
+    {{270, 225, 60, 13}, {330, 224}}, // Turbo Off Time
+    {{281, 111, 38, 11}, {330, 109}}, // Rev Limiter
+    {{289, 244, 35, 8}, {330, 242}},  // FZ Adjust
+};
+
+constexpr int kListWidth = 69;
+constexpr int kListHeight = 12;
+// A label's text may run on past its place in the layout, up to this many
+// pixels before the list it names.
+constexpr int kLabelGap = 4;
+constexpr int kOperationMode = 9;
+
+enum Control {
+    kTitle = 1062,
+    kPrint = 1063,
+    kFileBox = 1046,
+    kSelectFile = 1047,
+    kRead = 1048,
+    kOverwrite = 1050,
+    kSave = 1049,
+};
+
+const char *const kJobName = "printimage";
+
+QRect dialogRect(const QRect &units)
+{
+    return DialogUnits::toPixels(units.x(), units.y(), units.width(), units.height());
+}
+
+QString controlName(int control)
+{
+    return QString::number(control);
+}
+
+// The 10-point dialog font the places were laid out with is 13 pixels high.
+// The labels read the same in both languages, so the Latin face comes first
+// in both; the Japanese button texts take their glyphs from the Japanese face.
+constexpr int kFontPixels = 13;
+// A label that does not fit its place at the window's size is set smaller,
+// down to this size, before it is cut short.
+constexpr int kLeastLabelPixels = 10;
+
+struct Texts
+{
+    const char *title;
+    const char *selectFile;
+    const char *read;
+    const char *overwrite;
+    const char *save;
+    const char *print;
+};
+
+const Texts kJapanese = {"ESC パラメータ", "ファイル選択", "読込み", "上書き", "保存", "印刷"};
+const Texts kEnglish = {"ESC Parameter", "Select File", "Read", "Overwrite", "Save", "Print"};
+
+} // namespace
+
+CDataShowDlg::CDataShowDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Parameter View"));
+    setFont(WindowFonts::font(kFontPixels));
+    CreateControls();
+    SetTabOrder();
+}
+
+CDataShowDlg::~CDataShowDlg() = default;
+
+void CDataShowDlg::setLanguage(int language)
+{
+    m_language = language;
+}
+
+void CDataShowDlg::setCurrentFile(const QString &path)
+{
+    m_filePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
+QString CDataShowDlg::currentFile() const
+{
+    return m_filePath;
+}
+
+int CDataShowDlg::DoModal()
+{
+    OnInitDialog();
+    const int result = exec();
+    OnDestroy();
+    return result;
+}
+
+void CDataShowDlg::OnInitDialog()
+{
+    setFixedSize(kWidth, kHeight);
+    CentreOnOwner();
+    FillChoiceLists();
+    m_fileBox->clear();
+    m_fileBox->setEnabled(false);
+    SetTexts();
+    m_lists[kOperationMode]->setFocus();
+}
+
+void CDataShowDlg::OnDestroy()
+{
+    m_background.reset();
+}
+
+void CDataShowDlg::CreateControls()
+{
+    for (int param = 0; param < kParamCount; ++param) {
+        const Placement &place = kPlacements[param];
+        auto *label = new FittedLabel(ParamTable::label(param), this);
+        label->setObjectName(QStringLiteral("label") + controlName(ParamTable::control(param)));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setLeastPixelSize(kLeastLabelPixels);
+        label->setGeometry(LabelPlace(place.label, place.list));
+        OnCtlColor(label);
+
+        auto *list = new QComboBox(this);
+        list->setObjectName(controlName(ParamTable::control(param)));
+        list->setGeometry(dialogRect(QRect(place.list, QSize(kListWidth, kListHeight))));
+        m_lists[static_cast<size_t>(param)] = list;
+    }
+
+    m_title = new FittedLabel(this);
+    m_title->setObjectName(controlName(kTitle));
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_title->setGeometry(dialogRect(QRect(18, 7, 68, 11)));
+    OnCtlColor(m_title);
+
+    m_printButton = CreateButton(kPrint, QRect(16, 261, 46, 16));
+    m_fileBox = new QLineEdit(this);
+    m_fileBox->setObjectName(controlName(kFileBox));
+    m_fileBox->setReadOnly(true);
+    m_fileBox->setGeometry(dialogRect(QRect(73, 262, 151, 14)));
+    OnCtlColor(m_fileBox);
+    m_selectButton = CreateButton(kSelectFile, QRect(225, 262, 54, 14));
+    m_readButton = CreateButton(kRead, QRect(282, 262, 40, 14));
+    m_overwriteButton = CreateButton(kOverwrite, QRect(324, 262, 40, 14));
+    m_saveButton = CreateButton(kSave, QRect(367, 262, 40, 14));
+
+    connect(m_printButton, &QPushButton::clicked, this, &CDataShowDlg::OnPrint);
+    connect(m_selectButton, &QPushButton::clicked, this, &CDataShowDlg::OnOpenFile);
+    connect(m_readButton, &QPushButton::clicked, this, &CDataShowDlg::OnRead);
+    connect(m_overwriteButton, &QPushButton::clicked, this, &CDataShowDlg::OnOverwrite);
+    connect(m_saveButton, &QPushButton::clicked, this, &CDataShowDlg::OnSave);
+}
+
+// The places were laid out for a narrower face; a label keeps its place's
+// corner and height and may use the room up to its list, so that only a text
+// that would run into the list is set smaller.
+QRect CDataShowDlg::LabelPlace(const QRect &label, const QPoint &list)
+{
+    QRect place = dialogRect(label);
+    place.setRight(DialogUnits::toPixelsX(list.x()) - kLabelGap - 1);
+    return place;
+}
+
+// No button is a default one: Return in a list must not start a command.
+QPushButton *CDataShowDlg::CreateButton(int control, const QRect &place)
+{
+    auto *button = new QPushButton(this);
+    button->setObjectName(controlName(control));
+    button->setAutoDefault(false);
+    button->setGeometry(dialogRect(place));
+    return button;
+}
+
+// Down the left column, then the right one, then the buttons.
+void CDataShowDlg::SetTabOrder()
+{
+    QList<QWidget *> order(m_lists.cbegin(), m_lists.cend());
+    std::stable_sort(order.begin(), order.end(), [](const QWidget *a, const QWidget *b) {
+        return a->x() != b->x() ? a->x() < b->x() : a->y() < b->y();
+    });
+    order << m_printButton << m_selectButton << m_readButton << m_overwriteButton << m_saveButton;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void CDataShowDlg::CentreOnOwner()
+{
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    move(owner->frameGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
+}
+
+void CDataShowDlg::SetTexts()
+{
+    m_background = std::make_unique<QPixmap>(ParamBackground::render());
+    const Texts &texts = m_language == 0 ? kJapanese : kEnglish;
+    m_title->setText(QString::fromUtf8(texts.title));
+    m_selectButton->setText(QString::fromUtf8(texts.selectFile));
+    m_readButton->setText(QString::fromUtf8(texts.read));
+    m_overwriteButton->setText(QString::fromUtf8(texts.overwrite));
+    m_saveButton->setText(QString::fromUtf8(texts.save));
+    m_printButton->setText(QString::fromUtf8(texts.print));
+}
+
+// Static texts and the disabled file box are white and let the background
+// picture show through.
+void CDataShowDlg::OnCtlColor(QWidget *control)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::white);
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+        palette.setColor(group, QPalette::Window, Qt::transparent);
+    }
+    control->setPalette(palette);
+    control->setAutoFillBackground(false);
+}
+
+// The background picture, unscaled from the top-left corner; nothing else
+// paints the window's background.
+void CDataShowDlg::paintEvent(QPaintEvent *)
+{
+    if (!m_background)
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, *m_background);
+}
+
+void CDataShowDlg::FillChoiceLists()
+{
+    for (int param = 0; param < kParamCount; ++param) {
+        QComboBox *list = m_lists[static_cast<size_t>(param)];
+        list->clear();
+        const QStringList &choices = ParamTable::choices(param);
+        for (int index = 0; index < choices.size(); ++index)
+            list->insertItem(index, choices[index]);
+        list->setCurrentIndex(-1);
+    }
+}
+
+ParamChoices CDataShowDlg::CurrentChoices() const
+{
+    ParamChoices choices;
+    for (int param = 0; param < kParamCount; ++param)
+        choices.select(param, m_lists[static_cast<size_t>(param)]->currentIndex());
+    return choices;
+}
+
+void CDataShowDlg::CollectBlock()
+{
+    m_block = CurrentChoices().collect();
+}
+
+void CDataShowDlg::ApplyBlock(const ParamBlock &block)
+{
+    ParamChoices choices = CurrentChoices();
+    choices.apply(block);
+    for (int param = 0; param < kParamCount; ++param)
+        m_lists[static_cast<size_t>(param)]->setCurrentIndex(choices.selected(param));
+}
+
+void CDataShowDlg::OnOpenFile()
+{
+    const QString path = chooseFileToSelect();
+    if (path.isEmpty())
+        return;
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    m_fileBox->setText(m_filePath);
+    update();
+}
+
+void CDataShowDlg::OnSave()
+{
+    CollectBlock();
+    const QString path = chooseFileToSave();
+    if (path.isEmpty())
+        return;
+    const QString refusal = ParamFileDialogs::refusedSaveName(path);
+    if (!refusal.isEmpty()) {
+        showError(refusal);
+        return;
+    }
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    const ParamFile::Result result = ParamFile::save(m_filePath, m_block);
+    if (!result.ok())
+        showError(result.message(m_filePath));
+}
+
+void CDataShowDlg::OnRead()
+{
+    ParamBlock block{};
+    const ParamFile::Result result = ParamFile::read(m_filePath, block);
+    if (!result.ok()) {
+        showError(result.message(m_filePath));
+        return;
+    }
+    ApplyBlock(block);
+    update();
+}
+
+void CDataShowDlg::OnOverwrite()
+{
+    CollectBlock();
+    const ParamFile::Result result = ParamFile::overwrite(m_filePath, m_block);
+    if (!result.ok())
+        showError(result.message(m_filePath));
+}
+
+void CDataShowDlg::OnPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // Named before the dialog shows, so printing to a file suggests the name.
+    printer.setDocName(QString::fromLatin1(kJobName));
+    if (!choosePrinter(printer))
+        return;
+    PrintImage(printer);
+}
+
+void CDataShowDlg::PrintImage(QPrinter &printer)
+{
+    printer.setDocName(QString::fromLatin1(kJobName));
+    const QPixmap picture = grab();
+    const QSize onPaper = PrintScale::onPaper(size(), logicalDpiX(), logicalDpiY(), printer.logicalDpiX(),
+                                              printer.logicalDpiY());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    painter.drawPixmap(QRect(QPoint(0, 0), onPaper), picture);
+    painter.end();
+}
+
+QString CDataShowDlg::chooseFileToSelect()
+{
+    const auto dialog = ParamFileDialogs::forSelect(this);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().constFirst();
+}
+
+QString CDataShowDlg::chooseFileToSave()
+{
+    const auto dialog = ParamFileDialogs::forSave(this);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return QString();
+    return dialog->selectedFiles().constFirst();
+}
+
+// Printing to a PDF file stays available: on a desktop without printers it is
+// the only way to get the picture on paper.
+bool CDataShowDlg::choosePrinter(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CDataShowDlg::showError(const QString &text)
+{
+    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), text);
+}
