@@ -2,7 +2,7 @@
 // grid on (the heaviest case: step 1, 445 points a curve, a grid line on
 // every sample), and lumetra-cli's "log export" as a user runs it.
 //   build/bench/bench_graph [PAINTS] [EXPORTS]
-#include "windows/graph/CCGraphDlg.h"
+#include "windows/graph/GraphWindow.h"
 #include "core/graph/GraphLayout.h"
 #include "render/GraphPainter.h"
 #include "core/graph/LogCsv.h"
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
                              .fill(LogFixture::EscTemperature, [](int k) { return 35 + k / 12; })
                              .writeTo(dir.path(), "two.log");
 
-    CCGraphDlg dlg;
+    GraphWindow dlg;
     dlg.LoadLog(1, log1);
     dlg.LoadLog(2, log2);
     dlg.findChild<QAbstractButton *>("1057")->click();

@@ -8,8 +8,8 @@
 // Runs under the platform the environment names (DISPLAY for X11, or
 // QT_QPA_PLATFORM=offscreen). Linux only: the language is chosen through
 // XDG_CONFIG_HOME and memory is read from /proc.
-#include "windows/main/CLumetraApp.h"
-#include "windows/main/CLumetraDlg.h"
+#include "windows/main/Application.h"
+#include "windows/main/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,7 +74,7 @@ private:
 
 int runChild(int argc, char *argv[])
 {
-    CLumetraApp app(argc, argv);
+    Application app(argc, argv);
     FirstPaint probe;
     app.installEventFilter(&probe);
     app.InitInstance();

@@ -1,8 +1,8 @@
 #include "SettingsFixture.h"
 
 #include "windows/main/BitmapButton.h"
-#include "windows/main/CAboutDlg.h"
-#include "windows/main/CLumetraDlg.h"
+#include "windows/main/AboutDialog.h"
+#include "windows/main/MainWindow.h"
 #include "core/link/LinkThread.h"
 #include "core/link/LinkWorker.h"
 #include "sim/ExpansionModel.h"
@@ -27,20 +27,20 @@
 namespace {
 // A window that found the given "Language" value at start-up; no value at all
 // when the text is empty.
-std::unique_ptr<CLumetraDlg> startWindow(const QByteArray &language = QByteArray())
+std::unique_ptr<MainWindow> startWindow(const QByteArray &language = QByteArray())
 {
     SettingsFixture settings;
     if (!language.isEmpty())
         settings.writeUser(SettingsFixture::languageIni(language));
-    return std::make_unique<CLumetraDlg>();
+    return std::make_unique<MainWindow>();
 }
 
-QWidget *control(const CLumetraDlg &window, int id)
+QWidget *control(const MainWindow &window, int id)
 {
     return window.findChild<QWidget *>(QString::number(id));
 }
 
-QString controlText(const CLumetraDlg &window, int id)
+QString controlText(const MainWindow &window, int id)
 {
     QWidget *widget = control(window, id);
     if (auto *box = qobject_cast<QGroupBox *>(widget))
@@ -171,7 +171,7 @@ struct LinkedWindow {
     ManualClock *clock;  // owned by the link
     MemoryWire wire;
     LinkThread link;
-    std::unique_ptr<CLumetraDlg> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 // Runs check on the modal window that the action opens, then closes it.
@@ -531,7 +531,7 @@ void TestMainWindow::aboutButtonOpensAboutBox()
     window->show();
     QString caption;
     onNextModal([&](QWidget *modal) {
-        QVERIFY(qobject_cast<CAboutDlg *>(modal));
+        QVERIFY(qobject_cast<AboutDialog *>(modal));
         caption = modal->windowTitle();
     });
     qobject_cast<QAbstractButton *>(control(*window, 1058))->click();

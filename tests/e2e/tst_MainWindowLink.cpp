@@ -1,7 +1,7 @@
 // The main window against lumetra-sim over a pseudo-terminal, in real time:
 // choosing the expansion unit turns both lamps green and shows its version;
 // unplugging it turns them red.
-#include "windows/main/CLumetraDlg.h"
+#include "windows/main/MainWindow.h"
 #include "core/link/LinkThread.h"
 
 #include <QAbstractButton>
@@ -33,7 +33,7 @@ void TestMainWindowLink::expansionUnitConnectsAndIsLost()
 
     LinkThread link;
     link.setPortOverride(path);
-    CLumetraDlg window;
+    MainWindow window;
     window.AttachLink(&link);
     link.startMonitor();
     window.show();

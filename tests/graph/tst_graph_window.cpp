@@ -1,4 +1,4 @@
-#include "windows/graph/CCGraphDlg.h"
+#include "windows/graph/GraphWindow.h"
 #include "core/graph/GraphLayout.h"
 #include "tests/graph/LogFixture.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 // The window with its file choice and its message boxes answered by the test.
-class ScriptedGraphDlg : public CCGraphDlg
+class ScriptedGraphWindow : public GraphWindow
 {
 public:
     QString choice;
@@ -118,7 +118,7 @@ void GraphWindowTest::controlsStandAtTheirPlaces()
     QFETCH(bool, shown);
     QFETCH(QString, text);
 
-    CCGraphDlg dlg;
+    GraphWindow dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Graph"));
     QCOMPARE(dlg.size(), QSize(1018, 513));
     auto *control = dlg.findChild<QWidget *>(name);
@@ -131,7 +131,7 @@ void GraphWindowTest::controlsStandAtTheirPlaces()
 
 void GraphWindowTest::colourKeysShowRedAndBlue()
 {
-    CCGraphDlg dlg;
+    GraphWindow dlg;
     const QImage image = dlg.grab().toImage();
     QCOMPARE(image.pixelColor(40, 400), QColor(255, 0, 0));
     QCOMPARE(image.pixelColor(40, 425), QColor(0, 0, 255));
@@ -141,7 +141,7 @@ void GraphWindowTest::colourKeysShowRedAndBlue()
 
 void GraphWindowTest::comparedLogsArePaintedAtTheirPoints()
 {
-    ScriptedGraphDlg dlg;
+    ScriptedGraphWindow dlg;
     QVERIFY(dlg.LoadLog(1, m_log1));
     QVERIFY(dlg.LoadLog(2, m_log2));
     dlg.findChild<QAbstractButton *>("1057")->click();
@@ -169,7 +169,7 @@ void GraphWindowTest::comparedLogsArePaintedAtTheirPoints()
 
 void GraphWindowTest::log2AloneIsBlueInBothPlots()
 {
-    CCGraphDlg dlg;
+    GraphWindow dlg;
     QVERIFY(dlg.LoadLog(2, m_log2));
     const QImage image = dlg.grab().toImage();
     for (int plot = 1; plot <= 2; ++plot) {
@@ -189,7 +189,7 @@ void GraphWindowTest::buttonsThatChangeNothingOnScreen_data()
 void GraphWindowTest::buttonsThatChangeNothingOnScreen()
 {
     QFETCH(QString, button);
-    CCGraphDlg dlg;
+    GraphWindow dlg;
     dlg.LoadLog(1, m_log1);
     const QImage before = dlg.grab().toImage();
     dlg.findChild<QAbstractButton *>(button)->click();
@@ -198,7 +198,7 @@ void GraphWindowTest::buttonsThatChangeNothingOnScreen()
 
 void GraphWindowTest::openButtonsLoadTheChosenFile()
 {
-    ScriptedGraphDlg dlg;
+    ScriptedGraphWindow dlg;
     dlg.choice = m_log2;
     dlg.findChild<QAbstractButton *>("1056")->click();
     QVERIFY(dlg.Model().Log(2).IsOpen());
@@ -213,7 +213,7 @@ void GraphWindowTest::openButtonsLoadTheChosenFile()
 
 void GraphWindowTest::aFileThatCannotBeReadIsReported()
 {
-    ScriptedGraphDlg dlg;
+    ScriptedGraphWindow dlg;
     QVERIFY(dlg.LoadLog(1, m_log1));
     const QString missing = m_dir->filePath("missing.log");
     QVERIFY(!dlg.LoadLog(1, missing));
@@ -225,7 +225,7 @@ void GraphWindowTest::aFileThatCannotBeReadIsReported()
 
 void GraphWindowTest::compareReportsWhyItCannot()
 {
-    ScriptedGraphDlg dlg;
+    ScriptedGraphWindow dlg;
     auto *compare = dlg.findChild<QAbstractButton *>("1057");
     dlg.LoadLog(2, m_log2);
     compare->click();
@@ -239,7 +239,7 @@ void GraphWindowTest::compareReportsWhyItCannot()
 
 void GraphWindowTest::droppedLogsAreLoaded()
 {
-    CCGraphDlg dlg;
+    GraphWindow dlg;
     QMimeData notLogs;
     notLogs.setUrls({QUrl::fromLocalFile(m_dir->filePath("params.esc"))});
     QDragEnterEvent refused(QPoint(500, 200), Qt::CopyAction, &notLogs, Qt::LeftButton, Qt::NoModifier);
@@ -264,7 +264,7 @@ void GraphWindowTest::droppedLogsAreLoaded()
 // where it showed throttle, 6 at the second sample 18 pixels above it.
 void GraphWindowTest::channelChoiceChangesAPlot()
 {
-    CCGraphDlg dlg;
+    GraphWindow dlg;
     QVERIFY(dlg.LoadLog(1, m_log1));
     auto *choice = dlg.findChild<QComboBox *>("1062");
     QVERIFY(choice);
@@ -283,7 +283,7 @@ void GraphWindowTest::channelChoiceChangesAPlot()
 
 void GraphWindowTest::closingClosesTheLogsAndReopeningStartsEmpty()
 {
-    ScriptedGraphDlg dlg;
+    ScriptedGraphWindow dlg;
     dlg.LoadLog(1, m_log1);
     dlg.LoadLog(2, m_log2);
     dlg.findChild<QAbstractButton *>("1057")->click();

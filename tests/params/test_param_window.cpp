@@ -1,4 +1,4 @@
-#include "windows/params/CDataShowDlg.h"
+#include "windows/params/ParamWindow.h"
 #include "windows/params/ParamBackground.h"
 #include "windows/params/ParamFileDialogs.h"
 #include "core/params/PrintScale.h"
@@ -18,10 +18,10 @@
 namespace {
 
 // Answers the window's questions from the test instead of a person.
-class ScriptedParamDlg : public CDataShowDlg
+class ScriptedParamWindow : public ParamWindow
 {
 public:
-    using CDataShowDlg::CDataShowDlg;
+    using ParamWindow::ParamWindow;
 
     QString m_selectAnswer;
     QString m_saveAnswer;
@@ -36,7 +36,7 @@ protected:
 };
 
 // Runs body while the window is open, then closes it.
-void whileOpen(CDataShowDlg &dialog, const std::function<void()> &body)
+void whileOpen(ParamWindow &dialog, const std::function<void()> &body)
 {
     QTimer::singleShot(0, &dialog, [&] {
         body();
@@ -236,7 +236,7 @@ void TestParamWindow::controlsSitAtTheirPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, place);
 
-    CDataShowDlg dialog;
+    ParamWindow dialog;
     whileOpen(dialog, [&] {
         QCOMPARE(dialog.size(), QSize(750, 587));
         const QWidget *widget = dialog.findChild<QWidget *>(name);
@@ -250,7 +250,7 @@ void TestParamWindow::windowIsCentredOnItsOwner()
 {
     QWidget owner;
     owner.setGeometry(100, 80, 1000, 800);
-    CDataShowDlg dialog(&owner);
+    ParamWindow dialog(&owner);
     whileOpen(dialog, [&] {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameter View"));
         const QPoint offset = dialog.frameGeometry().center() - owner.frameGeometry().center();
@@ -277,7 +277,7 @@ void TestParamWindow::textsFollowTheLanguage()
     QFETCH(int, language);
     QFETCH(QStringList, texts);
 
-    CDataShowDlg dialog;
+    ParamWindow dialog;
     dialog.setLanguage(language);
     whileOpen(dialog, [&] {
         QCOMPARE(control<QLabel>(dialog, "1062")->text(), texts[0]);
@@ -293,7 +293,7 @@ void TestParamWindow::textsFollowTheLanguage()
 
 void TestParamWindow::labelsAreWhiteOverThePicture()
 {
-    CDataShowDlg dialog;
+    ParamWindow dialog;
     whileOpen(dialog, [&] {
         for (const char *name : {"label1035", "label1065", "1062"}) {
             const QLabel *label = control<QLabel>(dialog, name);
@@ -320,7 +320,7 @@ void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
     stored[0] = char(16);
     writeFile(path("p.esc"), stored);
 
-    ScriptedParamDlg dialog;
+    ScriptedParamWindow dialog;
     dialog.m_selectAnswer = path("p.esc");
     whileOpen(dialog, [&] {
         press(dialog, "1047");
@@ -345,7 +345,7 @@ void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
 void TestParamWindow::selectFileShowsThePathAndSaveDoesNot()
 {
     writeFile(path("chosen.esc"), QByteArray(48, '\x05'));
-    ScriptedParamDlg dialog;
+    ScriptedParamWindow dialog;
     dialog.m_selectAnswer = path("chosen.esc");
     dialog.m_saveAnswer = path("saved.esc");
     whileOpen(dialog, [&] {
@@ -370,7 +370,7 @@ void TestParamWindow::selectFileShowsThePathAndSaveDoesNot()
 
 void TestParamWindow::cancelledDialogsChangeNothing()
 {
-    ScriptedParamDlg dialog;
+    ScriptedParamWindow dialog;
     dialog.setCurrentFile(path("kept.esc"));
     whileOpen(dialog, [&] {
         press(dialog, "1047");
@@ -383,7 +383,7 @@ void TestParamWindow::cancelledDialogsChangeNothing()
 
 void TestParamWindow::readAndOverwriteWithoutAFileReport()
 {
-    ScriptedParamDlg dialog;
+    ScriptedParamWindow dialog;
     whileOpen(dialog, [&] {
         list(dialog, "1035")->setCurrentIndex(4);
         press(dialog, "1048");
@@ -401,7 +401,7 @@ void TestParamWindow::readShowsTheFileAndOverwriteWritesItBack()
     stored[10] = char(30); // Cut Off Voltage 3.0V/Cell
     writeFile(path("p.esc"), stored);
 
-    ScriptedParamDlg dialog;
+    ScriptedParamWindow dialog;
     dialog.setCurrentFile(path("p.esc"));
     whileOpen(dialog, [&] {
         press(dialog, "1048");
@@ -437,7 +437,7 @@ void TestParamWindow::fileDialogsShowTheirFilters()
 // named "*.esc" is made current. A new name gets ".esc" added.
 void TestParamWindow::saveDialogTakesNoPatternForAName()
 {
-    CDataShowDlg dialog;
+    ParamWindow dialog;
     dialog.setCurrentFile(path("kept.esc"));
     QString offeredName = QStringLiteral("(not shown)");
     bool openAfterEmptySave = false;
@@ -505,7 +505,7 @@ void TestParamWindow::printScale()
 void TestParamWindow::printPutsThePictureOnOnePage()
 {
     const QString pdf = path("print.pdf");
-    ScriptedParamDlg dialog;
+    ScriptedParamWindow dialog;
     dialog.m_printerAnswer = [&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -534,7 +534,7 @@ void TestParamWindow::printPutsThePictureOnOnePage()
 void TestParamWindow::cancelledPrintPrintsNothing()
 {
     const QString pdf = path("print.pdf");
-    ScriptedParamDlg dialog;
+    ScriptedParamWindow dialog;
     dialog.m_printerAnswer = [&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);

@@ -1,14 +1,14 @@
 #include "app/SettingsFixture.h"
 
-#include "windows/main/CAboutDlg.h"
-#include "windows/main/CLumetraDlg.h"
+#include "windows/main/AboutDialog.h"
+#include "windows/main/MainWindow.h"
 #include "core/app/MainTexts.h"
 #include "render/SkinPainter.h"
-#include "windows/graph/CCGraphDlg.h"
+#include "windows/graph/GraphWindow.h"
 #include "windows/graph/GraphButton.h"
 #include "core/graph/GraphLayout.h"
 #include "render/GraphPainter.h"
-#include "windows/params/CDataShowDlg.h"
+#include "windows/params/ParamWindow.h"
 #include "windows/common/FittedLabel.h"
 
 #include <QFontDatabase>
@@ -105,7 +105,7 @@ QList<PlacedText> textsOfControls(const QWidget &window)
 }
 
 // The labels of the main window's skin and of its label buttons.
-QList<PlacedText> textsOfSkin(const CLumetraDlg &window, bool japanese)
+QList<PlacedText> textsOfSkin(const MainWindow &window, bool japanese)
 {
     QList<PlacedText> texts;
     const MainTexts words = MainTexts::forLanguage(japanese);
@@ -128,7 +128,7 @@ QList<PlacedText> textsOfSkin(const CLumetraDlg &window, bool japanese)
 
 // The texts the graph window paints around its plots, each where it is drawn
 // from its top-left corner.
-QList<PlacedText> textsOfPlots(CCGraphDlg &window)
+QList<PlacedText> textsOfPlots(GraphWindow &window)
 {
     QList<PlacedText> texts;
     const auto plots = window.Model().Redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)}, false);
@@ -243,7 +243,7 @@ void TestWindowTexts::mainWindowTextsFit()
 
     SettingsFixture settings;
     settings.writeUser(SettingsFixture::languageIni(language));
-    CLumetraDlg window;
+    MainWindow window;
     window.setVersionText(QStringLiteral("Ver 10.23"));
     window.setOpenProblem(QStringLiteral("/dev/ttyUSB0: Permission denied. Add your user to the serial-port group "
                                          "(sudo usermod -aG dialout $USER) and log in again, or install the udev "
@@ -273,7 +273,7 @@ void TestWindowTexts::parameterWindowTextsFit_data()
 void TestWindowTexts::parameterWindowTextsFit()
 {
     QFETCH(int, language);
-    CDataShowDlg dialog;
+    ParamWindow dialog;
     dialog.setLanguage(language);
     whileOpen(dialog, [&] {
         QCOMPARE(visibleControls(dialog).size(), 24 * 2 + 6 + 1);
@@ -295,7 +295,7 @@ void TestWindowTexts::graphWindowTextsFit()
 {
     QFETCH(int, displayCode);
     QTemporaryDir dir;
-    CCGraphDlg window;
+    GraphWindow window;
     if (displayCode >= 0)
         QVERIFY(window.LoadLog(1, writeLog(dir.path(), quint8(displayCode))));
     checkLabelsClear(window);
@@ -305,7 +305,7 @@ void TestWindowTexts::graphWindowTextsFit()
 
 void TestWindowTexts::aboutBoxTextsFit()
 {
-    CAboutDlg about;
+    AboutDialog about;
     QCOMPARE(visibleControls(about).size(), 4);
     checkLabelsClear(about);
     checkTexts(about, textsOfControls(about));

@@ -1,6 +1,6 @@
 #include "windows/main/WindowUpdateHost.h"
 
-#include "windows/main/CLumetraDlg.h"
+#include "windows/main/MainWindow.h"
 #include "core/common/FileFilter.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ QString suffixOf(const QString &pattern)
 }
 }
 
-WindowUpdateHost::WindowUpdateHost(CLumetraDlg *window)
+WindowUpdateHost::WindowUpdateHost(MainWindow *window)
     : m_window(window)
 {
 }

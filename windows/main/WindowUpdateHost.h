@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class CLumetraDlg;
+class MainWindow;
 
 // Answers an update's questions with the main window's dialogs. The update
 // runs on the link thread: each question is handed to the window's thread and
@@ -13,7 +13,7 @@ class CLumetraDlg;
 class WindowUpdateHost : public UpdateHost
 {
 public:
-    explicit WindowUpdateHost(CLumetraDlg *window);
+    explicit WindowUpdateHost(MainWindow *window);
 
     QString ChooseFile(const QString &filter, const QString &pattern) override;
     bool AskOkCancel(const QString &text, Icon icon) override;
@@ -26,5 +26,5 @@ private:
     template <typename Work>
     void onWindowThread(Work work);
 
-    QPointer<CLumetraDlg> m_window;
+    QPointer<MainWindow> m_window;
 };

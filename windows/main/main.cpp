@@ -1,4 +1,4 @@
-#include "windows/main/CLumetraApp.h"
+#include "windows/main/Application.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
     answerHelpAndVersion(argc, argv);
 
-    CLumetraApp app(argc, argv);
+    Application app(argc, argv);
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(app);

@@ -20,7 +20,7 @@ class QPushButton;
 // loaded from and written to parameter files. The main window keeps one for
 // its whole life and runs it modally again on each click, so the current file
 // and the block survive between openings while the lists start afresh.
-class CDataShowDlg : public QDialog
+class ParamWindow : public QDialog
 {
     Q_OBJECT
 
@@ -28,8 +28,8 @@ public:
     static constexpr int kWidth = 750;
     static constexpr int kHeight = 587;
 
-    explicit CDataShowDlg(QWidget *parent = nullptr);
-    ~CDataShowDlg() override;
+    explicit ParamWindow(QWidget *parent = nullptr);
+    ~ParamWindow() override;
 
     // The main window's language number: 0 Japanese, anything else English.
     // Read each time the window opens.

@@ -3,11 +3,11 @@
 #include <QDialog>
 
 // The about box: program name, version and maker, closed with OK.
-class CAboutDlg : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
 
     static QString caption();
 };

@@ -1,4 +1,4 @@
-#include "windows/graph/CCGraphDlg.h"
+#include "windows/graph/GraphWindow.h"
 
 #include "core/common/FileFilter.h"
 #include "windows/graph/GraphButton.h"
@@ -46,7 +46,7 @@ QLabel *colourKey(const QString &name, const QColor &colour, const QRect &place,
 }
 }
 
-CCGraphDlg::CCGraphDlg(QWidget *parent)
+GraphWindow::GraphWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Graph"));
@@ -61,9 +61,9 @@ CCGraphDlg::CCGraphDlg(QWidget *parent)
     CreateChannelChoices();
 }
 
-CCGraphDlg::~CCGraphDlg() = default;
+GraphWindow::~GraphWindow() = default;
 
-void CCGraphDlg::CreatePlotBoxes()
+void GraphWindow::CreatePlotBoxes()
 {
     // The group boxes only mark where the plots go; they are never shown.
     for (int plot = 1; plot <= 2; ++plot) {
@@ -75,7 +75,7 @@ void CCGraphDlg::CreatePlotBoxes()
     }
 }
 
-void CCGraphDlg::CreateButtons()
+void GraphWindow::CreateButtons()
 {
     const auto button = [this](int id, const QString &caption, const QRect &place) {
         auto *b = new GraphButton(caption, this);
@@ -97,12 +97,12 @@ void CCGraphDlg::CreateButtons()
     connect(button(1056, QStringLiteral("OPEN"), QRect(316, 415, 56, 18)), &QAbstractButton::clicked, this,
             [this] { OnOpen(2); });
     connect(button(1057, QStringLiteral("Compare"), QRect(386, 415, 56, 18)), &QAbstractButton::clicked, this,
-            &CCGraphDlg::OnCompare);
+            &GraphWindow::OnCompare);
     connect(button(1054, QStringLiteral("Next"), QRect(551, 389, 56, 18)), &QAbstractButton::clicked, this,
-            &CCGraphDlg::OnNext);
+            &GraphWindow::OnNext);
 }
 
-void CCGraphDlg::CreateFileRows()
+void GraphWindow::CreateFileRows()
 {
     colourKey(QStringLiteral("1058"), QColor(255, 0, 0), QRect(30, 390, 20, 20), this);
     colourKey(QStringLiteral("1059"), QColor(0, 0, 255), QRect(30, 415, 20, 20), this);
@@ -115,7 +115,7 @@ void CCGraphDlg::CreateFileRows()
     }
 }
 
-void CCGraphDlg::CreateGridBox()
+void GraphWindow::CreateGridBox()
 {
     m_gridBox = new QCheckBox(this);
     m_gridBox->setObjectName(QStringLiteral("1060"));
@@ -132,7 +132,7 @@ void CCGraphDlg::CreateGridBox()
     label->setGeometry(400, 390, 30, 13);
 }
 
-void CCGraphDlg::CreateChannelChoices()
+void GraphWindow::CreateChannelChoices()
 {
     for (int plot = 1; plot <= 2; ++plot) {
         auto *choice = new QComboBox(this);
@@ -148,12 +148,12 @@ void CCGraphDlg::CreateChannelChoices()
     }
 }
 
-int CCGraphDlg::DoModal()
+int GraphWindow::DoModal()
 {
     return exec();
 }
 
-bool CCGraphDlg::LoadLog(int log, const QString &path)
+bool GraphWindow::LoadLog(int log, const QString &path)
 {
     m_pathEdits[log == 2 ? 1 : 0]->setText(QDir::toNativeSeparators(path));
     const bool loaded = m_model.LoadLog(log, path) == LogSlot::Loaded;
@@ -164,7 +164,7 @@ bool CCGraphDlg::LoadLog(int log, const QString &path)
     return loaded;
 }
 
-void CCGraphDlg::done(int result)
+void GraphWindow::done(int result)
 {
     m_model.CloseLogs();
     for (QLineEdit *edit : m_pathEdits)
@@ -172,7 +172,7 @@ void CCGraphDlg::done(int result)
     QDialog::done(result);
 }
 
-void CCGraphDlg::paintEvent(QPaintEvent *)
+void GraphWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const std::array<PlotGeometry::Area, 2> areas{GraphLayout::areaOf(m_plotBoxes[0]->geometry()),
@@ -180,13 +180,13 @@ void CCGraphDlg::paintEvent(QPaintEvent *)
     GraphPainter::PaintPlots(painter, m_model.Redraw(areas, m_gridBox->isChecked()));
 }
 
-void CCGraphDlg::dragEnterEvent(QDragEnterEvent *event)
+void GraphWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!m_model.PlanDrop(localPaths(event->mimeData())).isEmpty())
         event->acceptProposedAction();
 }
 
-void CCGraphDlg::dropEvent(QDropEvent *event)
+void GraphWindow::dropEvent(QDropEvent *event)
 {
     const auto plan = m_model.PlanDrop(localPaths(event->mimeData()));
     if (plan.isEmpty())
@@ -196,7 +196,7 @@ void CCGraphDlg::dropEvent(QDropEvent *event)
         LoadLog(log, path);
 }
 
-QString CCGraphDlg::ChooseLogFile()
+QString GraphWindow::ChooseLogFile()
 {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -209,13 +209,13 @@ QString CCGraphDlg::ChooseLogFile()
     return dialog.selectedFiles().constFirst();
 }
 
-void CCGraphDlg::ShowMessage(const QString &text, QMessageBox::Icon icon)
+void GraphWindow::ShowMessage(const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
     box.exec();
 }
 
-void CCGraphDlg::OnChannelButton(int row)
+void GraphWindow::OnChannelButton(int row)
 {
     m_model.SetUpChannel(row);
     // Every redraw sets each plot's own channel up again, so the set-up
@@ -224,20 +224,20 @@ void CCGraphDlg::OnChannelButton(int row)
         update();
 }
 
-void CCGraphDlg::OnNext()
+void GraphWindow::OnNext()
 {
     m_model.Next();
     update();
 }
 
-void CCGraphDlg::OnOpen(int log)
+void GraphWindow::OnOpen(int log)
 {
     const QString path = ChooseLogFile();
     if (!path.isEmpty())
         LoadLog(log, path);
 }
 
-void CCGraphDlg::OnCompare()
+void GraphWindow::OnCompare()
 {
     const GraphModel::CompareResult result = m_model.Compare();
     if (result != GraphModel::Compared) {
@@ -247,7 +247,7 @@ void CCGraphDlg::OnCompare()
     update();
 }
 
-void CCGraphDlg::OnPlotChannelChosen(int plot, int index)
+void GraphWindow::OnPlotChannelChosen(int plot, int index)
 {
     m_model.SetPlotChannel(plot, m_channelChoices[plot - 1]->itemData(index).toInt());
     update();

@@ -5,11 +5,11 @@
 #include <QApplication>
 
 // The application object: runs the main window and ends with it.
-class CLumetraApp : public QApplication
+class Application : public QApplication
 {
     Q_OBJECT
 public:
-    CLumetraApp(int &argc, char **argv);
+    Application(int &argc, char **argv);
 
     void setStartOptions(const StartOptions &options) { m_options = options; }
 

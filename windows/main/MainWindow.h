@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/graph/CCGraphDlg.h"
-#include "windows/params/CDataShowDlg.h"
+#include "windows/graph/GraphWindow.h"
+#include "windows/params/ParamWindow.h"
 
 #include <QDialog>
 #include <memory>
@@ -21,12 +21,12 @@ class QPainter;
 // version, status and hint texts, and the buttons. It owns no connection:
 // the link thread tells it the states and texts through its slots, and it
 // hands the user's choices to the link thread.
-class CLumetraDlg : public QDialog
+class MainWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CLumetraDlg(QWidget *parent = nullptr);
-    ~CLumetraDlg() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Sets the skin images and the texts of one language.
     void ApplyLanguage(bool japanese);
@@ -40,8 +40,8 @@ public:
     // The graph window with up to two logs loaded.
     void OpenGraphWindow(const QStringList &logs);
 
-    CDataShowDlg m_paramDlg{this};
-    CCGraphDlg m_graphDlg{this};
+    ParamWindow m_paramWindow{this};
+    GraphWindow m_graphWindow{this};
 
     int m_language = 0;
     int m_deviceKind = 0;

@@ -1,4 +1,4 @@
-#include "windows/params/CDataShowDlg.h"
+#include "windows/params/ParamWindow.h"
 
 #include "core/params/DialogUnits.h"
 #include "windows/params/ParamBackground.h"
@@ -111,7 +111,7 @@ const Texts kEnglish = {"ESC Parameter", "Select File", "Read", "Overwrite", "Sa
 
 } // namespace
 
-CDataShowDlg::CDataShowDlg(QWidget *parent)
+ParamWindow::ParamWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Parameter View"));
@@ -120,24 +120,24 @@ CDataShowDlg::CDataShowDlg(QWidget *parent)
     SetTabOrder();
 }
 
-CDataShowDlg::~CDataShowDlg() = default;
+ParamWindow::~ParamWindow() = default;
 
-void CDataShowDlg::setLanguage(int language)
+void ParamWindow::setLanguage(int language)
 {
     m_language = language;
 }
 
-void CDataShowDlg::setCurrentFile(const QString &path)
+void ParamWindow::setCurrentFile(const QString &path)
 {
     m_filePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
 }
 
-QString CDataShowDlg::currentFile() const
+QString ParamWindow::currentFile() const
 {
     return m_filePath;
 }
 
-int CDataShowDlg::DoModal()
+int ParamWindow::DoModal()
 {
     OnInitDialog();
     const int result = exec();
@@ -145,7 +145,7 @@ int CDataShowDlg::DoModal()
     return result;
 }
 
-void CDataShowDlg::OnInitDialog()
+void ParamWindow::OnInitDialog()
 {
     setFixedSize(kWidth, kHeight);
     CentreOnOwner();
@@ -156,12 +156,12 @@ void CDataShowDlg::OnInitDialog()
     m_lists[kOperationMode]->setFocus();
 }
 
-void CDataShowDlg::OnDestroy()
+void ParamWindow::OnDestroy()
 {
     m_background.reset();
 }
 
-void CDataShowDlg::CreateControls()
+void ParamWindow::CreateControls()
 {
     for (int param = 0; param < kParamCount; ++param) {
         const Placement &place = kPlacements[param];
@@ -195,17 +195,17 @@ void CDataShowDlg::CreateControls()
     m_overwriteButton = CreateButton(kOverwrite, QRect(324, 262, 40, 14));
     m_saveButton = CreateButton(kSave, QRect(367, 262, 40, 14));
 
-    connect(m_printButton, &QPushButton::clicked, this, &CDataShowDlg::OnPrint);
-    connect(m_selectButton, &QPushButton::clicked, this, &CDataShowDlg::OnOpenFile);
-    connect(m_readButton, &QPushButton::clicked, this, &CDataShowDlg::OnRead);
-    connect(m_overwriteButton, &QPushButton::clicked, this, &CDataShowDlg::OnOverwrite);
-    connect(m_saveButton, &QPushButton::clicked, this, &CDataShowDlg::OnSave);
+    connect(m_printButton, &QPushButton::clicked, this, &ParamWindow::OnPrint);
+    connect(m_selectButton, &QPushButton::clicked, this, &ParamWindow::OnOpenFile);
+    connect(m_readButton, &QPushButton::clicked, this, &ParamWindow::OnRead);
+    connect(m_overwriteButton, &QPushButton::clicked, this, &ParamWindow::OnOverwrite);
+    connect(m_saveButton, &QPushButton::clicked, this, &ParamWindow::OnSave);
 }
 
 // The places were laid out for a narrower face; a label keeps its place's
 // corner and height and may use the room up to its list, so that only a text
 // that would run into the list is set smaller.
-QRect CDataShowDlg::LabelPlace(const QRect &label, const QPoint &list)
+QRect ParamWindow::LabelPlace(const QRect &label, const QPoint &list)
 {
     QRect place = dialogRect(label);
     place.setRight(DialogUnits::toPixelsX(list.x()) - kLabelGap - 1);
@@ -213,7 +213,7 @@ QRect CDataShowDlg::LabelPlace(const QRect &label, const QPoint &list)
 }
 
 // No button is a default one: Return in a list must not start a command.
-QPushButton *CDataShowDlg::CreateButton(int control, const QRect &place)
+QPushButton *ParamWindow::CreateButton(int control, const QRect &place)
 {
     auto *button = new QPushButton(this);
     button->setObjectName(controlName(control));
@@ -223,7 +223,7 @@ QPushButton *CDataShowDlg::CreateButton(int control, const QRect &place)
 }
 
 // Down the left column, then the right one, then the buttons.
-void CDataShowDlg::SetTabOrder()
+void ParamWindow::SetTabOrder()
 {
     QList<QWidget *> order(m_lists.cbegin(), m_lists.cend());
     std::stable_sort(order.begin(), order.end(), [](const QWidget *a, const QWidget *b) {
@@ -234,7 +234,7 @@ void CDataShowDlg::SetTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void CDataShowDlg::CentreOnOwner()
+void ParamWindow::CentreOnOwner()
 {
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner)
@@ -242,7 +242,7 @@ void CDataShowDlg::CentreOnOwner()
     move(owner->frameGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
 }
 
-void CDataShowDlg::SetTexts()
+void ParamWindow::SetTexts()
 {
     m_background = std::make_unique<QPixmap>(ParamBackground::render());
     const Texts &texts = m_language == 0 ? kJapanese : kEnglish;
@@ -256,7 +256,7 @@ void CDataShowDlg::SetTexts()
 
 // Static texts and the disabled file box are white and let the background
 // picture show through.
-void CDataShowDlg::OnCtlColor(QWidget *control)
+void ParamWindow::OnCtlColor(QWidget *control)
 {
     QPalette palette = control->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -271,7 +271,7 @@ void CDataShowDlg::OnCtlColor(QWidget *control)
 
 // The background picture, unscaled from the top-left corner; nothing else
 // paints the window's background.
-void CDataShowDlg::paintEvent(QPaintEvent *)
+void ParamWindow::paintEvent(QPaintEvent *)
 {
     if (!m_background)
         return;
@@ -279,7 +279,7 @@ void CDataShowDlg::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, *m_background);
 }
 
-void CDataShowDlg::FillChoiceLists()
+void ParamWindow::FillChoiceLists()
 {
     for (int param = 0; param < kParamCount; ++param) {
         QComboBox *list = m_lists[static_cast<size_t>(param)];
@@ -291,7 +291,7 @@ void CDataShowDlg::FillChoiceLists()
     }
 }
 
-ParamChoices CDataShowDlg::CurrentChoices() const
+ParamChoices ParamWindow::CurrentChoices() const
 {
     ParamChoices choices;
     for (int param = 0; param < kParamCount; ++param)
@@ -299,12 +299,12 @@ ParamChoices CDataShowDlg::CurrentChoices() const
     return choices;
 }
 
-void CDataShowDlg::CollectBlock()
+void ParamWindow::CollectBlock()
 {
     m_block = CurrentChoices().collect();
 }
 
-void CDataShowDlg::ApplyBlock(const ParamBlock &block)
+void ParamWindow::ApplyBlock(const ParamBlock &block)
 {
     ParamChoices choices = CurrentChoices();
     choices.apply(block);
@@ -312,7 +312,7 @@ void CDataShowDlg::ApplyBlock(const ParamBlock &block)
         m_lists[static_cast<size_t>(param)]->setCurrentIndex(choices.selected(param));
 }
 
-void CDataShowDlg::OnOpenFile()
+void ParamWindow::OnOpenFile()
 {
     const QString path = chooseFileToSelect();
     if (path.isEmpty())
@@ -322,7 +322,7 @@ void CDataShowDlg::OnOpenFile()
     update();
 }
 
-void CDataShowDlg::OnSave()
+void ParamWindow::OnSave()
 {
     CollectBlock();
     const QString path = chooseFileToSave();
@@ -339,7 +339,7 @@ void CDataShowDlg::OnSave()
         showError(result.message(m_filePath));
 }
 
-void CDataShowDlg::OnRead()
+void ParamWindow::OnRead()
 {
     ParamBlock block{};
     const ParamFile::Result result = ParamFile::read(m_filePath, block);
@@ -351,7 +351,7 @@ void CDataShowDlg::OnRead()
     update();
 }
 
-void CDataShowDlg::OnOverwrite()
+void ParamWindow::OnOverwrite()
 {
     CollectBlock();
     const ParamFile::Result result = ParamFile::overwrite(m_filePath, m_block);
@@ -359,7 +359,7 @@ void CDataShowDlg::OnOverwrite()
         showError(result.message(m_filePath));
 }
 
-void CDataShowDlg::OnPrint()
+void ParamWindow::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
     // Named before the dialog shows, so printing to a file suggests the name.
@@ -369,7 +369,7 @@ void CDataShowDlg::OnPrint()
     PrintImage(printer);
 }
 
-void CDataShowDlg::PrintImage(QPrinter &printer)
+void ParamWindow::PrintImage(QPrinter &printer)
 {
     printer.setDocName(QString::fromLatin1(kJobName));
     const QPixmap picture = grab();
@@ -382,7 +382,7 @@ void CDataShowDlg::PrintImage(QPrinter &printer)
     painter.end();
 }
 
-QString CDataShowDlg::chooseFileToSelect()
+QString ParamWindow::chooseFileToSelect()
 {
     const auto dialog = ParamFileDialogs::forSelect(this);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -390,7 +390,7 @@ QString CDataShowDlg::chooseFileToSelect()
     return dialog->selectedFiles().constFirst();
 }
 
-QString CDataShowDlg::chooseFileToSave()
+QString ParamWindow::chooseFileToSave()
 {
     const auto dialog = ParamFileDialogs::forSave(this);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -400,7 +400,7 @@ QString CDataShowDlg::chooseFileToSave()
 
 // Printing to a PDF file stays available: on a desktop without printers it is
 // the only way to get the picture on paper.
-bool CDataShowDlg::choosePrinter(QPrinter &printer)
+bool ParamWindow::choosePrinter(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -410,7 +410,7 @@ bool CDataShowDlg::choosePrinter(QPrinter &printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void CDataShowDlg::showError(const QString &text)
+void ParamWindow::showError(const QString &text)
 {
     QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), text);
 }

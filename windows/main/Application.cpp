@@ -1,6 +1,6 @@
-#include "windows/main/CLumetraApp.h"
+#include "windows/main/Application.h"
 
-#include "windows/main/CLumetraDlg.h"
+#include "windows/main/MainWindow.h"
 #include "core/link/LinkThread.h"
 #include "render/SkinPainter.h"
 #include "render/WindowFonts.h"
@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QTimer>
 
-CLumetraApp::CLumetraApp(int &argc, char **argv)
+Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setWindowIcon(QIcon(QPixmap::fromImage(SkinPainter::icon())));
@@ -18,11 +18,11 @@ CLumetraApp::CLumetraApp(int &argc, char **argv)
     setDesktopFileName(QStringLiteral("lumetra"));
 }
 
-bool CLumetraApp::InitInstance()
+bool Application::InitInstance()
 {
     LinkThread link;
     link.setPortOverride(m_options.port);
-    CLumetraDlg dlg;
+    MainWindow dlg;
     dlg.AttachLink(&link);
     link.startMonitor();
     if (m_options.openParams)

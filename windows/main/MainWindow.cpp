@@ -1,7 +1,7 @@
-#include "windows/main/CLumetraDlg.h"
+#include "windows/main/MainWindow.h"
 
 #include "windows/main/BitmapButton.h"
-#include "windows/main/CAboutDlg.h"
+#include "windows/main/AboutDialog.h"
 #include "windows/main/DialogUnits.h"
 #include "core/app/LanguageSetting.h"
 #include "core/link/LinkDisplay.h"
@@ -89,7 +89,7 @@ void drawSunkenEdge(QPainter &p, const QRect &r)
 }
 }
 
-CLumetraDlg::CLumetraDlg(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QDialog(parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -104,9 +104,9 @@ CLumetraDlg::CLumetraDlg(QWidget *parent)
     OnInitDialog();
 }
 
-CLumetraDlg::~CLumetraDlg() = default;
+MainWindow::~MainWindow() = default;
 
-void CLumetraDlg::createControls()
+void MainWindow::createControls()
 {
     createKindButtons();
     createTexts();
@@ -114,21 +114,21 @@ void CLumetraDlg::createControls()
     createBitmapButtons();
 }
 
-void CLumetraDlg::createKindButtons()
+void MainWindow::createKindButtons()
 {
     struct KindButton
     {
         int id;
         const char *caption;
         QRect templateUnits;
-        void (CLumetraDlg::*handler)();
+        void (MainWindow::*handler)();
     };
     const KindButton buttons[] = {
-        {kKind1, "VEX1", {21, 29, 34, 10}, &CLumetraDlg::OnKind1},
-        {kKind2, "", {}, &CLumetraDlg::OnKind2},
-        {kKind3, "SOLTRAX", {85, 89, 48, 10}, &CLumetraDlg::OnKind3},
-        {kKind4, "MIRDA", {85, 103, 34, 10}, &CLumetraDlg::OnKind4},
-        {kKind5, "", {}, &CLumetraDlg::OnKind5},
+        {kKind1, "VEX1", {21, 29, 34, 10}, &MainWindow::OnKind1},
+        {kKind2, "", {}, &MainWindow::OnKind2},
+        {kKind3, "SOLTRAX", {85, 89, 48, 10}, &MainWindow::OnKind3},
+        {kKind4, "MIRDA", {85, 103, 34, 10}, &MainWindow::OnKind4},
+        {kKind5, "", {}, &MainWindow::OnKind5},
     };
     auto *group = new QButtonGroup(this);
     for (const KindButton &kind : buttons) {
@@ -143,7 +143,7 @@ void CLumetraDlg::createKindButtons()
     }
 }
 
-void CLumetraDlg::createTexts()
+void MainWindow::createTexts()
 {
     auto makeText = [this](int id, Qt::Alignment alignment) {
         auto *label = new FittedLabel(this);
@@ -165,7 +165,7 @@ void CLumetraDlg::createTexts()
     m_openProblem->setFont(small);
 }
 
-void CLumetraDlg::createHiddenControls()
+void MainWindow::createHiddenControls()
 {
     auto *sentBytes = new QLineEdit(this);
     sentBytes->setObjectName(QString::number(kSentBytes));
@@ -185,23 +185,23 @@ void CLumetraDlg::createHiddenControls()
     }
 }
 
-void CLumetraDlg::createBitmapButtons()
+void MainWindow::createBitmapButtons()
 {
-    auto makeButton = [this](int id, void (CLumetraDlg::*handler)()) {
+    auto makeButton = [this](int id, void (MainWindow::*handler)()) {
         auto *button = new BitmapButton(this);
         button->setObjectName(QString::number(id));
         connect(button, &BitmapButton::clicked, this, handler);
         return button;
     };
-    m_btnUpdate = makeButton(kUpdate, &CLumetraDlg::OnUpdate);
-    m_btnParam = makeButton(kParam, &CLumetraDlg::OnParamButton);
-    m_btnGraph = makeButton(kGraph, &CLumetraDlg::OnGraphButton);
-    m_btnAbout = makeButton(kAbout, &CLumetraDlg::OnAboutButton);
-    m_btnClose = makeButton(kClose, &CLumetraDlg::OnCloseButton);
-    m_btnMinimise = makeButton(kMinimise, &CLumetraDlg::OnMinimiseButton);
+    m_btnUpdate = makeButton(kUpdate, &MainWindow::OnUpdate);
+    m_btnParam = makeButton(kParam, &MainWindow::OnParamButton);
+    m_btnGraph = makeButton(kGraph, &MainWindow::OnGraphButton);
+    m_btnAbout = makeButton(kAbout, &MainWindow::OnAboutButton);
+    m_btnClose = makeButton(kClose, &MainWindow::OnCloseButton);
+    m_btnMinimise = makeButton(kMinimise, &MainWindow::OnMinimiseButton);
 }
 
-void CLumetraDlg::OnInitDialog()
+void MainWindow::OnInitDialog()
 {
     setWindowIcon(m_hIcon);
     m_language = LanguageSetting::read();
@@ -219,13 +219,13 @@ void CLumetraDlg::OnInitDialog()
     m_btnGraph->hide();
 }
 
-void CLumetraDlg::moveControls()
+void MainWindow::moveControls()
 {
     for (const Place &place : kPlaces)
         control(place.control)->setGeometry(place.rect);
 }
 
-void CLumetraDlg::ApplyLanguage(bool japanese)
+void MainWindow::ApplyLanguage(bool japanese)
 {
     const MainTexts texts = MainTexts::forLanguage(japanese);
     const qreal scale = devicePixelRatioF();
@@ -260,12 +260,12 @@ void CLumetraDlg::ApplyLanguage(bool japanese)
     setFont(WindowFonts::font(12, QFont::Normal, japanese));
 }
 
-QWidget *CLumetraDlg::control(int id) const
+QWidget *MainWindow::control(int id) const
 {
     return findChild<QWidget *>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
 
-void CLumetraDlg::setControlText(int id, const QString &text)
+void MainWindow::setControlText(int id, const QString &text)
 {
     QWidget *widget = control(id);
     if (auto *box = qobject_cast<QGroupBox *>(widget))
@@ -276,7 +276,7 @@ void CLumetraDlg::setControlText(int id, const QString &text)
         button->setText(text);
 }
 
-void CLumetraDlg::setConnectionStates(int adaptorState, int deviceState)
+void MainWindow::setConnectionStates(int adaptorState, int deviceState)
 {
     m_adaptorState = adaptorState;
     m_deviceState = deviceState;
@@ -284,27 +284,27 @@ void CLumetraDlg::setConnectionStates(int adaptorState, int deviceState)
     update(m_lampBoth.adjusted(-kEdgeWidth, -kEdgeWidth, kEdgeWidth, kEdgeWidth));
 }
 
-void CLumetraDlg::setVersionText(const QString &text)
+void MainWindow::setVersionText(const QString &text)
 {
     m_version->setText(text);
 }
 
-void CLumetraDlg::setStatusText(const QString &text)
+void MainWindow::setStatusText(const QString &text)
 {
     m_status->setText(text);
 }
 
-void CLumetraDlg::setSentBytesText(const QString &text)
+void MainWindow::setSentBytesText(const QString &text)
 {
     setControlText(kSentBytes, text);
 }
 
-void CLumetraDlg::setOpenProblem(const QString &text)
+void MainWindow::setOpenProblem(const QString &text)
 {
     m_openProblem->setText(text);
 }
 
-void CLumetraDlg::showMessage(const QString &text)
+void MainWindow::showMessage(const QString &text)
 {
     // Not modal for the link: the monitor goes on ticking while it is open.
     auto *box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
@@ -312,19 +312,19 @@ void CLumetraDlg::showMessage(const QString &text)
     box->open();
 }
 
-void CLumetraDlg::AttachLink(LinkThread *link)
+void MainWindow::AttachLink(LinkThread *link)
 {
     m_link = link;
     LinkWorker *worker = link->worker();
-    connect(worker, &LinkWorker::connectionChanged, this, &CLumetraDlg::setConnectionStates);
-    connect(worker, &LinkWorker::versionChanged, this, &CLumetraDlg::setVersionText);
-    connect(worker, &LinkWorker::messageRequested, this, &CLumetraDlg::showMessage);
-    connect(worker, &LinkWorker::openProblemChanged, this, &CLumetraDlg::setOpenProblem);
+    connect(worker, &LinkWorker::connectionChanged, this, &MainWindow::setConnectionStates);
+    connect(worker, &LinkWorker::versionChanged, this, &MainWindow::setVersionText);
+    connect(worker, &LinkWorker::messageRequested, this, &MainWindow::showMessage);
+    connect(worker, &LinkWorker::openProblemChanged, this, &MainWindow::setOpenProblem);
     m_updateHost = std::make_unique<WindowUpdateHost>(this);
     link->setUpdateHost(m_updateHost.get(), UpdateTexts{m_textFinished, m_textSuccess, m_textTransferring});
 }
 
-void CLumetraDlg::done(int result)
+void MainWindow::done(int result)
 {
     if (m_link && m_link->isUpdateRunning()) {
         QMessageBox::information(this, QCoreApplication::applicationName(),
@@ -334,7 +334,7 @@ void CLumetraDlg::done(int result)
     QDialog::done(result);
 }
 
-void CLumetraDlg::paintEvent(QPaintEvent *)
+void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_background);
@@ -343,7 +343,7 @@ void CLumetraDlg::paintEvent(QPaintEvent *)
     showHint();
 }
 
-void CLumetraDlg::paintLamp(QPainter &painter, const QRect &lamp, int state) const
+void MainWindow::paintLamp(QPainter &painter, const QRect &lamp, int state) const
 {
     painter.setPen(Qt::black);
     painter.setBrush(LinkDisplay::isConnected(state) ? kLampOn : kLampOff);
@@ -351,7 +351,7 @@ void CLumetraDlg::paintLamp(QPainter &painter, const QRect &lamp, int state) con
     drawSunkenEdge(painter, lamp.adjusted(-kEdgeWidth, -kEdgeWidth, kEdgeWidth, kEdgeWidth));
 }
 
-void CLumetraDlg::showHint()
+void MainWindow::showHint()
 {
     QString hint;
     switch (LinkDisplay::hintFor(m_adaptorState, m_deviceState)) {
@@ -369,7 +369,7 @@ void CLumetraDlg::showHint()
         m_hint->setText(hint);
 }
 
-void CLumetraDlg::chooseKind(int kind)
+void MainWindow::chooseKind(int kind)
 {
     // The port belongs to a running update until it ends.
     if (m_link && !m_link->chooseKind(kind)) {
@@ -379,7 +379,7 @@ void CLumetraDlg::chooseKind(int kind)
     m_deviceKind = kind;
 }
 
-void CLumetraDlg::checkKindButton(int kind)
+void MainWindow::checkKindButton(int kind)
 {
     auto *group = findChild<QButtonGroup *>();
     if (kind == 0) {
@@ -392,65 +392,65 @@ void CLumetraDlg::checkKindButton(int kind)
     }
 }
 
-void CLumetraDlg::OnKind1() { chooseKind(1); }
-void CLumetraDlg::OnKind2() { chooseKind(2); }
-void CLumetraDlg::OnKind3() { chooseKind(3); }
-void CLumetraDlg::OnKind4() { chooseKind(4); }
-void CLumetraDlg::OnKind5() { chooseKind(5); }
+void MainWindow::OnKind1() { chooseKind(1); }
+void MainWindow::OnKind2() { chooseKind(2); }
+void MainWindow::OnKind3() { chooseKind(3); }
+void MainWindow::OnKind4() { chooseKind(4); }
+void MainWindow::OnKind5() { chooseKind(5); }
 
-void CLumetraDlg::OnUpdate()
+void MainWindow::OnUpdate()
 {
     // A second click while an update runs is ignored: the running one owns the port.
     if (m_link)
         m_link->startUpdate();
 }
 
-void CLumetraDlg::OnParamButton()
+void MainWindow::OnParamButton()
 {
-    m_paramDlg.setLanguage(m_language);
-    m_paramDlg.DoModal();
+    m_paramWindow.setLanguage(m_language);
+    m_paramWindow.DoModal();
 }
 
-void CLumetraDlg::OpenParamWindow(const QString &file)
+void MainWindow::OpenParamWindow(const QString &file)
 {
     if (!file.isEmpty()) {
-        m_paramDlg.setCurrentFile(file);
-        QTimer::singleShot(0, &m_paramDlg, &CDataShowDlg::OnRead);
+        m_paramWindow.setCurrentFile(file);
+        QTimer::singleShot(0, &m_paramWindow, &ParamWindow::OnRead);
     }
     OnParamButton();
 }
 
-void CLumetraDlg::OnGraphButton()
+void MainWindow::OnGraphButton()
 {
-    m_graphDlg.DoModal();
+    m_graphWindow.DoModal();
 }
 
-void CLumetraDlg::OpenGraphWindow(const QStringList &logs)
+void MainWindow::OpenGraphWindow(const QStringList &logs)
 {
     for (int slot = 1; slot <= 2 && slot <= logs.size(); ++slot)
-        m_graphDlg.LoadLog(slot, logs[slot - 1]);
+        m_graphWindow.LoadLog(slot, logs[slot - 1]);
     OnGraphButton();
 }
 
-void CLumetraDlg::OnAboutButton()
+void MainWindow::OnAboutButton()
 {
-    CAboutDlg about(this);
+    AboutDialog about(this);
     about.exec();
 }
 
-void CLumetraDlg::OnCloseButton()
+void MainWindow::OnCloseButton()
 {
     close();
 }
 
-void CLumetraDlg::OnMinimiseButton()
+void MainWindow::OnMinimiseButton()
 {
     showMinimized();
 }
 
 // A press on the body, not on a control, drags the window: the window
 // manager moves it where it can, else the window follows the mouse itself.
-void CLumetraDlg::mousePressEvent(QMouseEvent *event)
+void MainWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         QDialog::mousePressEvent(event);
@@ -462,7 +462,7 @@ void CLumetraDlg::mousePressEvent(QMouseEvent *event)
     m_dragOffset = event->globalPosition().toPoint() - pos();
 }
 
-void CLumetraDlg::mouseMoveEvent(QMouseEvent *event)
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_dragging)
         move(event->globalPosition().toPoint() - m_dragOffset);
@@ -470,16 +470,16 @@ void CLumetraDlg::mouseMoveEvent(QMouseEvent *event)
         QDialog::mouseMoveEvent(event);
 }
 
-void CLumetraDlg::mouseReleaseEvent(QMouseEvent *event)
+void MainWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_dragging = false;
     QDialog::mouseReleaseEvent(event);
 }
 
-void CLumetraDlg::contextMenuEvent(QContextMenuEvent *event)
+void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(MainTexts::aboutMenuText(), this, &CLumetraDlg::OnAboutButton);
+    menu.addAction(MainTexts::aboutMenuText(), this, &MainWindow::OnAboutButton);
     menu.exec(event->globalPos());
 }

@@ -16,12 +16,12 @@ class QLineEdit;
 // other once Compare finds that they were recorded alike. Its object lives as
 // long as its owner and keeps its settings between showings; every closing
 // closes both logs.
-class CCGraphDlg : public QDialog
+class GraphWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CCGraphDlg(QWidget *parent = nullptr);
-    ~CCGraphDlg() override;
+    explicit GraphWindow(QWidget *parent = nullptr);
+    ~GraphWindow() override;
 
     // Shows the window modally until the user closes it.
     int DoModal();

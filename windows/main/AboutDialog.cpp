@@ -1,4 +1,4 @@
-#include "windows/main/CAboutDlg.h"
+#include "windows/main/AboutDialog.h"
 
 #include "windows/main/DialogUnits.h"
 #include "render/SkinPainter.h"
@@ -18,12 +18,12 @@ QFont templateFont()
 }
 }
 
-QString CAboutDlg::caption()
+QString AboutDialog::caption()
 {
     return QStringLiteral("About MERINDOR ");
 }
 
-CAboutDlg::CAboutDlg(QWidget *parent)
+AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(caption());
