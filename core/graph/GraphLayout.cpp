@@ -1,19 +1,19 @@
 #include "core/graph/GraphLayout.h"
 
-QRect GraphLayout::toPixels(const QRect &dialogUnits)
-{
-    return QRect(dialogUnits.x() * kBaseUnitX / 4, dialogUnits.y() * kBaseUnitY / 8,
-                 dialogUnits.width() * kBaseUnitX / 4, dialogUnits.height() * kBaseUnitY / 8);
+#include "core/common/DialogUnits.h"
+
+namespace {
+constexpr DialogUnits kUnits(6, 13, DialogUnits::Rounding::TruncateEach);
 }
 
 QSize GraphLayout::clientSize()
 {
-    return toPixels(QRect(0, 0, 679, 316)).size();
+    return kUnits.toPixels(QSize(679, 316));
 }
 
 QRect GraphLayout::plotBox(int plot)
 {
-    return toPixels(plot == 2 ? QRect(357, 42, 297, 141) : QRect(26, 42, 297, 141));
+    return kUnits.toPixels(plot == 2 ? QRect(357, 42, 297, 141) : QRect(26, 42, 297, 141));
 }
 
 PlotGeometry::Area GraphLayout::plotArea(int plot)

@@ -6,15 +6,11 @@
 #include <QSize>
 
 // Where the graph window's plots stand. The window was laid out in dialog
-// units of its 8-point dialog font; its pixel places follow from that font's
-// base units, 6 × 13 pixels, each value converted on its own and truncated.
+// units of its 8-point dialog font, whose base units are 6 × 13 pixels; each
+// value is converted on its own and truncated.
 class GraphLayout
 {
 public:
-    static constexpr int kBaseUnitX = 6;
-    static constexpr int kBaseUnitY = 13;
-
-    static QRect toPixels(const QRect &dialogUnits);
     static QSize clientSize();
     // The plot areas of the hidden group boxes 1020 (plot 1) and 1021 (plot 2).
     static QRect plotBox(int plot);

@@ -2,8 +2,8 @@
 
 #include "windows/main/BitmapButton.h"
 #include "windows/main/AboutDialog.h"
-#include "windows/main/DialogUnits.h"
 #include "core/app/LanguageSetting.h"
+#include "core/common/DialogUnits.h"
 #include "core/link/LinkDisplay.h"
 #include "core/link/LinkThread.h"
 #include "core/link/LinkWorker.h"
@@ -65,14 +65,10 @@ const QColor kEdgeLight(212, 208, 200);
 // lamp keeps its black outline.
 constexpr int kEdgeWidth = 2;
 
-// Places of the controls that never show, in units of the 8-point font the
-// window's template was laid out with.
-QRect templatePlace(const QRect &units)
-{
-    QFont font = QGuiApplication::font();
-    font.setPointSize(8);
-    return DialogUnits(font).toPixels(units);
-}
+// Places of the controls that never show, in units of the 8-point dialog
+// font the window's template was laid out with: 6 x 13 pixels, as in the
+// graph window.
+constexpr DialogUnits kTemplateUnits(6, 13, DialogUnits::Rounding::TruncateEach);
 
 void drawEdgeRing(QPainter &p, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
 {
@@ -137,7 +133,7 @@ void MainWindow::createKindButtons()
         group->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, kind.handler);
         if (!kind.templateUnits.isNull()) {
-            radio->setGeometry(templatePlace(kind.templateUnits));
+            radio->setGeometry(kTemplateUnits.toPixels(kind.templateUnits));
             radio->hide();
         }
     }
@@ -170,7 +166,7 @@ void MainWindow::createHiddenControls()
     auto *sentBytes = new QLineEdit(this);
     sentBytes->setObjectName(QString::number(kSentBytes));
     sentBytes->setReadOnly(true);
-    sentBytes->setGeometry(templatePlace(QRect(186, 146, 41, 12)));
+    sentBytes->setGeometry(kTemplateUnits.toPixels(QRect(186, 146, 41, 12)));
     sentBytes->hide();
 
     for (int id = kDeviceSelection; id <= kUpdateState; ++id) {

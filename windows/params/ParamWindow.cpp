@@ -1,6 +1,6 @@
 #include "windows/params/ParamWindow.h"
 
-#include "core/params/DialogUnits.h"
+#include "core/common/DialogUnits.h"
 #include "windows/params/ParamBackground.h"
 #include "core/params/ParamChoices.h"
 #include "core/params/ParamFile.h"
@@ -78,9 +78,14 @@ enum Control {
 
 const char *const kJobName = "printimage";
 
+// The 10-point dialog font the places were laid out with is 13 pixels high;
+// its base units are 7 x 16 pixels.
+constexpr int kFontPixels = 13;
+constexpr DialogUnits kUnits(7, 16, DialogUnits::Rounding::RoundCorners);
+
 QRect dialogRect(const QRect &units)
 {
-    return DialogUnits::toPixels(units.x(), units.y(), units.width(), units.height());
+    return kUnits.toPixels(units);
 }
 
 QString controlName(int control)
@@ -88,10 +93,6 @@ QString controlName(int control)
     return QString::number(control);
 }
 
-// The 10-point dialog font the places were laid out with is 13 pixels high.
-// The labels read the same in both languages, so the Latin face comes first
-// in both; the Japanese button texts take their glyphs from the Japanese face.
-constexpr int kFontPixels = 13;
 // A label that does not fit its place at the window's size is set smaller,
 // down to this size, before it is cut short.
 constexpr int kLeastLabelPixels = 10;
@@ -115,6 +116,9 @@ ParamWindow::ParamWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Parameter View"));
+    // The labels read the same in both languages, so the Latin face comes
+    // first in both; the Japanese button texts take their glyphs from the
+    // Japanese face.
     setFont(WindowFonts::font(kFontPixels));
     CreateControls();
     SetTabOrder();
@@ -208,7 +212,7 @@ void ParamWindow::CreateControls()
 QRect ParamWindow::LabelPlace(const QRect &label, const QPoint &list)
 {
     QRect place = dialogRect(label);
-    place.setRight(DialogUnits::toPixelsX(list.x()) - kLabelGap - 1);
+    place.setRight(kUnits.toPixelsX(list.x()) - kLabelGap - 1);
     return place;
 }
 
