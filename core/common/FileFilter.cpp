@@ -1,5 +1,7 @@
 #include "core/common/FileFilter.h"
 
+#include <QFileInfo>
+
 QStringList FileFilter::toQtFilters(const QString &filter)
 {
     QStringList result;
@@ -20,4 +22,20 @@ QStringList FileFilter::toQtFilters(const QString &filter)
 bool FileFilter::isPattern(const QString &fileName)
 {
     return fileName.contains(QLatin1Char('*')) || fileName.contains(QLatin1Char('?'));
+}
+
+QString FileFilter::suffixOf(const QString &pattern)
+{
+    const QString suffix = pattern.section(QLatin1Char('.'), -1);
+    return suffix == QLatin1String("*") ? QString() : suffix;
+}
+
+QString FileFilter::refusedSaveName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!isPattern(name))
+        return QString();
+    return QStringLiteral("\"%1\" is not a file name: * and ? stand for any characters.\n"
+                          "Type the name of the file to save.")
+        .arg(name);
 }

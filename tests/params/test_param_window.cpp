@@ -1,6 +1,5 @@
 #include "windows/params/ParamWindow.h"
 #include "windows/params/ParamBackground.h"
-#include "windows/params/ParamFileDialogs.h"
 #include "core/params/PrintScale.h"
 
 #include <QComboBox>
@@ -417,19 +416,30 @@ void TestParamWindow::readShowsTheFileAndOverwriteWritesItBack()
     QVERIFY(dialog.m_errors.isEmpty());
 }
 
+// Select File and Save open their dialogs as the window shows them.
 void TestParamWindow::fileDialogsShowTheirFilters()
 {
-    const auto select = ParamFileDialogs::forSelect(nullptr);
-    QCOMPARE(select->nameFilters(), QStringList{"config Files (*.esc) (*.esc)"});
-    QCOMPARE(select->fileMode(), QFileDialog::ExistingFile);
-    QCOMPARE(select->acceptMode(), QFileDialog::AcceptOpen);
-    QCOMPARE(select->findChild<QComboBox *>("fileTypeCombo")->itemText(0), QStringLiteral("config Files (*.esc)"));
+    ParamWindow dialog;
+    whileOpen(dialog, [&] {
+        onNextModal<QFileDialog>([](QFileDialog *select) {
+            select->reject();
+            QCOMPARE(select->nameFilters(), QStringList{"config Files (*.esc) (*.esc)"});
+            QCOMPARE(select->fileMode(), QFileDialog::ExistingFile);
+            QCOMPARE(select->acceptMode(), QFileDialog::AcceptOpen);
+            QCOMPARE(select->findChild<QComboBox *>("fileTypeCombo")->itemText(0),
+                     QStringLiteral("config Files (*.esc)"));
+        });
+        press(dialog, "1047");
 
-    const auto save = ParamFileDialogs::forSave(nullptr);
-    QCOMPARE(save->findChild<QComboBox *>("fileTypeCombo")->itemText(0), QStringLiteral("Data Files (*.esc)"));
-    QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
-    QCOMPARE(save->defaultSuffix(), QStringLiteral("esc"));
-    QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
+        onNextModal<QFileDialog>([](QFileDialog *save) {
+            save->reject();
+            QCOMPARE(save->findChild<QComboBox *>("fileTypeCombo")->itemText(0), QStringLiteral("Data Files (*.esc)"));
+            QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(save->defaultSuffix(), QStringLiteral("esc"));
+            QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
+        });
+        press(dialog, "1049");
+    });
 }
 
 // The Save dialog offers no pattern as a file name and pressing Save on its

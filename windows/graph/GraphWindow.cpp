@@ -1,9 +1,9 @@
 #include "windows/graph/GraphWindow.h"
 
-#include "core/common/FileFilter.h"
 #include "windows/graph/GraphButton.h"
 #include "core/graph/GraphLayout.h"
 #include "render/GraphPainter.h"
+#include "windows/common/FileDialogs.h"
 #include "windows/common/FittedLabel.h"
 #include "render/WindowFonts.h"
 
@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -198,15 +197,9 @@ void GraphWindow::dropEvent(QDropEvent *event)
 
 QString GraphWindow::ChooseLogFile()
 {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(FileFilter::toQtFilters(QStringLiteral("config Files (*.log)|*.log")));
-    dialog.setDefaultSuffix(QStringLiteral("log"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return FileDialogs::chosenFile(*FileDialogs::make(this, FileDialogs::Purpose::Open,
+                                                      QStringLiteral("config Files (*.log)|*.log"),
+                                                      QStringLiteral("*.log")));
 }
 
 void GraphWindow::ShowMessage(const QString &text, QMessageBox::Icon icon)

@@ -1,10 +1,9 @@
 #include "windows/main/WindowUpdateHost.h"
 
 #include "windows/main/MainWindow.h"
-#include "core/common/FileFilter.h"
+#include "windows/common/FileDialogs.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
 
@@ -20,13 +19,6 @@ QMessageBox::Icon boxIcon(UpdateHost::Icon icon)
         break;
     }
     return QMessageBox::NoIcon;
-}
-
-// "*.upd" gives the suffix "upd"; "*.*" gives none.
-QString suffixOf(const QString &pattern)
-{
-    const QString suffix = pattern.section(QLatin1Char('.'), -1);
-    return suffix == QLatin1String("*") ? QString() : suffix;
 }
 }
 
@@ -50,15 +42,9 @@ QString WindowUpdateHost::ChooseFile(const QString &filter, const QString &patte
 {
     QString path;
     onWindowThread([&] {
-        QFileDialog dialog(m_window);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setOption(QFileDialog::HideNameFilterDetails);
-        dialog.setNameFilters(FileFilter::toQtFilters(filter));
-        dialog.setDefaultSuffix(suffixOf(pattern));
-        dialog.selectFile(pattern);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
+        const auto dialog = FileDialogs::make(m_window, FileDialogs::Purpose::Open, filter, pattern);
+        dialog->selectFile(pattern);
+        path = FileDialogs::chosenFile(*dialog);
     });
     return path;
 }

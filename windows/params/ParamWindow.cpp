@@ -1,18 +1,18 @@
 #include "windows/params/ParamWindow.h"
 
 #include "core/common/DialogUnits.h"
+#include "core/common/FileFilter.h"
 #include "windows/params/ParamBackground.h"
 #include "core/params/ParamChoices.h"
 #include "core/params/ParamFile.h"
-#include "windows/params/ParamFileDialogs.h"
 #include "core/params/ParamTable.h"
 #include "core/params/PrintScale.h"
+#include "windows/common/FileDialogs.h"
 #include "windows/common/FittedLabel.h"
 #include "render/WindowFonts.h"
 
 #include <QComboBox>
 #include <algorithm>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -77,6 +77,10 @@ enum Control {
 };
 
 const char *const kJobName = "printimage";
+
+const QString kOpenFilter = QStringLiteral("config Files (*.esc)|*.esc");
+const QString kSaveFilter = QStringLiteral("Data Files (*.esc)|*.esc");
+const QString kPattern = QStringLiteral("*.esc");
 
 // The 10-point dialog font the places were laid out with is 13 pixels high;
 // its base units are 7 x 16 pixels.
@@ -332,7 +336,7 @@ void ParamWindow::OnSave()
     const QString path = chooseFileToSave();
     if (path.isEmpty())
         return;
-    const QString refusal = ParamFileDialogs::refusedSaveName(path);
+    const QString refusal = FileFilter::refusedSaveName(path);
     if (!refusal.isEmpty()) {
         showError(refusal);
         return;
@@ -386,20 +390,16 @@ void ParamWindow::PrintImage(QPrinter &printer)
     painter.end();
 }
 
+// The name field starts empty: the filter already shows only "*.esc" files,
+// and a pattern left in the field would be taken for a file's name.
 QString ParamWindow::chooseFileToSelect()
 {
-    const auto dialog = ParamFileDialogs::forSelect(this);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return QString();
-    return dialog->selectedFiles().constFirst();
+    return FileDialogs::chosenFile(*FileDialogs::make(this, FileDialogs::Purpose::Open, kOpenFilter, kPattern));
 }
 
 QString ParamWindow::chooseFileToSave()
 {
-    const auto dialog = ParamFileDialogs::forSave(this);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return QString();
-    return dialog->selectedFiles().constFirst();
+    return FileDialogs::chosenFile(*FileDialogs::make(this, FileDialogs::Purpose::Save, kSaveFilter, kPattern));
 }
 
 // Printing to a PDF file stays available: on a desktop without printers it is
