@@ -75,8 +75,8 @@ int main(int argc, char *argv[])
                              .writeTo(dir.path(), "two.log");
 
     GraphWindow dlg;
-    dlg.LoadLog(1, log1);
-    dlg.LoadLog(2, log2);
+    dlg.loadLog(1, log1);
+    dlg.loadLog(2, log2);
     dlg.findChild<QAbstractButton *>("1057")->click();
     dlg.findChild<QCheckBox *>("1060")->setChecked(true);
     dlg.show();
@@ -88,11 +88,11 @@ int main(int argc, char *argv[])
     const std::array<PlotGeometry::Area, 2> areas{GraphLayout::plotArea(1), GraphLayout::plotArea(2)};
     print("plots alone: read, compute and paint into an image", paints, timeEach(paints, [&] {
               QPainter painter(&image);
-              GraphPainter::PaintPlots(painter, dlg.Model().Redraw(areas, true));
+              GraphPainter::paintPlots(painter, dlg.model().redraw(areas, true));
           }));
 
     LogSlot slot;
-    slot.Load(log1);
+    slot.load(log1);
     print("export alone: read and format the CSV in process", paints,
           timeEach(paints, [&slot] { LogCsv::of(slot); }));
 

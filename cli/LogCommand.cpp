@@ -134,10 +134,10 @@ int LogCommand::exportCsv(const QCommandLineParser &parser)
     LogSlot log;
     if (!load(log, files.first()))
         return 1;
-    if (!LogHeader::recordIntervalMs(log.IntervalCode())) {
+    if (!LogHeader::recordIntervalMs(log.intervalCode())) {
         fail(QStringLiteral("'%1': record interval code %2 is unknown; time_s is left empty")
                  .arg(files.first())
-                 .arg(log.IntervalCode()));
+                 .arg(log.intervalCode()));
     }
     const QByteArray csv = LogCsv::of(log);
     if (!parser.isSet(QStringLiteral("output"))) {
@@ -165,15 +165,15 @@ int LogCommand::plot(const QCommandLineParser &parser)
             return 1;
     }
     if (parser.isSet(QStringLiteral("compare"))) {
-        const GraphModel::CompareResult result = model.Compare();
+        const GraphModel::CompareResult result = model.compare();
         if (result != GraphModel::Compared) {
-            fail(GraphModel::CompareMessage(result));
+            fail(GraphModel::compareMessage(result));
             return 1;
         }
     }
-    const auto plots = model.Redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)},
+    const auto plots = model.redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)},
                                     parser.isSet(QStringLiteral("grid")));
-    const QImage image = GraphPainter::RenderPlots(plots, QGuiApplication::palette().color(QPalette::Window));
+    const QImage image = GraphPainter::renderPlots(plots, QGuiApplication::palette().color(QPalette::Window));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -183,14 +183,14 @@ int LogCommand::plot(const QCommandLineParser &parser)
 
 bool LogCommand::load(LogSlot &log, const QString &path)
 {
-    const LogSlot::LoadResult result = log.Load(path);
-    return reportLoad(result, path, log.ErrorString());
+    const LogSlot::LoadResult result = log.load(path);
+    return reportLoad(result, path, log.errorString());
 }
 
 bool LogCommand::loadInto(GraphModel &model, int log, const QString &path)
 {
-    const LogSlot::LoadResult result = model.LoadLog(log, path);
-    return reportLoad(result, path, model.Log(log).ErrorString());
+    const LogSlot::LoadResult result = model.loadLog(log, path);
+    return reportLoad(result, path, model.log(log).errorString());
 }
 
 bool LogCommand::reportLoad(int result, const QString &path, const QString &reason)

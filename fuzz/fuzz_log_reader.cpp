@@ -24,21 +24,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     GraphModel model;
-    if (model.LoadLog(1, bufferOf(bytes), QStringLiteral("one.log")) != LogSlot::Loaded)
+    if (model.loadLog(1, bufferOf(bytes), QStringLiteral("one.log")) != LogSlot::Loaded)
         return 0;
     // The second slot gets the same file read from its middle, so its header
     // codes and samples differ from the first's.
-    model.LoadLog(2, bufferOf(bytes.mid(bytes.size() / 2)), QStringLiteral("two.log"));
-    model.Compare();
+    model.loadLog(2, bufferOf(bytes.mid(bytes.size() / 2)), QStringLiteral("two.log"));
+    model.compare();
 
     const std::array<PlotGeometry::Area, 2> areas{GraphLayout::plotArea(1), GraphLayout::plotArea(2)};
     for (int row = 1; row <= LogChannel::kRowCount; ++row) {
-        model.SetPlotChannel(1, row);
-        model.SetPlotChannel(2, LogChannel::kRowCount + 1 - row);
-        model.Redraw(areas, row % 2 == 0);
+        model.setPlotChannel(1, row);
+        model.setPlotChannel(2, LogChannel::kRowCount + 1 - row);
+        model.redraw(areas, row % 2 == 0);
     }
-    LogSummary::of(model.Log(1)).toJson();
-    LogSummary::of(model.Log(1)).toText();
-    LogCsv::of(model.Log(1));
+    LogSummary::of(model.log(1)).toJson();
+    LogSummary::of(model.log(1)).toText();
+    LogCsv::of(model.log(1));
     return 0;
 }

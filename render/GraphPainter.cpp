@@ -13,39 +13,39 @@ QColor colourOf(quint32 rgb)
 }
 }
 
-QFont GraphPainter::LabelFont()
+QFont GraphPainter::labelFont()
 {
     // The plots were laid out for an 11-pixel sans-serif face.
     return WindowFonts::font(11);
 }
 
-void GraphPainter::PaintPlots(QPainter &painter, const std::array<PlotGeometry, 2> &plots)
+void GraphPainter::paintPlots(QPainter &painter, const std::array<PlotGeometry, 2> &plots)
 {
     for (const PlotGeometry &plot : plots)
-        PaintPlot(painter, plot);
+        paintPlot(painter, plot);
 }
 
-void GraphPainter::PaintPlot(QPainter &painter, const PlotGeometry &plot)
+void GraphPainter::paintPlot(QPainter &painter, const PlotGeometry &plot)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    PaintFrame(painter, plot.area);
-    PaintLabels(painter, plot);
-    PaintGrid(painter, plot);
-    PaintCurves(painter, plot);
+    paintFrame(painter, plot.area);
+    paintLabels(painter, plot);
+    paintGrid(painter, plot);
+    paintCurves(painter, plot);
     painter.restore();
 }
 
-QImage GraphPainter::RenderPlots(const std::array<PlotGeometry, 2> &plots, const QColor &background)
+QImage GraphPainter::renderPlots(const std::array<PlotGeometry, 2> &plots, const QColor &background)
 {
     QImage image(GraphLayout::plotImageSize(), QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);
-    PaintPlots(painter, plots);
+    paintPlots(painter, plots);
     return image;
 }
 
-void GraphPainter::PaintFrame(QPainter &painter, const PlotGeometry::Area &a)
+void GraphPainter::paintFrame(QPainter &painter, const PlotGeometry::Area &a)
 {
     const int right = a.right - 1;
     const int bottom = a.bottom - 1;
@@ -65,9 +65,9 @@ void GraphPainter::PaintFrame(QPainter &painter, const PlotGeometry::Area &a)
     painter.drawLine(right - 1, a.top + 1, right - 1, bottom - 1);
 }
 
-void GraphPainter::PaintLabels(QPainter &painter, const PlotGeometry &plot)
+void GraphPainter::paintLabels(QPainter &painter, const PlotGeometry &plot)
 {
-    painter.setFont(LabelFont());
+    painter.setFont(labelFont());
     const int ascent = QFontMetrics(painter.font()).ascent();
     for (const PlotGeometry::Label &label : plot.labels) {
         painter.setPen(colourOf(label.colour));
@@ -75,13 +75,13 @@ void GraphPainter::PaintLabels(QPainter &painter, const PlotGeometry &plot)
     }
 }
 
-void GraphPainter::PaintGrid(QPainter &painter, const PlotGeometry &plot)
+void GraphPainter::paintGrid(QPainter &painter, const PlotGeometry &plot)
 {
     painter.setPen(QPen(colourOf(PlotGeometry::kGridColour), 1));
     painter.drawLines(plot.gridLines);
 }
 
-void GraphPainter::PaintCurves(QPainter &painter, const PlotGeometry &plot)
+void GraphPainter::paintCurves(QPainter &painter, const PlotGeometry &plot)
 {
     // Samples beyond the scale would otherwise run over the titles and the
     // buttons above the plot; the bottom edge stays in so that zero shows.

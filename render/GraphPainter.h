@@ -16,15 +16,15 @@ class QPainter;
 class GraphPainter
 {
 public:
-    static QFont LabelFont();
-    static void PaintPlots(QPainter &painter, const std::array<PlotGeometry, 2> &plots);
-    static void PaintPlot(QPainter &painter, const PlotGeometry &plot);
+    static QFont labelFont();
+    static void paintPlots(QPainter &painter, const std::array<PlotGeometry, 2> &plots);
+    static void paintPlot(QPainter &painter, const PlotGeometry &plot);
     // Both plots on the window's background, at the window's own pixel places.
-    static QImage RenderPlots(const std::array<PlotGeometry, 2> &plots, const QColor &background);
+    static QImage renderPlots(const std::array<PlotGeometry, 2> &plots, const QColor &background);
 
 private:
-    static void PaintFrame(QPainter &painter, const PlotGeometry::Area &area);
-    static void PaintLabels(QPainter &painter, const PlotGeometry &plot);
-    static void PaintGrid(QPainter &painter, const PlotGeometry &plot);
-    static void PaintCurves(QPainter &painter, const PlotGeometry &plot);
+    static void paintFrame(QPainter &painter, const PlotGeometry::Area &area);
+    static void paintLabels(QPainter &painter, const PlotGeometry &plot);
+    static void paintGrid(QPainter &painter, const PlotGeometry &plot);
+    static void paintCurves(QPainter &painter, const PlotGeometry &plot);
 };

@@ -16,40 +16,40 @@ class GraphModel
 public:
     enum CompareResult { Compared, NotBothOpen, DisplayTimeDiffers, RecordIntervalDiffers };
 
-    static QString ReadFileErrorText();
-    static QString CompareMessage(CompareResult result);
+    static QString readFileErrorText();
+    static QString compareMessage(CompareResult result);
 
     // log is 1 or 2. A loaded header sets the step of both plots.
-    LogSlot::LoadResult LoadLog(int log, const QString &path);
-    LogSlot::LoadResult LoadLog(int log, std::unique_ptr<QIODevice> device, const QString &path);
-    CompareResult Compare();
-    // The window's clean-up: both files closed, the comparison undone.
-    void CloseLogs();
+    LogSlot::LoadResult loadLog(int log, const QString &path);
+    LogSlot::LoadResult loadLog(int log, std::unique_ptr<QIODevice> device, const QString &path);
+    CompareResult compare();
+    // The window's clean-up: both logs closed, the comparison undone.
+    void closeLogs();
 
-    // Reads the row's block from each open log and takes its scales.
-    void SetUpChannel(int row);
-    void Next();
-    PlotGeometry DrawPlot(const PlotGeometry::Area &area, bool grid) const;
+    // Takes the row's samples of each loaded log and its scales.
+    void setUpChannel(int row);
+    void next();
+    PlotGeometry drawPlot(const PlotGeometry::Area &area, bool grid) const;
     // Plot 1 then plot 2, each with its own channel set up first.
-    std::array<PlotGeometry, 2> Redraw(const std::array<PlotGeometry::Area, 2> &areas, bool grid);
+    std::array<PlotGeometry, 2> redraw(const std::array<PlotGeometry::Area, 2> &areas, bool grid);
 
     // Plot 1 starts on throttle, plot 2 on ESC temperature.
-    void SetPlotChannel(int plot, int row);
-    int PlotChannel(int plot) const { return m_plotRows[plot == 2 ? 1 : 0]; }
+    void setPlotChannel(int plot, int row);
+    int plotChannel(int plot) const { return m_plotRows[plot == 2 ? 1 : 0]; }
 
     // Dropped files: the logs among them and the slot each one goes to.
-    QVector<QPair<int, QString>> PlanDrop(const QStringList &paths) const;
+    QVector<QPair<int, QString>> planDrop(const QStringList &paths) const;
 
-    LogSlot &Log(int log) { return m_logs[log == 2 ? 1 : 0]; }
-    const LogSlot &Log(int log) const { return m_logs[log == 2 ? 1 : 0]; }
-    bool IsCompared() const { return m_compare != 0; }
-    qint32 HorizontalStep() const { return m_horizontalStep; }
-    qint32 TimeLabelStep() const { return m_timeLabelStep; }
-    qint32 FirstTimeLabel() const { return m_firstTimeLabel; }
-    const LogChannel &Channel() const { return *m_channel; }
+    LogSlot &log(int log) { return m_logs[log == 2 ? 1 : 0]; }
+    const LogSlot &log(int log) const { return m_logs[log == 2 ? 1 : 0]; }
+    bool isCompared() const { return m_compare != 0; }
+    qint32 horizontalStep() const { return m_horizontalStep; }
+    qint32 timeLabelStep() const { return m_timeLabelStep; }
+    qint32 firstTimeLabel() const { return m_firstTimeLabel; }
+    const LogChannel &channel() const { return *m_channel; }
 
 private:
-    QVector<PlotGeometry::Trace> CurvesToDraw() const;
+    QVector<PlotGeometry::Trace> curvesToDraw() const;
 
     std::array<LogSlot, 2> m_logs;
     qint32 m_compare = 0;

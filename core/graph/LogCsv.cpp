@@ -26,17 +26,17 @@ QByteArray timeText(int k, const std::optional<qint32> &intervalMs)
 }
 }
 
-QByteArray LogCsv::of(LogSlot &log)
+QByteArray LogCsv::of(const LogSlot &log)
 {
     std::array<QVector<int>, LogChannel::kRowCount> samples;
     QByteArray csv = "time_s";
     for (int row = 1; row <= LogChannel::kRowCount; ++row) {
-        samples[row - 1] = log.ReadChannel(LogChannel::row(row));
+        samples[row - 1] = log.samples(LogChannel::row(row));
         csv += ',';
         csv += LogChannel::row(row).key;
     }
     csv += '\n';
-    const auto intervalMs = LogHeader::recordIntervalMs(log.IntervalCode());
+    const auto intervalMs = LogHeader::recordIntervalMs(log.intervalCode());
     for (int k = 0; k < LogChannel::kSamples; ++k) {
         csv += timeText(k, intervalMs);
         for (int row = 1; row <= LogChannel::kRowCount; ++row) {

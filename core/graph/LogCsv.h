@@ -9,5 +9,5 @@ class LogSlot;
 class LogCsv
 {
 public:
-    static QByteArray of(LogSlot &log);
+    static QByteArray of(const LogSlot &log);
 };

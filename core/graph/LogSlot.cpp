@@ -4,50 +4,68 @@
 
 #include <QFile>
 
-LogSlot::LogSlot() = default;
-LogSlot::~LogSlot() = default;
-
-LogSlot::LoadResult LogSlot::Load(const QString &path)
+namespace {
+// Where the last channel's block ends: nothing after it is ever plotted.
+qint64 samplesEnd()
 {
-    return Load(std::make_unique<QFile>(path), path);
+    qint64 end = 0;
+    for (int row = 1; row <= LogChannel::kRowCount; ++row) {
+        const LogChannel &channel = LogChannel::row(row);
+        end = qMax(end, channel.blockOffset + channel.blockBytes());
+    }
+    return end;
+}
 }
 
-LogSlot::LoadResult LogSlot::Load(std::unique_ptr<QIODevice> device, const QString &path)
+LogSlot::LoadResult LogSlot::load(const QString &path)
+{
+    return load(std::make_unique<QFile>(path), path);
+}
+
+LogSlot::LoadResult LogSlot::load(std::unique_ptr<QIODevice> device, const QString &path)
 {
     m_path = path;
-    Close();
+    close();
     if (!device->isOpen() && !device->open(QIODevice::ReadOnly)) {
         m_errorString = device->errorString();
         return OpenFailed;
     }
-    const QByteArray header = device->read(LogHeader::kSize);
-    if (header.size() < LogHeader::kSize) {
+    const QByteArray file = device->read(samplesEnd());
+    if (file.size() < LogHeader::kSize) {
         // Too short to carry the settings, let alone samples: taking its codes
         // from whatever bytes are there would plot a log that does not exist.
         m_errorString = QStringLiteral("%1 bytes, shorter than the %2-byte log header")
-                            .arg(header.size())
+                            .arg(file.size())
                             .arg(LogHeader::kSize);
         return TooShort;
     }
-    m_file = std::move(device);
     m_errorString.clear();
-    m_intervalCode = quint8(header[LogHeader::kIntervalCodeByte]);
-    m_displayCode = quint8(header[LogHeader::kDisplayCodeByte]);
+    m_intervalCode = quint8(file[LogHeader::kIntervalCodeByte]);
+    m_displayCode = quint8(file[LogHeader::kDisplayCodeByte]);
     if (const auto interval = LogHeader::recordIntervalMs(m_intervalCode))
         m_recordInterval = *interval;
     if (const auto display = LogHeader::displayTime(m_displayCode))
         m_displayTime = display->value;
+    readSamples(file);
+    m_loaded = true;
     return Loaded;
 }
 
-void LogSlot::Close()
+void LogSlot::readSamples(const QByteArray &file)
 {
-    m_file.reset();
+    for (int row = 1; row <= LogChannel::kRowCount; ++row) {
+        const LogChannel &channel = LogChannel::row(row);
+        m_samples[row - 1] = channel.decode(file.mid(channel.blockOffset, channel.blockBytes()));
+    }
 }
 
-QVector<int> LogSlot::ReadChannel(const LogChannel &channel)
+void LogSlot::close()
 {
-    if (!m_file || !m_file->seek(channel.blockOffset))
-        return {};
-    return channel.decode(m_file->read(channel.blockBytes()));
+    m_loaded = false;
+    m_samples = {};
+}
+
+const QVector<int> &LogSlot::samples(const LogChannel &channel) const
+{
+    return m_samples[qBound(1, channel.number, LogChannel::kRowCount) - 1];
 }

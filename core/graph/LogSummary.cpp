@@ -50,19 +50,19 @@ QString rangeText(const LogSummary::Range &range, const LogChannel &channel)
 }
 }
 
-LogSummary LogSummary::of(LogSlot &log)
+LogSummary LogSummary::of(const LogSlot &log)
 {
     LogSummary summary;
-    summary.intervalCode = log.IntervalCode();
-    summary.displayCode = log.DisplayCode();
-    summary.recordIntervalMs = LogHeader::recordIntervalMs(log.IntervalCode());
-    if (const auto display = LogHeader::displayTime(log.DisplayCode())) {
+    summary.intervalCode = log.intervalCode();
+    summary.displayCode = log.displayCode();
+    summary.recordIntervalMs = LogHeader::recordIntervalMs(log.intervalCode());
+    if (const auto display = LogHeader::displayTime(log.displayCode())) {
         summary.displayTime = display->value;
         summary.horizontalStep = display->horizontalStep;
     }
     for (int row = 1; row <= LogChannel::kRowCount; ++row) {
         const LogChannel &channel = LogChannel::row(row);
-        summary.channels[row - 1] = rangeOf(log.ReadChannel(channel), channel.unitScale);
+        summary.channels[row - 1] = rangeOf(log.samples(channel), channel.unitScale);
     }
     return summary;
 }

@@ -22,7 +22,7 @@ struct LogSummary
         double mean = 0;
     };
 
-    static LogSummary of(LogSlot &log);
+    static LogSummary of(const LogSlot &log);
 
     quint8 intervalCode = 0;
     quint8 displayCode = 0;

@@ -166,22 +166,22 @@ void GraphTest::headerCodesSetTheSlotAndTheStep()
     QFETCH(int, step);
 
     GraphModel model;
-    QCOMPARE(model.LoadLog(1, writeLog(QStringLiteral("before.log"), 1, 1)), LogSlot::Loaded);
-    QCOMPARE(model.LoadLog(1, writeLog(QStringLiteral("case.log"), quint8(intervalCode), quint8(displayCode))),
+    QCOMPARE(model.loadLog(1, writeLog(QStringLiteral("before.log"), 1, 1)), LogSlot::Loaded);
+    QCOMPARE(model.loadLog(1, writeLog(QStringLiteral("case.log"), quint8(intervalCode), quint8(displayCode))),
              LogSlot::Loaded);
-    QCOMPARE(model.Log(1).RecordIntervalMs(), intervalMs);
-    QCOMPARE(model.Log(1).DisplayTime(), displayTime);
-    QCOMPARE(model.HorizontalStep(), step);
-    QCOMPARE(model.TimeLabelStep(), 20);
+    QCOMPARE(model.log(1).recordIntervalMs(), intervalMs);
+    QCOMPARE(model.log(1).displayTime(), displayTime);
+    QCOMPARE(model.horizontalStep(), step);
+    QCOMPARE(model.timeLabelStep(), 20);
 }
 
 void GraphTest::logLoadedLastSetsTheStepForBoth()
 {
     GraphModel model;
-    model.LoadLog(2, writeLog(QStringLiteral("two.log"), 0, 0));
-    model.LoadLog(1, writeLog(QStringLiteral("one.log"), 0, 3));
-    QCOMPARE(model.HorizontalStep(), 2);
-    const auto plots = model.Redraw(windowAreas(), false);
+    model.loadLog(2, writeLog(QStringLiteral("two.log"), 0, 0));
+    model.loadLog(1, writeLog(QStringLiteral("one.log"), 0, 3));
+    QCOMPARE(model.horizontalStep(), 2);
+    const auto plots = model.redraw(windowAreas(), false);
     QCOMPARE(plots[0].columns, 445 / 2);
     QCOMPARE(plots[1].columns, 445 / 2);
 }
@@ -193,15 +193,15 @@ void GraphTest::loadingASlotAgainReplacesItsFile()
     const QString second =
         LogFixture(3, 6).fill(LogFixture::Throttle, [](int) { return 22; }).writeTo(m_dir->path(), "second.log");
     GraphModel model;
-    QCOMPARE(model.LoadLog(1, first), LogSlot::Loaded);
-    QCOMPARE(model.LoadLog(1, second), LogSlot::Loaded);
+    QCOMPARE(model.loadLog(1, first), LogSlot::Loaded);
+    QCOMPARE(model.loadLog(1, second), LogSlot::Loaded);
 
-    QVERIFY(model.Log(1).IsOpen());
-    QCOMPARE(model.Log(1).Path(), second);
-    QCOMPARE(model.Log(1).RecordIntervalMs(), 500);
-    QCOMPARE(model.Log(1).DisplayTime(), 5);
+    QVERIFY(model.log(1).isLoaded());
+    QCOMPARE(model.log(1).path(), second);
+    QCOMPARE(model.log(1).recordIntervalMs(), 500);
+    QCOMPARE(model.log(1).displayTime(), 5);
     QVERIFY(QFile::remove(first));
-    QCOMPARE(model.Log(1).ReadChannel(LogChannel::row(1)), constantSamples(22));
+    QCOMPARE(model.log(1).samples(LogChannel::row(1)), constantSamples(22));
 }
 
 void GraphTest::aFailedLoadClosesOnlyThatSlot_data()
@@ -227,20 +227,20 @@ void GraphTest::aFailedLoadClosesOnlyThatSlot()
         file.write(content);
     }
     GraphModel model;
-    model.LoadLog(1, writeLog(QStringLiteral("one.log"), 2, 1));
-    model.LoadLog(2, writeLog(QStringLiteral("two.log"), 2, 1));
-    QCOMPARE(model.Compare(), GraphModel::Compared);
+    model.loadLog(1, writeLog(QStringLiteral("one.log"), 2, 1));
+    model.loadLog(2, writeLog(QStringLiteral("two.log"), 2, 1));
+    QCOMPARE(model.compare(), GraphModel::Compared);
 
-    QCOMPARE(int(model.LoadLog(1, path)), result);
-    QVERIFY(!model.Log(1).IsOpen());
-    QCOMPARE(model.Log(1).Path(), path);
-    QCOMPARE(model.Log(1).RecordIntervalMs(), 200);
-    QCOMPARE(model.HorizontalStep(), 3);
-    QVERIFY(model.Log(2).IsOpen());
+    QCOMPARE(int(model.loadLog(1, path)), result);
+    QVERIFY(!model.log(1).isLoaded());
+    QCOMPARE(model.log(1).path(), path);
+    QCOMPARE(model.log(1).recordIntervalMs(), 200);
+    QCOMPARE(model.horizontalStep(), 3);
+    QVERIFY(model.log(2).isLoaded());
     // The closed log leaves the plots, comparison or not.
-    const auto plots = model.Redraw(windowAreas(), false);
+    const auto plots = model.redraw(windowAreas(), false);
     QCOMPARE(curveColours(plots[0]), QVector<quint32>{kBlue});
-    QCOMPARE(model.Compare(), GraphModel::NotBothOpen);
+    QCOMPARE(model.compare(), GraphModel::NotBothOpen);
 }
 
 void GraphTest::sampleBlocksAreReadByteForByte()
@@ -250,13 +250,13 @@ void GraphTest::sampleBlocksAreReadByteForByte()
     fixture.fill(LogFixture::Throttle, [&awkward](int k) { return quint8(awkward[k % awkward.size()]); });
     fixture.fill(LogFixture::Voltage, [](int k) { return k % 2 ? 0x0D0A : 0x1AFF; });
     GraphModel model;
-    QCOMPARE(model.LoadLog(1, fixture.writeTo(m_dir->path(), "bytes.log")), LogSlot::Loaded);
+    QCOMPARE(model.loadLog(1, fixture.writeTo(m_dir->path(), "bytes.log")), LogSlot::Loaded);
 
-    const QVector<int> throttle = model.Log(1).ReadChannel(LogChannel::row(1));
+    const QVector<int> throttle = model.log(1).samples(LogChannel::row(1));
     QCOMPARE(throttle.size(), 512);
     for (int k = 0; k < throttle.size(); ++k)
         QCOMPARE(throttle[k], int(quint8(awkward[k % awkward.size()])));
-    const QVector<int> voltage = model.Log(1).ReadChannel(LogChannel::row(4));
+    const QVector<int> voltage = model.log(1).samples(LogChannel::row(4));
     QCOMPARE(voltage.size(), 512);
     QCOMPARE(voltage[0], 0x1AFF);
     QCOMPARE(voltage[1], 0x0D0A);
@@ -289,8 +289,8 @@ void GraphTest::eachChannelIsReadFromItsOwnBlock()
                              .fill(LogFixture::Speed, [](int) { return 0x05DC; })
                              .writeTo(m_dir->path(), "channels.log");
     GraphModel model;
-    QCOMPARE(model.LoadLog(1, path), LogSlot::Loaded);
-    QCOMPARE(model.Log(1).ReadChannel(LogChannel::row(row)), constantSamples(sample));
+    QCOMPARE(model.loadLog(1, path), LogSlot::Loaded);
+    QCOMPARE(model.log(1).samples(LogChannel::row(row)), constantSamples(sample));
 }
 
 void GraphTest::compareChecksFilesThenDisplayTimeThenInterval_data()
@@ -319,29 +319,29 @@ void GraphTest::compareChecksFilesThenDisplayTimeThenInterval()
 
     GraphModel model;
     if (!log1.isEmpty())
-        model.LoadLog(1, writeLog(QStringLiteral("one.log"), quint8(log1[0]), quint8(log1[1])));
+        model.loadLog(1, writeLog(QStringLiteral("one.log"), quint8(log1[0]), quint8(log1[1])));
     if (!log2.isEmpty())
-        model.LoadLog(2, writeLog(QStringLiteral("two.log"), quint8(log2[0]), quint8(log2[1])));
+        model.loadLog(2, writeLog(QStringLiteral("two.log"), quint8(log2[0]), quint8(log2[1])));
 
-    const GraphModel::CompareResult result = model.Compare();
-    QCOMPARE(GraphModel::CompareMessage(result), message);
-    QCOMPARE(model.IsCompared(), message.isEmpty());
+    const GraphModel::CompareResult result = model.compare();
+    QCOMPARE(GraphModel::compareMessage(result), message);
+    QCOMPARE(model.isCompared(), message.isEmpty());
 }
 
 void GraphTest::aFailedCompareKeepsAnEarlierComparison()
 {
     GraphModel model;
-    model.LoadLog(1, writeLog(QStringLiteral("one.log"), 1, 1));
-    model.LoadLog(2, writeLog(QStringLiteral("two.log"), 1, 1));
-    QCOMPARE(model.Compare(), GraphModel::Compared);
-    model.LoadLog(2, writeLog(QStringLiteral("other.log"), 2, 1));
-    QCOMPARE(model.Compare(), GraphModel::RecordIntervalDiffers);
-    QVERIFY(model.IsCompared());
+    model.loadLog(1, writeLog(QStringLiteral("one.log"), 1, 1));
+    model.loadLog(2, writeLog(QStringLiteral("two.log"), 1, 1));
+    QCOMPARE(model.compare(), GraphModel::Compared);
+    model.loadLog(2, writeLog(QStringLiteral("other.log"), 2, 1));
+    QCOMPARE(model.compare(), GraphModel::RecordIntervalDiffers);
+    QVERIFY(model.isCompared());
 
-    model.CloseLogs();
-    QVERIFY(!model.IsCompared());
-    QVERIFY(!model.Log(1).IsOpen());
-    QVERIFY(!model.Log(2).IsOpen());
+    model.closeLogs();
+    QVERIFY(!model.isCompared());
+    QVERIFY(!model.log(1).isLoaded());
+    QVERIFY(!model.log(2).isLoaded());
 }
 
 void GraphTest::plotWidthSetsColumnsLabelsPointsAndGrid_data()
@@ -509,13 +509,13 @@ void GraphTest::curvesShownForTheOpenLogs()
                             .writeTo(m_dir->path(), "two.log");
     GraphModel model;
     if (log1)
-        model.LoadLog(1, one);
+        model.loadLog(1, one);
     if (log2)
-        model.LoadLog(2, two);
+        model.loadLog(2, two);
     if (compare)
-        QCOMPARE(model.Compare(), GraphModel::Compared);
+        QCOMPARE(model.compare(), GraphModel::Compared);
 
-    const auto plots = model.Redraw(windowAreas(), false);
+    const auto plots = model.redraw(windowAreas(), false);
     QCOMPARE(curveColours(plots[0]), colours);
     QCOMPARE(curveColours(plots[1]), colours);
     // Throttle left, ESC temperature right, each log at its own height.
@@ -531,8 +531,8 @@ void GraphTest::shortLogPlotsOnlyTheSamplesItHolds()
     const QString path = LogFixture(0, 7).fill(LogFixture::Throttle, [](int k) { return k; }).truncate(512 + 100)
                              .writeTo(m_dir->path(), "short.log");
     GraphModel model;
-    QCOMPARE(model.LoadLog(1, path), LogSlot::Loaded);
-    const auto plots = model.Redraw(windowAreas(), false);
+    QCOMPARE(model.loadLog(1, path), LogSlot::Loaded);
+    const auto plots = model.redraw(windowAreas(), false);
     QCOMPARE(plots[0].curves[0].points.size(), 100);
     QCOMPARE(plots[0].curves[0].points.last().y(), plots[0].area.bottom - 99 * 3);
     QVERIFY(plots[1].curves[0].points.isEmpty());
@@ -545,10 +545,10 @@ void GraphTest::eachPlotShowsItsChosenChannel()
                              .fill(LogFixture::MotorTemperature, [](int) { return 50; })
                              .writeTo(m_dir->path(), "log.log");
     GraphModel model;
-    model.LoadLog(1, path);
-    model.SetPlotChannel(1, 4);
-    model.SetPlotChannel(2, 3);
-    const auto plots = model.Redraw(windowAreas(), false);
+    model.loadLog(1, path);
+    model.setPlotChannel(1, 4);
+    model.setPlotChannel(2, 3);
+    const auto plots = model.redraw(windowAreas(), false);
     QVERIFY(labelOf(plots[0], "Battery Voltage(V)"));
     QVERIFY(labelOf(plots[1], QStringLiteral("Motor Temperature(\u00B0C)")));
     QCOMPARE(plots[0].curves[0].points[0].y(), plots[0].area.bottom - 222);
@@ -558,7 +558,7 @@ void GraphTest::eachPlotShowsItsChosenChannel()
 void GraphTest::plotsHaveScalesBeforeAnyLogIsLoaded()
 {
     GraphModel model;
-    const auto plots = model.Redraw(windowAreas(), true);
+    const auto plots = model.redraw(windowAreas(), true);
     QCOMPARE(plots[0].columns, 14);
     QVERIFY(labelOf(plots[0], "Throttle Position"));
     QVERIFY(labelOf(plots[1], QStringLiteral("ESC Temperature(\u00B0C)")));
@@ -570,10 +570,10 @@ void GraphTest::plotsHaveScalesBeforeAnyLogIsLoaded()
 void GraphTest::nextChangesNothingOnTheNextRedraw()
 {
     GraphModel model;
-    model.LoadLog(1, writeLog(QStringLiteral("one.log"), 0, 7));
-    model.Next();
-    QCOMPARE(model.FirstTimeLabel(), -1);
-    const auto plots = model.Redraw(windowAreas(), false);
+    model.loadLog(1, writeLog(QStringLiteral("one.log"), 0, 7));
+    model.next();
+    QCOMPARE(model.firstTimeLabel(), -1);
+    const auto plots = model.redraw(windowAreas(), false);
     QCOMPARE(textsOf(plots[0], plots[0].area.bottom + 2).first(), QStringLiteral("0"));
 }
 
@@ -600,9 +600,9 @@ void GraphTest::droppedLogsFillLog1ThenLog2()
 
     GraphModel model;
     for (int log : open)
-        model.LoadLog(log, writeLog(QStringLiteral("open%1.log").arg(log), 0, 0));
+        model.loadLog(log, writeLog(QStringLiteral("open%1.log").arg(log), 0, 0));
     QStringList got;
-    for (const auto &[log, path] : model.PlanDrop(dropped))
+    for (const auto &[log, path] : model.planDrop(dropped))
         got << QStringLiteral("%1:%2").arg(log).arg(path);
     QCOMPARE(got, plan);
 }

@@ -20,8 +20,8 @@ public:
     QVector<QMessageBox::Icon> icons;
 
 protected:
-    QString ChooseLogFile() override { return choice; }
-    void ShowMessage(const QString &text, QMessageBox::Icon icon) override
+    QString chooseLogFile() override { return choice; }
+    void showMessage(const QString &text, QMessageBox::Icon icon) override
     {
         messages << text;
         icons << icon;
@@ -56,6 +56,7 @@ private slots:
     void colourKeysShowRedAndBlue();
     void comparedLogsArePaintedAtTheirPoints();
     void log2AloneIsBlueInBothPlots();
+    void plotsShowTheLogAsItWasLoaded();
     void buttonsThatChangeNothingOnScreen_data();
     void buttonsThatChangeNothingOnScreen();
     void openButtonsLoadTheChosenFile();
@@ -142,8 +143,8 @@ void GraphWindowTest::colourKeysShowRedAndBlue()
 void GraphWindowTest::comparedLogsArePaintedAtTheirPoints()
 {
     ScriptedGraphWindow dlg;
-    QVERIFY(dlg.LoadLog(1, m_log1));
-    QVERIFY(dlg.LoadLog(2, m_log2));
+    QVERIFY(dlg.loadLog(1, m_log1));
+    QVERIFY(dlg.loadLog(2, m_log2));
     dlg.findChild<QAbstractButton *>("1057")->click();
     QVERIFY(dlg.messages.isEmpty());
     dlg.findChild<QCheckBox *>("1060")->setChecked(true);
@@ -170,13 +171,25 @@ void GraphWindowTest::comparedLogsArePaintedAtTheirPoints()
 void GraphWindowTest::log2AloneIsBlueInBothPlots()
 {
     GraphWindow dlg;
-    QVERIFY(dlg.LoadLog(2, m_log2));
+    QVERIFY(dlg.loadLog(2, m_log2));
     const QImage image = dlg.grab().toImage();
     for (int plot = 1; plot <= 2; ++plot) {
         const QRect area = rectOf(GraphLayout::plotArea(plot));
         QVERIFY(pixelsOfColour(image, area, QColor(0, 0, 255)) >= 222);
         QCOMPARE(pixelsOfColour(image, area, QColor(255, 0, 0)), 0);
     }
+}
+
+// A log is read when it is loaded: writing over its file afterwards changes
+// nothing on the screen.
+void GraphWindowTest::plotsShowTheLogAsItWasLoaded()
+{
+    GraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    LogFixture(2, 3).writeTo(m_dir->path(), "one.log");
+    const QImage image = dlg.grab().toImage();
+    for (int i = 0; i < 222; ++i)
+        QCOMPARE(image.pixelColor(39 + 2 * i, 297 - 3 * (5 + i % 20)), QColor(255, 0, 0));
 }
 
 void GraphWindowTest::buttonsThatChangeNothingOnScreen_data()
@@ -190,7 +203,7 @@ void GraphWindowTest::buttonsThatChangeNothingOnScreen()
 {
     QFETCH(QString, button);
     GraphWindow dlg;
-    dlg.LoadLog(1, m_log1);
+    dlg.loadLog(1, m_log1);
     const QImage before = dlg.grab().toImage();
     dlg.findChild<QAbstractButton *>(button)->click();
     QCOMPARE(dlg.grab().toImage(), before);
@@ -201,12 +214,12 @@ void GraphWindowTest::openButtonsLoadTheChosenFile()
     ScriptedGraphWindow dlg;
     dlg.choice = m_log2;
     dlg.findChild<QAbstractButton *>("1056")->click();
-    QVERIFY(dlg.Model().Log(2).IsOpen());
+    QVERIFY(dlg.model().log(2).isLoaded());
     QCOMPARE(dlg.findChild<QLineEdit *>("1011")->text(), QDir::toNativeSeparators(m_log2));
 
     dlg.choice.clear();
     dlg.findChild<QAbstractButton *>("1055")->click();
-    QVERIFY(!dlg.Model().Log(1).IsOpen());
+    QVERIFY(!dlg.model().log(1).isLoaded());
     QVERIFY(dlg.findChild<QLineEdit *>("1010")->text().isEmpty());
     QVERIFY(dlg.messages.isEmpty());
 }
@@ -214,27 +227,27 @@ void GraphWindowTest::openButtonsLoadTheChosenFile()
 void GraphWindowTest::aFileThatCannotBeReadIsReported()
 {
     ScriptedGraphWindow dlg;
-    QVERIFY(dlg.LoadLog(1, m_log1));
+    QVERIFY(dlg.loadLog(1, m_log1));
     const QString missing = m_dir->filePath("missing.log");
-    QVERIFY(!dlg.LoadLog(1, missing));
+    QVERIFY(!dlg.loadLog(1, missing));
     QCOMPARE(dlg.messages, QStringList{"Read File Error!"});
     QCOMPARE(dlg.icons, QVector<QMessageBox::Icon>{QMessageBox::Critical});
     QCOMPARE(dlg.findChild<QLineEdit *>("1010")->text(), QDir::toNativeSeparators(missing));
-    QVERIFY(!dlg.Model().Log(1).IsOpen());
+    QVERIFY(!dlg.model().log(1).isLoaded());
 }
 
 void GraphWindowTest::compareReportsWhyItCannot()
 {
     ScriptedGraphWindow dlg;
     auto *compare = dlg.findChild<QAbstractButton *>("1057");
-    dlg.LoadLog(2, m_log2);
+    dlg.loadLog(2, m_log2);
     compare->click();
-    dlg.LoadLog(1, LogFixture(2, 1).writeTo(m_dir->path(), "other.log"));
+    dlg.loadLog(1, LogFixture(2, 1).writeTo(m_dir->path(), "other.log"));
     compare->click();
     QCOMPARE(dlg.messages,
              (QStringList{"Please make sure the two file has been opened!", "The Display Time Error!"}));
     QCOMPARE(dlg.icons, (QVector<QMessageBox::Icon>{QMessageBox::NoIcon, QMessageBox::NoIcon}));
-    QVERIFY(!dlg.Model().IsCompared());
+    QVERIFY(!dlg.model().isCompared());
 }
 
 void GraphWindowTest::droppedLogsAreLoaded()
@@ -253,9 +266,9 @@ void GraphWindowTest::droppedLogsAreLoaded()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(500, 200), Qt::CopyAction, &logs, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&dlg, &drop);
-    QCOMPARE(dlg.Model().Log(1).Path(), m_log1);
-    QCOMPARE(dlg.Model().Log(2).Path(), m_log2);
-    QVERIFY(dlg.Model().Log(1).IsOpen() && dlg.Model().Log(2).IsOpen());
+    QCOMPARE(dlg.model().log(1).path(), m_log1);
+    QCOMPARE(dlg.model().log(2).path(), m_log2);
+    QVERIFY(dlg.model().log(1).isLoaded() && dlg.model().log(2).isLoaded());
     QCOMPARE(dlg.findChild<QLineEdit *>("1011")->text(), QDir::toNativeSeparators(m_log2));
 }
 
@@ -265,7 +278,7 @@ void GraphWindowTest::droppedLogsAreLoaded()
 void GraphWindowTest::channelChoiceChangesAPlot()
 {
     GraphWindow dlg;
-    QVERIFY(dlg.LoadLog(1, m_log1));
+    QVERIFY(dlg.loadLog(1, m_log1));
     auto *choice = dlg.findChild<QComboBox *>("1062");
     QVERIFY(choice);
     QCOMPARE(choice->currentText(), QStringLiteral("Throttle Position"));
@@ -284,25 +297,25 @@ void GraphWindowTest::channelChoiceChangesAPlot()
 void GraphWindowTest::closingClosesTheLogsAndReopeningStartsEmpty()
 {
     ScriptedGraphWindow dlg;
-    dlg.LoadLog(1, m_log1);
-    dlg.LoadLog(2, m_log2);
+    dlg.loadLog(1, m_log1);
+    dlg.loadLog(2, m_log2);
     dlg.findChild<QAbstractButton *>("1057")->click();
-    QVERIFY(dlg.Model().IsCompared());
+    QVERIFY(dlg.model().isCompared());
 
     QTimer::singleShot(0, &dlg, [&dlg] { QTest::keyClick(&dlg, Qt::Key_Escape); });
-    dlg.DoModal();
-    QVERIFY(!dlg.Model().Log(1).IsOpen());
-    QVERIFY(!dlg.Model().Log(2).IsOpen());
-    QVERIFY(!dlg.Model().IsCompared());
-    QCOMPARE(dlg.Model().Log(1).Path(), m_log1);
-    QCOMPARE(dlg.Model().HorizontalStep(), 2);
+    dlg.exec();
+    QVERIFY(!dlg.model().log(1).isLoaded());
+    QVERIFY(!dlg.model().log(2).isLoaded());
+    QVERIFY(!dlg.model().isCompared());
+    QCOMPARE(dlg.model().log(1).path(), m_log1);
+    QCOMPARE(dlg.model().horizontalStep(), 2);
 
     QImage reopened;
     QTimer::singleShot(0, &dlg, [&dlg, &reopened] {
         reopened = dlg.grab().toImage();
         dlg.close();
     });
-    dlg.DoModal();
+    dlg.exec();
     QVERIFY(dlg.findChild<QLineEdit *>("1010")->text().isEmpty());
     QVERIFY(dlg.findChild<QLineEdit *>("1011")->text().isEmpty());
     for (int plot = 1; plot <= 2; ++plot) {

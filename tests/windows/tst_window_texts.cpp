@@ -96,9 +96,9 @@ QList<PlacedText> textsOfControls(const QWidget &window)
             texts << PlacedText{nameOf(control), button->text(), contents.translated(button->pos()), button->font(),
                                 Qt::AlignCenter};
         } else if (auto *face = qobject_cast<GraphButton *>(control)) {
-            const QSize room = GraphButton::CaptionRoom(face->size());
+            const QSize room = GraphButton::captionRoom(face->size());
             texts << PlacedText{nameOf(control), face->text(), QRectF(face->pos() + QPoint(3, 0), room),
-                                GraphButton::CaptionFont(face->text(), face->size()), Qt::AlignCenter};
+                                GraphButton::captionFont(face->text(), face->size()), Qt::AlignCenter};
         }
     }
     return texts;
@@ -131,8 +131,8 @@ QList<PlacedText> textsOfSkin(const MainWindow &window, bool japanese)
 QList<PlacedText> textsOfPlots(GraphWindow &window)
 {
     QList<PlacedText> texts;
-    const auto plots = window.Model().Redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)}, false);
-    const QFont font = GraphPainter::LabelFont();
+    const auto plots = window.model().redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)}, false);
+    const QFont font = GraphPainter::labelFont();
     const QFontMetricsF metrics(font);
     for (const PlotGeometry &plot : plots) {
         for (const PlotGeometry::Label &label : plot.labels) {
@@ -297,7 +297,7 @@ void TestWindowTexts::graphWindowTextsFit()
     QTemporaryDir dir;
     GraphWindow window;
     if (displayCode >= 0)
-        QVERIFY(window.LoadLog(1, writeLog(dir.path(), quint8(displayCode))));
+        QVERIFY(window.loadLog(1, writeLog(dir.path(), quint8(displayCode))));
     checkLabelsClear(window);
     checkTexts(window, textsOfControls(window));
     checkTexts(window, textsOfPlots(window));

@@ -13,11 +13,11 @@ GraphButton::GraphButton(const QString &caption, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-QImage GraphButton::Face(const QString &caption, const QSize &size, bool pressed)
+QImage GraphButton::face(const QString &caption, const QSize &size, bool pressed)
 {
-    QImage face(size, QImage::Format_RGB888);
-    QPainter painter(&face);
-    const QRect r = face.rect();
+    QImage image(size, QImage::Format_RGB888);
+    QPainter painter(&image);
+    const QRect r = image.rect();
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
     fill.setColorAt(0, pressed ? QColor(28, 44, 78) : QColor(92, 122, 178));
     fill.setColorAt(1, pressed ? QColor(52, 76, 124) : QColor(32, 50, 92));
@@ -32,22 +32,22 @@ QImage GraphButton::Face(const QString &caption, const QSize &size, bool pressed
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
 
-    painter.setFont(CaptionFont(caption, size));
+    painter.setFont(captionFont(caption, size));
     painter.setPen(Qt::white);
     // Pressed, the caption sinks one pixel down and right with the face.
     const QRect textArea = pressed ? r.translated(1, 1) : r;
     painter.drawText(textArea, Qt::AlignCenter, caption);
-    return face;
+    return image;
 }
 
 // The longest captions are set smaller to fit the narrow faces, three pixels
 // in from either end.
-QFont GraphButton::CaptionFont(const QString &caption, const QSize &size)
+QFont GraphButton::captionFont(const QString &caption, const QSize &size)
 {
-    return TextFit::shrunk(WindowFonts::font(11, QFont::Bold), caption, CaptionRoom(size), Qt::AlignCenter, 7);
+    return TextFit::shrunk(WindowFonts::font(11, QFont::Bold), caption, captionRoom(size), Qt::AlignCenter, 7);
 }
 
-QSize GraphButton::CaptionRoom(const QSize &size)
+QSize GraphButton::captionRoom(const QSize &size)
 {
     return QSize(size.width() - 6, size.height());
 }
@@ -66,6 +66,6 @@ void GraphButton::paintEvent(QPaintEvent *)
 void GraphButton::resizeEvent(QResizeEvent *event)
 {
     QAbstractButton::resizeEvent(event);
-    m_normalFace = Face(text(), size(), false);
-    m_pressedFace = Face(text(), size(), true);
+    m_normalFace = face(text(), size(), false);
+    m_pressedFace = face(text(), size(), true);
 }

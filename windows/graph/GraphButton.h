@@ -11,10 +11,10 @@ class GraphButton : public QAbstractButton
 public:
     GraphButton(const QString &caption, QWidget *parent);
 
-    static QImage Face(const QString &caption, const QSize &size, bool pressed);
+    static QImage face(const QString &caption, const QSize &size, bool pressed);
     // The caption's font on a face of this size, and the room it has there.
-    static QFont CaptionFont(const QString &caption, const QSize &size);
-    static QSize CaptionRoom(const QSize &size);
+    static QFont captionFont(const QString &caption, const QSize &size);
+    static QSize captionRoom(const QSize &size);
     QSize sizeHint() const override;
 
 protected:

@@ -53,16 +53,16 @@ GraphWindow::GraphWindow(QWidget *parent)
     setFont(WindowFonts::font(11));
     setFixedSize(GraphLayout::clientSize());
     setAcceptDrops(true);
-    CreatePlotBoxes();
-    CreateButtons();
-    CreateFileRows();
-    CreateGridBox();
-    CreateChannelChoices();
+    createPlotBoxes();
+    createButtons();
+    createFileRows();
+    createGridBox();
+    createChannelChoices();
 }
 
 GraphWindow::~GraphWindow() = default;
 
-void GraphWindow::CreatePlotBoxes()
+void GraphWindow::createPlotBoxes()
 {
     // The group boxes only mark where the plots go; they are never shown.
     for (int plot = 1; plot <= 2; ++plot) {
@@ -74,7 +74,7 @@ void GraphWindow::CreatePlotBoxes()
     }
 }
 
-void GraphWindow::CreateButtons()
+void GraphWindow::createButtons()
 {
     const auto button = [this](int id, const QString &caption, const QRect &place) {
         auto *b = new GraphButton(caption, this);
@@ -87,21 +87,21 @@ void GraphWindow::CreateButtons()
                                QStringLiteral("Motor Speed")};
     for (int row = 1; row <= LogChannel::kRowCount; ++row) {
         auto *b = button(LogChannel::row(row).buttonId, captions[row - 1], QRect(45 + 118 * (row - 1), 24, 96, 18));
-        connect(b, &QAbstractButton::clicked, this, [this, row] { OnChannelButton(row); });
+        connect(b, &QAbstractButton::clicked, this, [this, row] { setUpChannel(row); });
         // Only Throttle is offered here; the channel choices under the plots do the rest.
         b->setVisible(row == 1);
     }
     connect(button(1055, QStringLiteral("OPEN"), QRect(316, 390, 56, 18)), &QAbstractButton::clicked, this,
-            [this] { OnOpen(1); });
+            [this] { openLog(1); });
     connect(button(1056, QStringLiteral("OPEN"), QRect(316, 415, 56, 18)), &QAbstractButton::clicked, this,
-            [this] { OnOpen(2); });
+            [this] { openLog(2); });
     connect(button(1057, QStringLiteral("Compare"), QRect(386, 415, 56, 18)), &QAbstractButton::clicked, this,
-            &GraphWindow::OnCompare);
+            &GraphWindow::compare);
     connect(button(1054, QStringLiteral("Next"), QRect(551, 389, 56, 18)), &QAbstractButton::clicked, this,
-            &GraphWindow::OnNext);
+            &GraphWindow::next);
 }
 
-void GraphWindow::CreateFileRows()
+void GraphWindow::createFileRows()
 {
     colourKey(QStringLiteral("1058"), QColor(255, 0, 0), QRect(30, 390, 20, 20), this);
     colourKey(QStringLiteral("1059"), QColor(0, 0, 255), QRect(30, 415, 20, 20), this);
@@ -114,7 +114,7 @@ void GraphWindow::CreateFileRows()
     }
 }
 
-void GraphWindow::CreateGridBox()
+void GraphWindow::createGridBox()
 {
     m_gridBox = new QCheckBox(this);
     m_gridBox->setObjectName(QStringLiteral("1060"));
@@ -131,33 +131,28 @@ void GraphWindow::CreateGridBox()
     label->setGeometry(400, 390, 30, 13);
 }
 
-void GraphWindow::CreateChannelChoices()
+void GraphWindow::createChannelChoices()
 {
     for (int plot = 1; plot <= 2; ++plot) {
         auto *choice = new QComboBox(this);
         choice->setObjectName(QString::number(1061 + plot));
         for (int row = 1; row <= LogChannel::kRowCount; ++row)
             choice->addItem(LogChannel::row(row).titleText(), row);
-        choice->setCurrentIndex(m_model.PlotChannel(plot) - 1);
+        choice->setCurrentIndex(m_model.plotChannel(plot) - 1);
         const QRect box = m_plotBoxes[plot - 1]->geometry();
         choice->setGeometry(box.x(), box.bottom() + 28, 180, 22);
         connect(choice, qOverload<int>(&QComboBox::activated), this,
-                [this, plot](int index) { OnPlotChannelChosen(plot, index); });
+                [this, plot](int index) { choosePlotChannel(plot, index); });
         m_channelChoices[plot - 1] = choice;
     }
 }
 
-int GraphWindow::DoModal()
-{
-    return exec();
-}
-
-bool GraphWindow::LoadLog(int log, const QString &path)
+bool GraphWindow::loadLog(int log, const QString &path)
 {
     m_pathEdits[log == 2 ? 1 : 0]->setText(QDir::toNativeSeparators(path));
-    const bool loaded = m_model.LoadLog(log, path) == LogSlot::Loaded;
+    const bool loaded = m_model.loadLog(log, path) == LogSlot::Loaded;
     if (!loaded)
-        ShowMessage(GraphModel::ReadFileErrorText(), QMessageBox::Critical);
+        showMessage(GraphModel::readFileErrorText(), QMessageBox::Critical);
     // Either log shows at once: nothing else would repaint the window.
     update();
     return loaded;
@@ -165,7 +160,7 @@ bool GraphWindow::LoadLog(int log, const QString &path)
 
 void GraphWindow::done(int result)
 {
-    m_model.CloseLogs();
+    m_model.closeLogs();
     for (QLineEdit *edit : m_pathEdits)
         edit->clear();
     QDialog::done(result);
@@ -176,72 +171,72 @@ void GraphWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const std::array<PlotGeometry::Area, 2> areas{GraphLayout::areaOf(m_plotBoxes[0]->geometry()),
                                                   GraphLayout::areaOf(m_plotBoxes[1]->geometry())};
-    GraphPainter::PaintPlots(painter, m_model.Redraw(areas, m_gridBox->isChecked()));
+    GraphPainter::paintPlots(painter, m_model.redraw(areas, m_gridBox->isChecked()));
 }
 
 void GraphWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!m_model.PlanDrop(localPaths(event->mimeData())).isEmpty())
+    if (!m_model.planDrop(localPaths(event->mimeData())).isEmpty())
         event->acceptProposedAction();
 }
 
 void GraphWindow::dropEvent(QDropEvent *event)
 {
-    const auto plan = m_model.PlanDrop(localPaths(event->mimeData()));
+    const auto plan = m_model.planDrop(localPaths(event->mimeData()));
     if (plan.isEmpty())
         return;
     event->acceptProposedAction();
     for (const auto &[log, path] : plan)
-        LoadLog(log, path);
+        loadLog(log, path);
 }
 
-QString GraphWindow::ChooseLogFile()
+QString GraphWindow::chooseLogFile()
 {
     return FileDialogs::chosenFile(*FileDialogs::make(this, FileDialogs::Purpose::Open,
                                                       QStringLiteral("config Files (*.log)|*.log"),
                                                       QStringLiteral("*.log")));
 }
 
-void GraphWindow::ShowMessage(const QString &text, QMessageBox::Icon icon)
+void GraphWindow::showMessage(const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
     box.exec();
 }
 
-void GraphWindow::OnChannelButton(int row)
+void GraphWindow::setUpChannel(int row)
 {
-    m_model.SetUpChannel(row);
+    m_model.setUpChannel(row);
     // Every redraw sets each plot's own channel up again, so the set-up
     // shows nothing by itself; rows 3 to 5 ask for that redraw at once.
     if (row > 2)
         update();
 }
 
-void GraphWindow::OnNext()
+void GraphWindow::next()
 {
-    m_model.Next();
+    m_model.next();
     update();
 }
 
-void GraphWindow::OnOpen(int log)
+void GraphWindow::openLog(int log)
 {
-    const QString path = ChooseLogFile();
+    const QString path = chooseLogFile();
     if (!path.isEmpty())
-        LoadLog(log, path);
+        loadLog(log, path);
 }
 
-void GraphWindow::OnCompare()
+void GraphWindow::compare()
 {
-    const GraphModel::CompareResult result = m_model.Compare();
+    const GraphModel::CompareResult result = m_model.compare();
     if (result != GraphModel::Compared) {
-        ShowMessage(GraphModel::CompareMessage(result), QMessageBox::NoIcon);
+        showMessage(GraphModel::compareMessage(result), QMessageBox::NoIcon);
         return;
     }
     update();
 }
 
-void GraphWindow::OnPlotChannelChosen(int plot, int index)
+void GraphWindow::choosePlotChannel(int plot, int index)
 {
-    m_model.SetPlotChannel(plot, m_channelChoices[plot - 1]->itemData(index).toInt());
+    m_model.setPlotChannel(plot, m_channelChoices[plot - 1]->itemData(index).toInt());
     update();
 }

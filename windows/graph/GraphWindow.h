@@ -13,9 +13,10 @@ class QGroupBox;
 class QLineEdit;
 
 // The "Graph" window: two data logs, plotted side by side, laid over each
-// other once Compare finds that they were recorded alike. Its object lives as
-// long as its owner and keeps its settings between showings; every closing
-// closes both logs.
+// other once Compare finds that they were recorded alike. It paints what its
+// GraphModel holds; the model reads each log once, when it is loaded. The
+// window lives as long as its owner and keeps its settings between showings;
+// every closing closes both logs.
 class GraphWindow : public QDialog
 {
     Q_OBJECT
@@ -23,13 +24,11 @@ public:
     explicit GraphWindow(QWidget *parent = nullptr);
     ~GraphWindow() override;
 
-    // Shows the window modally until the user closes it.
-    int DoModal();
     // Loads a log into slot 1 or 2 as the OPEN buttons do once a file is
     // chosen, with the same message on failure.
-    bool LoadLog(int log, const QString &path);
+    bool loadLog(int log, const QString &path);
 
-    GraphModel &Model() { return m_model; }
+    GraphModel &model() { return m_model; }
     void done(int result) override;
 
 protected:
@@ -37,21 +36,21 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     // The file the user picks; empty when the user cancels.
-    virtual QString ChooseLogFile();
-    virtual void ShowMessage(const QString &text, QMessageBox::Icon icon);
+    virtual QString chooseLogFile();
+    virtual void showMessage(const QString &text, QMessageBox::Icon icon);
 
 private:
-    void CreatePlotBoxes();
-    void CreateButtons();
-    void CreateFileRows();
-    void CreateGridBox();
-    void CreateChannelChoices();
+    void createPlotBoxes();
+    void createButtons();
+    void createFileRows();
+    void createGridBox();
+    void createChannelChoices();
 
-    void OnChannelButton(int row);
-    void OnNext();
-    void OnOpen(int log);
-    void OnCompare();
-    void OnPlotChannelChosen(int plot, int index);
+    void setUpChannel(int row);
+    void next();
+    void openLog(int log);
+    void compare();
+    void choosePlotChannel(int plot, int index);
 
     GraphModel m_model;
     std::array<QGroupBox *, 2> m_plotBoxes{};

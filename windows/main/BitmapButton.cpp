@@ -7,7 +7,7 @@ BitmapButton::BitmapButton(QWidget *parent)
 {
 }
 
-void BitmapButton::LoadBitmaps(const QPixmap &normal, const QPixmap &pressed)
+void BitmapButton::setImages(const QPixmap &normal, const QPixmap &pressed)
 {
     m_normal = normal;
     m_pressed = pressed;

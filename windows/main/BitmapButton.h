@@ -11,7 +11,7 @@ class BitmapButton : public QAbstractButton
 public:
     explicit BitmapButton(QWidget *parent = nullptr);
 
-    void LoadBitmaps(const QPixmap &normal, const QPixmap &pressed);
+    void setImages(const QPixmap &normal, const QPixmap &pressed);
     QSize sizeHint() const override;
 
 protected:

@@ -208,8 +208,8 @@ void MainWindow::OnInitDialog()
     m_lampBoth = QRect(QPoint(55, 310), QPoint(74, 379));
 
     const qreal scale = devicePixelRatioF();
-    m_btnClose->LoadBitmaps(SkinPainter::closeButton(false, scale), SkinPainter::closeButton(true, scale));
-    m_btnMinimise->LoadBitmaps(SkinPainter::minimiseButton(false, scale),
+    m_btnClose->setImages(SkinPainter::closeButton(false, scale), SkinPainter::closeButton(true, scale));
+    m_btnMinimise->setImages(SkinPainter::minimiseButton(false, scale),
                                SkinPainter::minimiseButton(true, scale));
     moveControls();
     m_btnGraph->hide();
@@ -228,7 +228,7 @@ void MainWindow::ApplyLanguage(bool japanese)
     m_background = SkinPainter::background(texts, japanese, scale);
 
     auto loadLabelButton = [&](BitmapButton *button, const QString &label, const QSize &size) {
-        button->LoadBitmaps(SkinPainter::labelButton(label, size, japanese, false, scale),
+        button->setImages(SkinPainter::labelButton(label, size, japanese, false, scale),
                             SkinPainter::labelButton(label, size, japanese, true, scale));
     };
     loadLabelButton(m_btnUpdate, texts.updateButton, SkinPainter::updateButtonSize());
@@ -418,13 +418,13 @@ void MainWindow::OpenParamWindow(const QString &file)
 
 void MainWindow::OnGraphButton()
 {
-    m_graphWindow.DoModal();
+    m_graphWindow.exec();
 }
 
 void MainWindow::OpenGraphWindow(const QStringList &logs)
 {
     for (int slot = 1; slot <= 2 && slot <= logs.size(); ++slot)
-        m_graphWindow.LoadLog(slot, logs[slot - 1]);
+        m_graphWindow.loadLog(slot, logs[slot - 1]);
     OnGraphButton();
 }
 
