@@ -114,7 +114,7 @@ struct LinkedWindow {
         , link(std::unique_ptr<Clock>(clock), expansionUnitOnly(), std::make_unique<FakeOpener>(wire))
         , window(startWindow())
     {
-        window->AttachLink(&link);
+        window->attachLink(&link);
         link.startMonitor();
     }
 
@@ -268,7 +268,7 @@ void TestMainWindow::startsWithNoKindAndNoVersion()
 {
     const auto window = startWindow();
     window->grab();
-    QCOMPARE(window->m_deviceKind, 0);
+    QCOMPARE(window->deviceKind(), 0);
     for (int id = 1000; id <= 1004; ++id)
         QVERIFY(!qobject_cast<QRadioButton *>(control(*window, id))->isChecked());
     QVERIFY(controlText(*window, 1007).isEmpty());
@@ -307,15 +307,17 @@ void TestMainWindow::lampsAndHintFollowTheStates()
     window->setConnectionStates(2, 2);
     window->grab();
     window->setConnectionStates(adaptor, device);
+    // The hint shows as the states arrive, not on the next repaint.
+    QCOMPARE(controlText(*window, 1008), hint);
     const QImage shot = window->grab().toImage();
 
     const QColor green(0, 255, 0);
     const QColor red(255, 0, 0);
-    QCOMPARE(shot.pixelColor(window->m_lampAdaptor.center()), adaptorGreen ? green : red);
-    QCOMPARE(shot.pixelColor(window->m_lampAdaptor.topLeft() + QPoint(1, 1)), adaptorGreen ? green : red);
-    QCOMPARE(shot.pixelColor(window->m_lampDevice.center()), deviceGreen ? green : red);
-    QCOMPARE(shot.pixelColor(window->m_lampDevice.bottomRight() - QPoint(1, 1)), deviceGreen ? green : red);
-    for (const QRect &lamp : {window->m_lampAdaptor, window->m_lampDevice}) {
+    QCOMPARE(shot.pixelColor(window->adaptorLampPlace().center()), adaptorGreen ? green : red);
+    QCOMPARE(shot.pixelColor(window->adaptorLampPlace().topLeft() + QPoint(1, 1)), adaptorGreen ? green : red);
+    QCOMPARE(shot.pixelColor(window->deviceLampPlace().center()), deviceGreen ? green : red);
+    QCOMPARE(shot.pixelColor(window->deviceLampPlace().bottomRight() - QPoint(1, 1)), deviceGreen ? green : red);
+    for (const QRect &lamp : {window->adaptorLampPlace(), window->deviceLampPlace()}) {
         QCOMPARE(shot.pixelColor(lamp.topLeft()), QColor(Qt::black));
         QCOMPARE(shot.pixelColor(lamp.bottomRight()), QColor(Qt::black));
         QCOMPARE(shot.pixelColor(lamp.topLeft() - QPoint(2, 2)), QColor(128, 128, 128));
@@ -328,7 +330,7 @@ void TestMainWindow::versionAndStatusTexts()
 {
     const auto window = startWindow();
     window->setVersionText(QStringLiteral(" 1. 2. A.07"));
-    window->setStatusText(window->m_textTransferring + QStringLiteral("42%"));
+    window->setStatusText(window->texts().textTransferring + QStringLiteral("42%"));
     QCOMPARE(controlText(*window, 1007), QStringLiteral(" 1. 2. A.07"));
     QCOMPARE(controlText(*window, 1005), QStringLiteral("アップデート中...42%"));
 }
@@ -368,7 +370,7 @@ void TestMainWindow::kindButtonsChooseTheKindOnTheLink()
     QCOMPARE(linkKind, kind);
     QCOMPARE(linkMatchText, matchText);
     QCOMPARE(linkBaudRate, baudRate);
-    QCOMPARE(linked.window->m_deviceKind, kind);
+    QCOMPARE(linked.window->deviceKind(), kind);
     QVERIFY(qobject_cast<QRadioButton *>(control(*linked.window, id))->isChecked());
 }
 
@@ -422,7 +424,7 @@ void TestMainWindow::updateRefusesASecondStartAndAKindChange()
     QTest::qWait(50);
     QCOMPARE(answerer.m_seen.size(), 2);
     QCOMPARE(linked.linkKind(), 5);
-    QCOMPARE(linked.window->m_deviceKind, 5);
+    QCOMPARE(linked.window->deviceKind(), 5);
     QVERIFY(qobject_cast<QRadioButton *>(control(*linked.window, 1004))->isChecked());
 
     linked.click(1001);
@@ -469,8 +471,8 @@ void TestMainWindow::textsOfEachLanguage()
     const int ids[] = {1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1006};
     for (int i = 0; i < controlTexts.size(); ++i)
         QCOMPARE(controlText(*window, ids[i]), controlTexts.at(i));
-    const QStringList actual = {window->m_hintNoAdaptor, window->m_hintNoDevice, window->m_hintReady,
-                                window->m_textFinished, window->m_textSuccess, window->m_textTransferring};
+    const QStringList actual = {window->texts().hintNoAdaptor, window->texts().hintNoDevice, window->texts().hintReady,
+                                window->texts().textFinished, window->texts().textSuccess, window->texts().textTransferring};
     QCOMPARE(actual, fields);
 }
 
@@ -489,7 +491,7 @@ void TestMainWindow::languageNumberIsKept()
     QFETCH(QByteArray, stored);
     QFETCH(int, language);
     const auto window = startWindow(stored);
-    QCOMPARE(window->m_language, language);
+    QCOMPARE(window->language(), language);
     QCOMPARE(controlText(*window, 1006), language ? QStringLiteral("Update") : QStringLiteral("開始"));
 }
 

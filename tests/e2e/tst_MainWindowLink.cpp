@@ -34,21 +34,21 @@ void TestMainWindowLink::expansionUnitConnectsAndIsLost()
     LinkThread link;
     link.setPortOverride(path);
     MainWindow window;
-    window.AttachLink(&link);
+    window.attachLink(&link);
     link.startMonitor();
     window.show();
 
     const QColor green(0, 255, 0);
     const QColor red(255, 0, 0);
-    const QPoint adaptorLamp = window.m_lampAdaptor.center();
-    const QPoint deviceLamp = window.m_lampDevice.center();
+    const QPoint adaptorLamp = window.adaptorLampPlace().center();
+    const QPoint deviceLamp = window.deviceLampPlace().center();
     auto *version = window.findChild<QLabel *>(QStringLiteral("1007"));
 
     window.findChild<QAbstractButton *>(QStringLiteral("1004"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(pixelAt(window, deviceLamp), green, 2000);
     QCOMPARE(pixelAt(window, adaptorLamp), green);
     QCOMPARE(version->text(), QStringLiteral(" 1. 2. A.07"));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("1008"))->text(), window.m_hintReady);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("1008"))->text(), window.texts().hintReady);
 
     sim.terminate();
     QVERIFY(sim.waitForFinished(5000));

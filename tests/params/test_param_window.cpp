@@ -41,7 +41,7 @@ void whileOpen(ParamWindow &dialog, const std::function<void()> &body)
         body();
         dialog.reject();
     });
-    dialog.DoModal();
+    dialog.exec();
 }
 
 template<typename T>

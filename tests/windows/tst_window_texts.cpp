@@ -248,8 +248,8 @@ void TestWindowTexts::mainWindowTextsFit()
     window.setOpenProblem(QStringLiteral("/dev/ttyUSB0: Permission denied. Add your user to the serial-port group "
                                          "(sudo usermod -aG dialout $USER) and log in again, or install the udev "
                                          "rule from the README."));
-    const QStringList statuses{window.m_textTransferring + QStringLiteral("100%"), QStringLiteral("Transferring 100%"),
-                               window.m_textSuccess, window.m_textFinished};
+    const QStringList statuses{window.texts().textTransferring + QStringLiteral("100%"), QStringLiteral("Transferring 100%"),
+                               window.texts().textSuccess, window.texts().textFinished};
     const QList<QPair<int, int>> states{{0, 0}, {2, 0}, {2, 2}};
     for (int i = 0; i < states.size(); ++i) {
         window.setConnectionStates(states[i].first, states[i].second);
@@ -279,7 +279,7 @@ void TestWindowTexts::parameterWindowTextsFit()
         QCOMPARE(visibleControls(dialog).size(), 24 * 2 + 6 + 1);
         checkLabelsClear(dialog);
         checkTexts(dialog, textsOfControls(dialog));
-    }, [&] { return dialog.DoModal(); });
+    }, [&] { return dialog.exec(); });
 }
 
 void TestWindowTexts::graphWindowTextsFit_data()

@@ -7,7 +7,6 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <QTimer>
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -18,17 +17,18 @@ Application::Application(int &argc, char **argv)
     setDesktopFileName(QStringLiteral("lumetra"));
 }
 
-bool Application::InitInstance()
+int Application::run()
 {
     LinkThread link;
     link.setPortOverride(m_options.port);
-    MainWindow dlg;
-    dlg.AttachLink(&link);
+    MainWindow window;
+    window.attachLink(&link);
     link.startMonitor();
+    connect(&window, &QDialog::finished, this, &QCoreApplication::quit);
+    window.show();
     if (m_options.openParams)
-        QTimer::singleShot(0, &dlg, [&dlg, file = m_options.paramsFile] { dlg.OpenParamWindow(file); });
+        window.openParamWindow(m_options.paramsFile);
     else if (m_options.openGraph)
-        QTimer::singleShot(0, &dlg, [&dlg, logs = m_options.logs] { dlg.OpenGraphWindow(logs); });
-    dlg.exec();
-    return false;
+        window.openGraphWindow(m_options.logs);
+    return exec();
 }

@@ -13,8 +13,8 @@ public:
 
     void setStartOptions(const StartOptions &options) { m_options = options; }
 
-    // Runs the main window until it closes; false ends the program then.
-    bool InitInstance();
+    // Shows the main window on its link and runs until the window closes.
+    int run();
 
 private:
     StartOptions m_options;

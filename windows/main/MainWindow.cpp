@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -70,6 +70,19 @@ constexpr int kEdgeWidth = 2;
 // graph window.
 constexpr DialogUnits kTemplateUnits(6, 13, DialogUnits::Rounding::TruncateEach);
 
+QString hintText(const MainTexts &texts, LinkDisplay::Hint hint)
+{
+    switch (hint) {
+    case LinkDisplay::Hint::NoAdaptor:
+        return texts.hintNoAdaptor;
+    case LinkDisplay::Hint::NoDevice:
+        return texts.hintNoDevice;
+    case LinkDisplay::Hint::Ready:
+        break;
+    }
+    return texts.hintReady;
+}
+
 void drawEdgeRing(QPainter &p, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
 {
     p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
@@ -85,19 +98,33 @@ void drawSunkenEdge(QPainter &p, const QRect &r)
 }
 }
 
+QRect MainWindow::adaptorLampPlace()
+{
+    return QRect(QPoint(55, 310), QPoint(74, 329));
+}
+
+QRect MainWindow::deviceLampPlace()
+{
+    return QRect(QPoint(55, 360), QPoint(74, 379));
+}
+
 MainWindow::MainWindow(QWidget *parent)
     : QDialog(parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Lumetra"));
+    setWindowIcon(QIcon(QPixmap::fromImage(SkinPainter::icon())));
     setFixedSize(SkinPainter::backgroundSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
-    m_hIcon = QIcon(QPixmap::fromImage(SkinPainter::icon()));
     createControls();
-    OnInitDialog();
+    m_language = LanguageSetting::read();
+    applyLanguage(LanguageSetting::isJapanese(m_language));
+    moveControls();
+    m_btnGraph->hide();
+    setConnectionStates(m_adaptorState, m_deviceState);
 }
 
 MainWindow::~MainWindow() = default;
@@ -117,23 +144,23 @@ void MainWindow::createKindButtons()
         int id;
         const char *caption;
         QRect templateUnits;
-        void (MainWindow::*handler)();
     };
     const KindButton buttons[] = {
-        {kKind1, "VEX1", {21, 29, 34, 10}, &MainWindow::OnKind1},
-        {kKind2, "", {}, &MainWindow::OnKind2},
-        {kKind3, "SOLTRAX", {85, 89, 48, 10}, &MainWindow::OnKind3},
-        {kKind4, "MIRDA", {85, 103, 34, 10}, &MainWindow::OnKind4},
-        {kKind5, "", {}, &MainWindow::OnKind5},
+        {kKind1, "VEX1", {21, 29, 34, 10}},
+        {kKind2, "", {}},
+        {kKind3, "SOLTRAX", {85, 89, 48, 10}},
+        {kKind4, "MIRDA", {85, 103, 34, 10}},
+        {kKind5, "", {}},
     };
     auto *group = new QButtonGroup(this);
-    for (const KindButton &kind : buttons) {
-        auto *radio = new QRadioButton(QString::fromLatin1(kind.caption), this);
-        radio->setObjectName(QString::number(kind.id));
+    for (const KindButton &button : buttons) {
+        auto *radio = new QRadioButton(QString::fromLatin1(button.caption), this);
+        radio->setObjectName(QString::number(button.id));
         group->addButton(radio);
-        connect(radio, &QRadioButton::clicked, this, kind.handler);
-        if (!kind.templateUnits.isNull()) {
-            radio->setGeometry(kTemplateUnits.toPixels(kind.templateUnits));
+        const int kind = button.id - kKind1 + 1;
+        connect(radio, &QRadioButton::clicked, this, [this, kind] { chooseKind(kind); });
+        if (!button.templateUnits.isNull()) {
+            radio->setGeometry(kTemplateUnits.toPixels(button.templateUnits));
             radio->hide();
         }
     }
@@ -183,36 +210,21 @@ void MainWindow::createHiddenControls()
 
 void MainWindow::createBitmapButtons()
 {
-    auto makeButton = [this](int id, void (MainWindow::*handler)()) {
+    auto makeButton = [this](int id, auto handler) {
         auto *button = new BitmapButton(this);
         button->setObjectName(QString::number(id));
         connect(button, &BitmapButton::clicked, this, handler);
         return button;
     };
-    m_btnUpdate = makeButton(kUpdate, &MainWindow::OnUpdate);
-    m_btnParam = makeButton(kParam, &MainWindow::OnParamButton);
-    m_btnGraph = makeButton(kGraph, &MainWindow::OnGraphButton);
-    m_btnAbout = makeButton(kAbout, &MainWindow::OnAboutButton);
-    m_btnClose = makeButton(kClose, &MainWindow::OnCloseButton);
-    m_btnMinimise = makeButton(kMinimise, &MainWindow::OnMinimiseButton);
-}
-
-void MainWindow::OnInitDialog()
-{
-    setWindowIcon(m_hIcon);
-    m_language = LanguageSetting::read();
-    ApplyLanguage(LanguageSetting::isJapanese(m_language));
-
-    m_lampAdaptor = QRect(QPoint(55, 310), QPoint(74, 329));
-    m_lampDevice = QRect(QPoint(55, 360), QPoint(74, 379));
-    m_lampBoth = QRect(QPoint(55, 310), QPoint(74, 379));
-
+    m_btnUpdate = makeButton(kUpdate, [this] { startUpdate(); });
+    m_btnParam = makeButton(kParam, [this] { openParamWindow(); });
+    m_btnGraph = makeButton(kGraph, [this] { openGraphWindow(); });
+    m_btnAbout = makeButton(kAbout, &MainWindow::showAbout);
+    m_btnClose = makeButton(kClose, &MainWindow::close);
+    m_btnMinimise = makeButton(kMinimise, &MainWindow::showMinimized);
     const qreal scale = devicePixelRatioF();
     m_btnClose->setImages(SkinPainter::closeButton(false, scale), SkinPainter::closeButton(true, scale));
-    m_btnMinimise->setImages(SkinPainter::minimiseButton(false, scale),
-                               SkinPainter::minimiseButton(true, scale));
-    moveControls();
-    m_btnGraph->hide();
+    m_btnMinimise->setImages(SkinPainter::minimiseButton(false, scale), SkinPainter::minimiseButton(true, scale));
 }
 
 void MainWindow::moveControls()
@@ -221,15 +233,17 @@ void MainWindow::moveControls()
         control(place.control)->setGeometry(place.rect);
 }
 
-void MainWindow::ApplyLanguage(bool japanese)
+// Sets the skin images and the texts of one language.
+void MainWindow::applyLanguage(bool japanese)
 {
-    const MainTexts texts = MainTexts::forLanguage(japanese);
+    m_texts = MainTexts::forLanguage(japanese);
+    const MainTexts &texts = m_texts;
     const qreal scale = devicePixelRatioF();
     m_background = SkinPainter::background(texts, japanese, scale);
 
     auto loadLabelButton = [&](BitmapButton *button, const QString &label, const QSize &size) {
         button->setImages(SkinPainter::labelButton(label, size, japanese, false, scale),
-                            SkinPainter::labelButton(label, size, japanese, true, scale));
+                          SkinPainter::labelButton(label, size, japanese, true, scale));
     };
     loadLabelButton(m_btnUpdate, texts.updateButton, SkinPainter::updateButtonSize());
     loadLabelButton(m_btnParam, texts.paramButton, SkinPainter::wideButtonSize());
@@ -245,13 +259,6 @@ void MainWindow::ApplyLanguage(bool japanese)
     setControlText(kUsbConnect, texts.usbConnect);
     setControlText(kDeviceConnect, texts.deviceConnect);
     setControlText(kUpdate, texts.updateButton);
-
-    m_hintNoAdaptor = texts.hintNoAdaptor;
-    m_hintNoDevice = texts.hintNoDevice;
-    m_hintReady = texts.hintReady;
-    m_textFinished = texts.textFinished;
-    m_textSuccess = texts.textSuccess;
-    m_textTransferring = texts.textTransferring;
 
     setFont(WindowFonts::font(12, QFont::Normal, japanese));
 }
@@ -272,12 +279,14 @@ void MainWindow::setControlText(int id, const QString &text)
         button->setText(text);
 }
 
+// The hint the core chooses for the states shows with the lamps.
 void MainWindow::setConnectionStates(int adaptorState, int deviceState)
 {
     m_adaptorState = adaptorState;
     m_deviceState = deviceState;
-    // The hint follows the lamps on their repaint.
-    update(m_lampBoth.adjusted(-kEdgeWidth, -kEdgeWidth, kEdgeWidth, kEdgeWidth));
+    m_hint->setText(hintText(m_texts, LinkDisplay::hintFor(adaptorState, deviceState)));
+    const QRect lamps = adaptorLampPlace().united(deviceLampPlace());
+    update(lamps.adjusted(-kEdgeWidth, -kEdgeWidth, kEdgeWidth, kEdgeWidth));
 }
 
 void MainWindow::setVersionText(const QString &text)
@@ -308,7 +317,7 @@ void MainWindow::showMessage(const QString &text)
     box->open();
 }
 
-void MainWindow::AttachLink(LinkThread *link)
+void MainWindow::attachLink(LinkThread *link)
 {
     m_link = link;
     LinkWorker *worker = link->worker();
@@ -317,7 +326,8 @@ void MainWindow::AttachLink(LinkThread *link)
     connect(worker, &LinkWorker::messageRequested, this, &MainWindow::showMessage);
     connect(worker, &LinkWorker::openProblemChanged, this, &MainWindow::setOpenProblem);
     m_updateHost = std::make_unique<WindowUpdateHost>(this);
-    link->setUpdateHost(m_updateHost.get(), UpdateTexts{m_textFinished, m_textSuccess, m_textTransferring});
+    link->setUpdateHost(m_updateHost.get(),
+                        UpdateTexts{m_texts.textFinished, m_texts.textSuccess, m_texts.textTransferring});
 }
 
 void MainWindow::done(int result)
@@ -334,9 +344,8 @@ void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_background);
-    paintLamp(painter, m_lampAdaptor, m_adaptorState);
-    paintLamp(painter, m_lampDevice, m_deviceState);
-    showHint();
+    paintLamp(painter, adaptorLampPlace(), m_adaptorState);
+    paintLamp(painter, deviceLampPlace(), m_deviceState);
 }
 
 void MainWindow::paintLamp(QPainter &painter, const QRect &lamp, int state) const
@@ -345,24 +354,6 @@ void MainWindow::paintLamp(QPainter &painter, const QRect &lamp, int state) cons
     painter.setBrush(LinkDisplay::isConnected(state) ? kLampOn : kLampOff);
     painter.drawRect(lamp.adjusted(0, 0, -1, -1));
     drawSunkenEdge(painter, lamp.adjusted(-kEdgeWidth, -kEdgeWidth, kEdgeWidth, kEdgeWidth));
-}
-
-void MainWindow::showHint()
-{
-    QString hint;
-    switch (LinkDisplay::hintFor(m_adaptorState, m_deviceState)) {
-    case LinkDisplay::Hint::NoAdaptor:
-        hint = m_hintNoAdaptor;
-        break;
-    case LinkDisplay::Hint::NoDevice:
-        hint = m_hintNoDevice;
-        break;
-    case LinkDisplay::Hint::Ready:
-        hint = m_hintReady;
-        break;
-    }
-    if (m_hint->text() != hint)
-        m_hint->setText(hint);
 }
 
 void MainWindow::chooseKind(int kind)
@@ -388,60 +379,35 @@ void MainWindow::checkKindButton(int kind)
     }
 }
 
-void MainWindow::OnKind1() { chooseKind(1); }
-void MainWindow::OnKind2() { chooseKind(2); }
-void MainWindow::OnKind3() { chooseKind(3); }
-void MainWindow::OnKind4() { chooseKind(4); }
-void MainWindow::OnKind5() { chooseKind(5); }
-
-void MainWindow::OnUpdate()
+void MainWindow::startUpdate()
 {
     // A second click while an update runs is ignored: the running one owns the port.
     if (m_link)
         m_link->startUpdate();
 }
 
-void MainWindow::OnParamButton()
+// The window opens afresh each time: its lists start empty, its file stays.
+void MainWindow::openParamWindow(const QString &file)
 {
     m_paramWindow.setLanguage(m_language);
-    m_paramWindow.DoModal();
-}
-
-void MainWindow::OpenParamWindow(const QString &file)
-{
-    if (!file.isEmpty()) {
+    if (!file.isEmpty())
         m_paramWindow.setCurrentFile(file);
-        QTimer::singleShot(0, &m_paramWindow, &ParamWindow::OnRead);
-    }
-    OnParamButton();
+    m_paramWindow.open();
+    if (!file.isEmpty())
+        m_paramWindow.read();
 }
 
-void MainWindow::OnGraphButton()
-{
-    m_graphWindow.exec();
-}
-
-void MainWindow::OpenGraphWindow(const QStringList &logs)
+void MainWindow::openGraphWindow(const QStringList &logs)
 {
     for (int slot = 1; slot <= 2 && slot <= logs.size(); ++slot)
         m_graphWindow.loadLog(slot, logs[slot - 1]);
-    OnGraphButton();
+    m_graphWindow.open();
 }
 
-void MainWindow::OnAboutButton()
+void MainWindow::showAbout()
 {
     AboutDialog about(this);
     about.exec();
-}
-
-void MainWindow::OnCloseButton()
-{
-    close();
-}
-
-void MainWindow::OnMinimiseButton()
-{
-    showMinimized();
 }
 
 // A press on the body, not on a control, drags the window: the window
@@ -476,6 +442,6 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(MainTexts::aboutMenuText(), this, &MainWindow::OnAboutButton);
+    menu.addAction(MainTexts::aboutMenuText(), this, &MainWindow::showAbout);
     menu.exec(event->globalPos());
 }

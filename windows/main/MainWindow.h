@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/app/MainTexts.h"
 #include "windows/graph/GraphWindow.h"
 #include "windows/params/ParamWindow.h"
 
 #include <QDialog>
-#include <memory>
-#include <QIcon>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <memory>
 
 class BitmapButton;
 class WindowUpdateHost;
@@ -20,7 +21,8 @@ class QPainter;
 // The skinned main window: device-kind choice, two connection lamps, the
 // version, status and hint texts, and the buttons. It owns no connection:
 // the link thread tells it the states and texts through its slots, and it
-// hands the user's choices to the link thread.
+// hands the user's choices to the link thread. It keeps one parameter window
+// and one graph window for its whole life.
 class MainWindow : public QDialog
 {
     Q_OBJECT
@@ -28,32 +30,17 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Sets the skin images and the texts of one language.
-    void ApplyLanguage(bool japanese);
     // Shows what the link thread finds and hands it the user's choices. Without
     // a link the window only records them.
-    void AttachLink(LinkThread *link);
+    void attachLink(LinkThread *link);
 
-    // The parameter window with a file made current and read, if one is named.
-    void OpenParamWindow(const QString &file);
-
-    // The graph window with up to two logs loaded.
-    void OpenGraphWindow(const QStringList &logs);
-
-    ParamWindow m_paramWindow{this};
-    GraphWindow m_graphWindow{this};
-
-    int m_language = 0;
-    int m_deviceKind = 0;
-    QRect m_lampAdaptor;
-    QRect m_lampDevice;
-    QRect m_lampBoth;
-    QString m_hintNoAdaptor;
-    QString m_hintNoDevice;
-    QString m_hintReady;
-    QString m_textFinished;
-    QString m_textSuccess;
-    QString m_textTransferring;
+    // The language number read at start-up: 0 Japanese, anything else English.
+    int language() const { return m_language; }
+    const MainTexts &texts() const { return m_texts; }
+    // The kind the window shows chosen; 0 before any.
+    int deviceKind() const { return m_deviceKind; }
+    static QRect adaptorLampPlace();
+    static QRect deviceLampPlace();
 
 public slots:
     void setConnectionStates(int adaptorState, int deviceState);
@@ -64,17 +51,11 @@ public slots:
     void setOpenProblem(const QString &text);
     void showMessage(const QString &text);
 
-    void OnKind1();
-    void OnKind2();
-    void OnKind3();
-    void OnKind4();
-    void OnKind5();
-    void OnUpdate();
-    void OnParamButton();
-    void OnGraphButton();
-    void OnAboutButton();
-    void OnCloseButton();
-    void OnMinimiseButton();
+    // The parameter window, with a file made current and read if one is named.
+    void openParamWindow(const QString &file = QString());
+    // The graph window, with up to two logs loaded.
+    void openGraphWindow(const QStringList &logs = QStringList());
+    void showAbout();
 
 protected:
     // Closing is refused while an update holds the device.
@@ -91,17 +72,21 @@ private:
     void createTexts();
     void createHiddenControls();
     void createBitmapButtons();
-    void OnInitDialog();
     void moveControls();
+    void applyLanguage(bool japanese);
     QWidget *control(int id) const;
     void setControlText(int id, const QString &text);
     void chooseKind(int kind);
     void checkKindButton(int kind);
+    void startUpdate();
     void paintLamp(QPainter &painter, const QRect &lamp, int state) const;
-    void showHint();
 
+    ParamWindow m_paramWindow{this};
+    GraphWindow m_graphWindow{this};
+    int m_language = 0;
+    MainTexts m_texts;
+    int m_deviceKind = 0;
     QPixmap m_background;
-    QIcon m_hIcon;
     BitmapButton *m_btnUpdate = nullptr;
     BitmapButton *m_btnParam = nullptr;
     BitmapButton *m_btnGraph = nullptr;

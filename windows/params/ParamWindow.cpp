@@ -3,7 +3,6 @@
 #include "core/common/DialogUnits.h"
 #include "core/common/FileFilter.h"
 #include "windows/params/ParamBackground.h"
-#include "core/params/ParamChoices.h"
 #include "core/params/ParamFile.h"
 #include "core/params/ParamTable.h"
 #include "core/params/PrintScale.h"
@@ -12,7 +11,6 @@
 #include "render/WindowFonts.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,6 +20,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -114,18 +116,35 @@ struct Texts
 const Texts kJapanese = {"ESC パラメータ", "ファイル選択", "読込み", "上書き", "保存", "印刷"};
 const Texts kEnglish = {"ESC Parameter", "Select File", "Read", "Overwrite", "Save", "Print"};
 
+// Static texts and the disabled file box are white and let the background
+// picture show through.
+void makeSeeThrough(QWidget *control)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::white);
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+        palette.setColor(group, QPalette::Window, Qt::transparent);
+    }
+    control->setPalette(palette);
+    control->setAutoFillBackground(false);
+}
+
 } // namespace
 
 ParamWindow::ParamWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_background(ParamBackground::render())
 {
     setWindowTitle(QStringLiteral("Parameter View"));
+    setFixedSize(kWidth, kHeight);
     // The labels read the same in both languages, so the Latin face comes
     // first in both; the Japanese button texts take their glyphs from the
     // Japanese face.
     setFont(WindowFonts::font(kFontPixels));
-    CreateControls();
-    SetTabOrder();
+    createControls();
+    orderTabs();
 }
 
 ParamWindow::~ParamWindow() = default;
@@ -145,31 +164,25 @@ QString ParamWindow::currentFile() const
     return m_filePath;
 }
 
-int ParamWindow::DoModal()
+void ParamWindow::showEvent(QShowEvent *event)
 {
-    OnInitDialog();
-    const int result = exec();
-    OnDestroy();
-    return result;
+    if (!event->spontaneous())
+        startAfresh();
+    QDialog::showEvent(event);
 }
 
-void ParamWindow::OnInitDialog()
+void ParamWindow::startAfresh()
 {
-    setFixedSize(kWidth, kHeight);
-    CentreOnOwner();
-    FillChoiceLists();
+    centreOnOwner();
+    m_choices = ParamChoices();
+    fillChoiceLists();
     m_fileBox->clear();
     m_fileBox->setEnabled(false);
-    SetTexts();
+    setTexts();
     m_lists[kOperationMode]->setFocus();
 }
 
-void ParamWindow::OnDestroy()
-{
-    m_background.reset();
-}
-
-void ParamWindow::CreateControls()
+void ParamWindow::createControls()
 {
     for (int param = 0; param < kParamCount; ++param) {
         const Placement &place = kPlacements[param];
@@ -177,12 +190,13 @@ void ParamWindow::CreateControls()
         label->setObjectName(QStringLiteral("label") + controlName(ParamTable::control(param)));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setLeastPixelSize(kLeastLabelPixels);
-        label->setGeometry(LabelPlace(place.label, place.list));
-        OnCtlColor(label);
+        label->setGeometry(labelPlace(place.label, place.list));
+        makeSeeThrough(label);
 
         auto *list = new QComboBox(this);
         list->setObjectName(controlName(ParamTable::control(param)));
         list->setGeometry(dialogRect(QRect(place.list, QSize(kListWidth, kListHeight))));
+        connect(list, &QComboBox::currentIndexChanged, this, [this, param](int index) { m_choices.select(param, index); });
         m_lists[static_cast<size_t>(param)] = list;
     }
 
@@ -190,30 +204,30 @@ void ParamWindow::CreateControls()
     m_title->setObjectName(controlName(kTitle));
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_title->setGeometry(dialogRect(QRect(18, 7, 68, 11)));
-    OnCtlColor(m_title);
+    makeSeeThrough(m_title);
 
-    m_printButton = CreateButton(kPrint, QRect(16, 261, 46, 16));
+    m_printButton = createButton(kPrint, QRect(16, 261, 46, 16));
     m_fileBox = new QLineEdit(this);
     m_fileBox->setObjectName(controlName(kFileBox));
     m_fileBox->setReadOnly(true);
     m_fileBox->setGeometry(dialogRect(QRect(73, 262, 151, 14)));
-    OnCtlColor(m_fileBox);
-    m_selectButton = CreateButton(kSelectFile, QRect(225, 262, 54, 14));
-    m_readButton = CreateButton(kRead, QRect(282, 262, 40, 14));
-    m_overwriteButton = CreateButton(kOverwrite, QRect(324, 262, 40, 14));
-    m_saveButton = CreateButton(kSave, QRect(367, 262, 40, 14));
+    makeSeeThrough(m_fileBox);
+    m_selectButton = createButton(kSelectFile, QRect(225, 262, 54, 14));
+    m_readButton = createButton(kRead, QRect(282, 262, 40, 14));
+    m_overwriteButton = createButton(kOverwrite, QRect(324, 262, 40, 14));
+    m_saveButton = createButton(kSave, QRect(367, 262, 40, 14));
 
-    connect(m_printButton, &QPushButton::clicked, this, &ParamWindow::OnPrint);
-    connect(m_selectButton, &QPushButton::clicked, this, &ParamWindow::OnOpenFile);
-    connect(m_readButton, &QPushButton::clicked, this, &ParamWindow::OnRead);
-    connect(m_overwriteButton, &QPushButton::clicked, this, &ParamWindow::OnOverwrite);
-    connect(m_saveButton, &QPushButton::clicked, this, &ParamWindow::OnSave);
+    connect(m_printButton, &QPushButton::clicked, this, &ParamWindow::print);
+    connect(m_selectButton, &QPushButton::clicked, this, &ParamWindow::selectFile);
+    connect(m_readButton, &QPushButton::clicked, this, &ParamWindow::read);
+    connect(m_overwriteButton, &QPushButton::clicked, this, &ParamWindow::overwrite);
+    connect(m_saveButton, &QPushButton::clicked, this, &ParamWindow::save);
 }
 
 // The places were laid out for a narrower face; a label keeps its place's
 // corner and height and may use the room up to its list, so that only a text
 // that would run into the list is set smaller.
-QRect ParamWindow::LabelPlace(const QRect &label, const QPoint &list)
+QRect ParamWindow::labelPlace(const QRect &label, const QPoint &list)
 {
     QRect place = dialogRect(label);
     place.setRight(kUnits.toPixelsX(list.x()) - kLabelGap - 1);
@@ -221,7 +235,7 @@ QRect ParamWindow::LabelPlace(const QRect &label, const QPoint &list)
 }
 
 // No button is a default one: Return in a list must not start a command.
-QPushButton *ParamWindow::CreateButton(int control, const QRect &place)
+QPushButton *ParamWindow::createButton(int control, const QRect &place)
 {
     auto *button = new QPushButton(this);
     button->setObjectName(controlName(control));
@@ -231,7 +245,7 @@ QPushButton *ParamWindow::CreateButton(int control, const QRect &place)
 }
 
 // Down the left column, then the right one, then the buttons.
-void ParamWindow::SetTabOrder()
+void ParamWindow::orderTabs()
 {
     QList<QWidget *> order(m_lists.cbegin(), m_lists.cend());
     std::stable_sort(order.begin(), order.end(), [](const QWidget *a, const QWidget *b) {
@@ -242,7 +256,7 @@ void ParamWindow::SetTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void ParamWindow::CentreOnOwner()
+void ParamWindow::centreOnOwner()
 {
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner)
@@ -250,9 +264,8 @@ void ParamWindow::CentreOnOwner()
     move(owner->frameGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
 }
 
-void ParamWindow::SetTexts()
+void ParamWindow::setTexts()
 {
-    m_background = std::make_unique<QPixmap>(ParamBackground::render());
     const Texts &texts = m_language == 0 ? kJapanese : kEnglish;
     m_title->setText(QString::fromUtf8(texts.title));
     m_selectButton->setText(QString::fromUtf8(texts.selectFile));
@@ -262,65 +275,37 @@ void ParamWindow::SetTexts()
     m_printButton->setText(QString::fromUtf8(texts.print));
 }
 
-// Static texts and the disabled file box are white and let the background
-// picture show through.
-void ParamWindow::OnCtlColor(QWidget *control)
-{
-    QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::WindowText, Qt::white);
-        palette.setColor(group, QPalette::Text, Qt::white);
-        palette.setColor(group, QPalette::Base, Qt::transparent);
-        palette.setColor(group, QPalette::Window, Qt::transparent);
-    }
-    control->setPalette(palette);
-    control->setAutoFillBackground(false);
-}
-
 // The background picture, unscaled from the top-left corner; nothing else
 // paints the window's background.
 void ParamWindow::paintEvent(QPaintEvent *)
 {
-    if (!m_background)
-        return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, *m_background);
+    painter.drawPixmap(0, 0, m_background);
 }
 
-void ParamWindow::FillChoiceLists()
+void ParamWindow::fillChoiceLists()
 {
     for (int param = 0; param < kParamCount; ++param) {
         QComboBox *list = m_lists[static_cast<size_t>(param)];
+        const QSignalBlocker quiet(list);
         list->clear();
-        const QStringList &choices = ParamTable::choices(param);
-        for (int index = 0; index < choices.size(); ++index)
-            list->insertItem(index, choices[index]);
-        list->setCurrentIndex(-1);
+        list->addItems(ParamTable::choices(param));
+    }
+    showChoices();
+}
+
+// The lists draw the choices; only the user's own picks come back through
+// their signals.
+void ParamWindow::showChoices()
+{
+    for (int param = 0; param < kParamCount; ++param) {
+        QComboBox *list = m_lists[static_cast<size_t>(param)];
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(m_choices.selected(param));
     }
 }
 
-ParamChoices ParamWindow::CurrentChoices() const
-{
-    ParamChoices choices;
-    for (int param = 0; param < kParamCount; ++param)
-        choices.select(param, m_lists[static_cast<size_t>(param)]->currentIndex());
-    return choices;
-}
-
-void ParamWindow::CollectBlock()
-{
-    m_block = CurrentChoices().collect();
-}
-
-void ParamWindow::ApplyBlock(const ParamBlock &block)
-{
-    ParamChoices choices = CurrentChoices();
-    choices.apply(block);
-    for (int param = 0; param < kParamCount; ++param)
-        m_lists[static_cast<size_t>(param)]->setCurrentIndex(choices.selected(param));
-}
-
-void ParamWindow::OnOpenFile()
+void ParamWindow::selectFile()
 {
     const QString path = chooseFileToSelect();
     if (path.isEmpty())
@@ -330,9 +315,9 @@ void ParamWindow::OnOpenFile()
     update();
 }
 
-void ParamWindow::OnSave()
+void ParamWindow::save()
 {
-    CollectBlock();
+    const ParamBlock block = m_choices.collect();
     const QString path = chooseFileToSave();
     if (path.isEmpty())
         return;
@@ -342,12 +327,12 @@ void ParamWindow::OnSave()
         return;
     }
     m_filePath = QFileInfo(path).absoluteFilePath();
-    const ParamFile::Result result = ParamFile::save(m_filePath, m_block);
+    const ParamFile::Result result = ParamFile::save(m_filePath, block);
     if (!result.ok())
         showError(result.message(m_filePath));
 }
 
-void ParamWindow::OnRead()
+void ParamWindow::read()
 {
     ParamBlock block{};
     const ParamFile::Result result = ParamFile::read(m_filePath, block);
@@ -355,29 +340,29 @@ void ParamWindow::OnRead()
         showError(result.message(m_filePath));
         return;
     }
-    ApplyBlock(block);
+    m_choices.apply(block);
+    showChoices();
     update();
 }
 
-void ParamWindow::OnOverwrite()
+void ParamWindow::overwrite()
 {
-    CollectBlock();
-    const ParamFile::Result result = ParamFile::overwrite(m_filePath, m_block);
+    const ParamFile::Result result = ParamFile::overwrite(m_filePath, m_choices.collect());
     if (!result.ok())
         showError(result.message(m_filePath));
 }
 
-void ParamWindow::OnPrint()
+void ParamWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     // Named before the dialog shows, so printing to a file suggests the name.
     printer.setDocName(QString::fromLatin1(kJobName));
     if (!choosePrinter(printer))
         return;
-    PrintImage(printer);
+    printImage(printer);
 }
 
-void ParamWindow::PrintImage(QPrinter &printer)
+void ParamWindow::printImage(QPrinter &printer)
 {
     printer.setDocName(QString::fromLatin1(kJobName));
     const QPixmap picture = grab();

@@ -4,22 +4,23 @@
 #include "core/params/ParamChoices.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <QString>
 
 #include <array>
-#include <memory>
 
 class QComboBox;
 class FittedLabel;
 class QLineEdit;
-class QPixmap;
 class QPrinter;
 class QPushButton;
 
 // The "Parameter View" window: the ESC's parameters as two columns of lists,
-// loaded from and written to parameter files. The main window keeps one for
-// its whole life and runs it modally again on each click, so the current file
-// and the block survive between openings while the lists start afresh.
+// loaded from and written to parameter files. What the lists show is the
+// window's ParamChoices: Read fills it from a file and the lists draw it, a
+// choice in a list goes into it, Save and Overwrite store it. The main window
+// keeps one for its whole life and opens it again on each click, so the
+// current file survives between openings while the lists start afresh.
 class ParamWindow : public QDialog
 {
     Q_OBJECT
@@ -38,22 +39,17 @@ public:
     // box stays empty. A relative path is taken from the working folder.
     void setCurrentFile(const QString &path);
     QString currentFile() const;
-
-    // Opens the window and returns when it is closed.
-    int DoModal();
-
-    void FillChoiceLists();
-    void CollectBlock();
-    void ApplyBlock(const ParamBlock &block);
+    const ParamChoices &choices() const { return m_choices; }
 
 public slots:
-    void OnOpenFile();
-    void OnRead();
-    void OnSave();
-    void OnOverwrite();
-    void OnPrint();
+    void selectFile();
+    void read();
+    void save();
+    void overwrite();
+    void print();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
     // The user's answers; the window asks through these so that it can be
@@ -64,23 +60,22 @@ protected:
     virtual void showError(const QString &text);
 
     // Prints the window's picture on one page of a printer already chosen.
-    void PrintImage(QPrinter &printer);
+    void printImage(QPrinter &printer);
 
 private:
-    void OnInitDialog();
-    void OnDestroy();
-    void SetTexts();
-    void OnCtlColor(QWidget *control);
-    void CreateControls();
-    QPushButton *CreateButton(int control, const QRect &place);
-    static QRect LabelPlace(const QRect &label, const QPoint &list);
-    void SetTabOrder();
-    void CentreOnOwner();
-    ParamChoices CurrentChoices() const;
+    void createControls();
+    QPushButton *createButton(int control, const QRect &place);
+    static QRect labelPlace(const QRect &label, const QPoint &list);
+    void orderTabs();
+    void startAfresh();
+    void centreOnOwner();
+    void setTexts();
+    void fillChoiceLists();
+    void showChoices();
 
     QString m_filePath;
-    std::unique_ptr<QPixmap> m_background;
-    ParamBlock m_block{};
+    ParamChoices m_choices;
+    QPixmap m_background;
     int m_language = 0;
 
     std::array<QComboBox *, kParamCount> m_lists{};
