@@ -6,7 +6,7 @@
 #include "core/graph/GraphLayout.h"
 #include "render/GraphPainter.h"
 #include "core/graph/LogCsv.h"
-#include "tests/graph/LogFixture.h"
+#include "support/LogFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "SettingsFixture.h"
+#include "support/SettingsFixture.h"
 
 #include "core/app/LanguageSetting.h"
 #include "core/link/LinkDisplay.h"

@@ -1,4 +1,4 @@
-#include "SettingsFixture.h"
+#include "support/SettingsFixture.h"
 
 #include "windows/main/BitmapButton.h"
 #include "windows/main/AboutDialog.h"
@@ -6,7 +6,9 @@
 #include "core/link/LinkThread.h"
 #include "core/link/LinkWorker.h"
 #include "sim/ExpansionModel.h"
+#include "support/Modals.h"
 #include "support/MonitorBench.h"
+#include "support/WindowControls.h"
 
 #include <QtTest>
 
@@ -33,23 +35,6 @@ std::unique_ptr<MainWindow> startWindow(const QByteArray &language = QByteArray(
     if (!language.isEmpty())
         settings.writeUser(SettingsFixture::languageIni(language));
     return std::make_unique<MainWindow>();
-}
-
-QWidget *control(const MainWindow &window, int id)
-{
-    return window.findChild<QWidget *>(QString::number(id));
-}
-
-QString controlText(const MainWindow &window, int id)
-{
-    QWidget *widget = control(window, id);
-    if (auto *box = qobject_cast<QGroupBox *>(widget))
-        return box->title();
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        return button->text();
-    return QString();
 }
 
 QImage buttonImage(QWidget *button, bool down)
@@ -165,7 +150,7 @@ struct LinkedWindow {
         return written;
     }
 
-    void click(int id) { qobject_cast<QAbstractButton *>(window->findChild<QWidget *>(QString::number(id)))->click(); }
+    void click(int id) { ::click(*window, id); }
 
     ExpansionModel unit;
     ManualClock *clock;  // owned by the link
@@ -175,12 +160,9 @@ struct LinkedWindow {
 };
 
 // Runs check on the modal window that the action opens, then closes it.
-void onNextModal(const std::function<void(QWidget *)> &check)
+void checkNextModal(const std::function<void(QWidget *)> &check)
 {
-    QTimer::singleShot(0, [check] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
+    onNextModal<QWidget>([check](QWidget *modal) {
         check(modal);
         modal->close();
     });
@@ -532,11 +514,11 @@ void TestMainWindow::aboutButtonOpensAboutBox()
     const auto window = startWindow();
     window->show();
     QString caption;
-    onNextModal([&](QWidget *modal) {
+    checkNextModal([&](QWidget *modal) {
         QVERIFY(qobject_cast<AboutDialog *>(modal));
         caption = modal->windowTitle();
     });
-    qobject_cast<QAbstractButton *>(control(*window, 1058))->click();
+    click(*window, 1058);
     QCOMPARE(caption, QStringLiteral("About MERINDOR "));
     QVERIFY(window->isVisible());
 }
@@ -553,7 +535,7 @@ void TestMainWindow::bodyMenuOpensAboutBox()
         if (!menu)
             return;
         entry = menu->actions().value(0)->text();
-        onNextModal([&](QWidget *modal) { caption = modal->windowTitle(); });
+        checkNextModal([&](QWidget *modal) { caption = modal->windowTitle(); });
         menu->actions().value(0)->trigger();
         menu->close();
     });
@@ -581,7 +563,7 @@ void TestMainWindow::closingEndsTheWindow()
     if (byEscape)
         QTest::keyClick(window.get(), Qt::Key_Escape);
     else
-        qobject_cast<QAbstractButton *>(control(*window, 1059))->click();
+        click(*window, 1059);
     QCOMPARE(finished.size(), 1);
     QVERIFY(!window->isVisible());
 }
@@ -591,7 +573,7 @@ void TestMainWindow::minimiseButtonMinimises()
     const auto window = startWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    qobject_cast<QAbstractButton *>(control(*window, 1060))->click();
+    click(*window, 1060);
     QTRY_VERIFY(window->isMinimized());
 }
 

@@ -1,4 +1,8 @@
 // lumetra-cli against lumetra-sim over a pseudo-terminal, in real time.
+#include "support/CliProcess.h"
+#include "support/SimulatorProcess.h"
+#include "support/TestFiles.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,40 +32,6 @@ QList<QByteArray> recordsOf(const QByteArray &file)
     return records;
 }
 
-struct Simulator {
-    explicit Simulator(const QStringList &arguments)
-    {
-        process.start(QStringLiteral(LUMETRA_SIM), arguments);
-        if (process.waitForReadyRead(5000))
-            path = QString::fromLocal8Bit(process.readLine()).trimmed();
-    }
-    void stop()
-    {
-        process.terminate();
-        process.waitForFinished(5000);
-    }
-    QProcess process;
-    QString path;
-};
-
-struct Cli {
-    explicit Cli(const QStringList &arguments)
-    {
-        process.start(QStringLiteral(LUMETRA_CLI), arguments);
-        process.closeWriteChannel();
-        finished = process.waitForFinished(60000);
-    }
-    QProcess process;
-    bool finished = false;
-};
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
-{
-    QFile out(dir.filePath(name));
-    if (out.open(QIODevice::WriteOnly))
-        out.write(content);
-    return dir.filePath(name);
-}
 }
 
 class TestCliUpdate : public QObject
@@ -118,13 +88,13 @@ void TestCliUpdate::eachFamilyAgainstALateDevice()
     QFETCH(QByteArray, said);
     QFETCH(QByteArrayList, accepted);
     QTemporaryDir dir;
-    const QString updatePath = writeFile(dir, QStringLiteral("firmware"), file);
+    const QString updatePath = writeFile(dir.filePath(QStringLiteral("firmware")), file);
     const QString logPath = dir.filePath(QStringLiteral("accepted.log"));
 
-    Simulator sim(QStringList{"--kind", kind, "--baud-pace", "--reply-delay", "10", "--record-log", logPath} + fault);
+    SimulatorProcess sim(QStringList{"--kind", kind, "--baud-pace", "--reply-delay", "10", "--record-log", logPath} + fault);
     QVERIFY(!sim.path.isEmpty());
-    Cli cli({QStringLiteral("update"), QStringLiteral("--kind"), kind, QStringLiteral("--port"), sim.path,
-             QStringLiteral("--yes"), updatePath});
+    CliProcess cli({QStringLiteral("update"), QStringLiteral("--kind"), kind, QStringLiteral("--port"), sim.path,
+                    QStringLiteral("--yes"), updatePath});
     QVERIFY(cli.finished);
     const QByteArray errors = cli.process.readAllStandardError();
     QVERIFY2(cli.process.exitCode() == exitCode, errors.constData());
@@ -145,8 +115,8 @@ void TestCliUpdate::refusedFileSendsNothing()
     out.write(":0300300002337a1e\n");
     out.close();
 
-    Cli cli({QStringLiteral("update"), QStringLiteral("--kind"), QStringLiteral("expansion"), QStringLiteral("--port"),
-             QStringLiteral("/nonexistent/port"), QStringLiteral("--yes"), path});
+    CliProcess cli({QStringLiteral("update"), QStringLiteral("--kind"), QStringLiteral("expansion"), QStringLiteral("--port"),
+                    QStringLiteral("/nonexistent/port"), QStringLiteral("--yes"), path});
     QVERIFY(cli.finished);
     QCOMPARE(cli.process.exitCode(), 2);
     QVERIFY(cli.process.readAllStandardError().contains("line 1"));
@@ -161,9 +131,9 @@ void TestCliUpdate::nothingAnsweringIsAFailure()
     out.write(programCardFile(1));
     out.close();
 
-    Simulator sim({QStringLiteral("--kind"), QStringLiteral("program-card"), QStringLiteral("--silent")});
-    Cli cli({QStringLiteral("update"), QStringLiteral("--kind"), QStringLiteral("2"), QStringLiteral("--port"), sim.path,
-             QStringLiteral("--yes"), path});
+    SimulatorProcess sim({QStringLiteral("--kind"), QStringLiteral("program-card"), QStringLiteral("--silent")});
+    CliProcess cli({QStringLiteral("update"), QStringLiteral("--kind"), QStringLiteral("2"), QStringLiteral("--port"), sim.path,
+                    QStringLiteral("--yes"), path});
     QVERIFY(cli.finished);
     QCOMPARE(cli.process.exitCode(), 1);
     QVERIFY(cli.process.readAllStandardError().contains("did not answer"));
@@ -196,9 +166,9 @@ void TestCliUpdate::probeTellsWhetherTheVersionWasRead()
     QFETCH(QByteArray, printed);
     QFETCH(QByteArray, said);
 
-    Simulator sim(QStringList{"--kind", kind, "--reply-delay", "10"} + fault);
+    SimulatorProcess sim(QStringList{"--kind", kind, "--reply-delay", "10"} + fault);
     QVERIFY(!sim.path.isEmpty());
-    Cli cli({QStringLiteral("probe"), QStringLiteral("--kind"), kind, QStringLiteral("--port"), sim.path});
+    CliProcess cli({QStringLiteral("probe"), QStringLiteral("--kind"), kind, QStringLiteral("--port"), sim.path});
     QVERIFY(cli.finished);
     sim.stop();
 

@@ -3,10 +3,11 @@
 // unplugging it turns them red.
 #include "windows/main/MainWindow.h"
 #include "core/link/LinkThread.h"
+#include "support/SimulatorProcess.h"
+#include "support/WindowControls.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -26,13 +27,11 @@ private slots:
 
 void TestMainWindowLink::expansionUnitConnectsAndIsLost()
 {
-    QProcess sim;
-    sim.start(QStringLiteral(LUMETRA_SIM), {QStringLiteral("--kind"), QStringLiteral("expansion")});
-    QVERIFY(sim.waitForReadyRead(5000));
-    const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    SimulatorProcess sim({QStringLiteral("--kind"), QStringLiteral("expansion")});
+    QVERIFY(!sim.path.isEmpty());
 
     LinkThread link;
-    link.setPortOverride(path);
+    link.setPortOverride(sim.path);
     MainWindow window;
     window.attachLink(&link);
     link.startMonitor();
@@ -42,16 +41,15 @@ void TestMainWindowLink::expansionUnitConnectsAndIsLost()
     const QColor red(255, 0, 0);
     const QPoint adaptorLamp = window.adaptorLampPlace().center();
     const QPoint deviceLamp = window.deviceLampPlace().center();
-    auto *version = window.findChild<QLabel *>(QStringLiteral("1007"));
+    auto *version = control<QLabel>(window, 1007);
 
-    window.findChild<QAbstractButton *>(QStringLiteral("1004"))->click();
+    click(window, 1004);
     QTRY_COMPARE_WITH_TIMEOUT(pixelAt(window, deviceLamp), green, 2000);
     QCOMPARE(pixelAt(window, adaptorLamp), green);
     QCOMPARE(version->text(), QStringLiteral(" 1. 2. A.07"));
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("1008"))->text(), window.texts().hintReady);
+    QCOMPARE(controlText(window, 1008), window.texts().hintReady);
 
-    sim.terminate();
-    QVERIFY(sim.waitForFinished(5000));
+    QVERIFY(sim.stop());
     QTRY_COMPARE_WITH_TIMEOUT(pixelAt(window, adaptorLamp), red, 3000);
     QCOMPARE(pixelAt(window, deviceLamp), red);
 }

@@ -1,7 +1,7 @@
 #include "core/graph/GraphLayout.h"
 #include "core/graph/GraphModel.h"
 #include "core/graph/LogHeader.h"
-#include "tests/graph/LogFixture.h"
+#include "support/LogFixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,33 +1,11 @@
-#include "tests/graph/LogFixture.h"
+#include "support/CliProcess.h"
+#include "support/LogFixture.h"
 
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(LUMETRA_CLI), arguments);
-    Run run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-}
 
 class GraphCliTest : public QObject
 {
@@ -65,7 +43,7 @@ void GraphCliTest::init()
 
 void GraphCliTest::showJsonGivesSettingsAndRanges()
 {
-    const Run run = runCli({"log", "show", m_log, "--json"});
+    const CliRun run = runCli({"log", "show", m_log, "--json"});
     QCOMPARE(run.exitCode, 0);
     QJsonParseError error;
     const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
@@ -91,7 +69,7 @@ void GraphCliTest::showJsonGivesSettingsAndRanges()
 void GraphCliTest::showJsonGivesNullForUnknownCodes()
 {
     const QString odd = LogFixture(6, 8).writeTo(m_dir->path(), "odd.log");
-    const Run run = runCli({"log", "show", odd, "--json"});
+    const CliRun run = runCli({"log", "show", odd, "--json"});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     QVERIFY(json["record_interval_ms"].isNull());
@@ -103,7 +81,7 @@ void GraphCliTest::showJsonGivesNullForUnknownCodes()
 void GraphCliTest::exportWritesOneRowPerSample()
 {
     const QString csv = m_dir->filePath("run.csv");
-    const Run run = runCli({"log", "export", m_log, "-o", csv});
+    const CliRun run = runCli({"log", "export", m_log, "-o", csv});
     QCOMPARE(run.exitCode, 0);
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -115,7 +93,7 @@ void GraphCliTest::exportWritesOneRowPerSample()
     QCOMPARE(lines[2], QByteArray("0.2,100,40,33,7.40,15000"));
     QCOMPARE(lines[512], QByteArray("102.2,100,41,33,7.00,655350"));
 
-    const Run toStdout = runCli({"log", "export", m_log});
+    const CliRun toStdout = runCli({"log", "export", m_log});
     QCOMPARE(toStdout.exitCode, 0);
     QCOMPARE(toStdout.out.count('\n'), 513);
 }
@@ -124,7 +102,7 @@ void GraphCliTest::plotWritesThePlotsAsAPng()
 {
     const QString other = LogFixture(2, 3).fill(LogFixture::Throttle, [](int) { return 60; }).writeTo(m_dir->path(), "other.log");
     const QString png = m_dir->filePath("plots.png");
-    const Run run = runCli({"log", "plot", m_log, other, "--compare", "--grid", "-o", png});
+    const CliRun run = runCli({"log", "plot", m_log, other, "--compare", "--grid", "-o", png});
     QCOMPARE(run.exitCode, 0);
     QImage image;
     QVERIFY(image.load(png, "PNG"));
@@ -139,7 +117,7 @@ void GraphCliTest::plotRefusesLogsThatDiffer()
 {
     const QString other = LogFixture(0, 3).writeTo(m_dir->path(), "other.log");
     const QString png = m_dir->filePath("plots.png");
-    const Run run = runCli({"log", "plot", m_log, other, "--compare", "-o", png});
+    const CliRun run = runCli({"log", "plot", m_log, other, "--compare", "-o", png});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("The Record Interval Time Error!"));
     QVERIFY(!QFile::exists(png));
@@ -172,7 +150,7 @@ void GraphCliTest::unreadableFilesExitWithOne()
     QStringList arguments{"log", action, path};
     if (action == QLatin1String("plot"))
         arguments << "-o" << m_dir->filePath("out.png");
-    const Run run = runCli(arguments);
+    const CliRun run = runCli(arguments);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), run.err.constData());
     QVERIFY(run.err.contains(name.toUtf8()));
@@ -181,7 +159,7 @@ void GraphCliTest::unreadableFilesExitWithOne()
 
 void GraphCliTest::helpDescribesTheCommand()
 {
-    const Run run = runCli({"log", "--help"});
+    const CliRun run = runCli({"log", "--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *usage : {"log show FILE [--json]", "log export FILE [-o OUT.csv]",
                               "log plot LOG1 [LOG2] [--compare] [--grid] -o OUT.png"})

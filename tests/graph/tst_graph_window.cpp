@@ -1,6 +1,6 @@
 #include "windows/graph/GraphWindow.h"
 #include "core/graph/GraphLayout.h"
-#include "tests/graph/LogFixture.h"
+#include "support/LogFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

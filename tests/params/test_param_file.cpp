@@ -1,6 +1,7 @@
 #include "core/params/ParamChoices.h"
 #include "core/params/ParamFile.h"
 #include "core/params/ParamTable.h"
+#include "support/TestFiles.h"
 
 #include <QtTest>
 
@@ -31,21 +32,6 @@ ParamBlock blockOf(const QByteArray &bytes)
 QByteArray bytesOf(const ParamBlock &block)
 {
     return QByteArray(reinterpret_cast<const char *>(block.data()), kParamCount);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
 }
 
 void makeReadOnly(const QString &path)
@@ -135,13 +121,13 @@ void TestParamFile::saveOverALongerFileLeaves24Bytes()
 {
     writeFile(path("p.esc"), bytesFrom(100, 48));
     QVERIFY(ParamFile::save(path("p.esc"), blockOf(bytesFrom(1, 24))).ok());
-    QCOMPARE(contents(path("p.esc")), bytesFrom(1, 24));
+    QCOMPARE(readFile(path("p.esc")), bytesFrom(1, 24));
 }
 
 void TestParamFile::saveCreatesANewFile()
 {
     QVERIFY(ParamFile::save(path("new.esc"), ParamBlock{}).ok());
-    QCOMPARE(contents(path("new.esc")), QByteArray(24, '\0'));
+    QCOMPARE(readFile(path("new.esc")), QByteArray(24, '\0'));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"new.esc"});
 }
 
@@ -151,7 +137,7 @@ void TestParamFile::saveRefusesAReadOnlyFile()
     makeReadOnly(path("ro.esc"));
     const ParamFile::Result result = ParamFile::save(path("ro.esc"), ParamBlock{});
     QCOMPARE(result.status, ParamFile::Status::WriteFailed);
-    QCOMPARE(contents(path("ro.esc")), bytesFrom(100, 48));
+    QCOMPARE(readFile(path("ro.esc")), bytesFrom(100, 48));
 }
 
 void TestParamFile::saveIntoAMissingFolderCreatesNothing()
@@ -166,7 +152,7 @@ void TestParamFile::overwriteKeepsTheBytesAfterTheBlock()
     writeFile(path("p.esc"), bytesFrom(100, 48));
     QVERIFY(QFile::setPermissions(path("p.esc"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QVERIFY(ParamFile::overwrite(path("p.esc"), blockOf(bytesFrom(1, 24))).ok());
-    QCOMPARE(contents(path("p.esc")), bytesFrom(1, 24) + bytesFrom(124, 24));
+    QCOMPARE(readFile(path("p.esc")), bytesFrom(1, 24) + bytesFrom(124, 24));
     const auto modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                           | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                           | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -178,7 +164,7 @@ void TestParamFile::overwriteGrowsAShortFileTo24Bytes()
 {
     writeFile(path("p.esc"), bytesFrom(100, 10));
     QVERIFY(ParamFile::overwrite(path("p.esc"), blockOf(bytesFrom(1, 24))).ok());
-    QCOMPARE(contents(path("p.esc")), bytesFrom(1, 24));
+    QCOMPARE(readFile(path("p.esc")), bytesFrom(1, 24));
 }
 
 void TestParamFile::overwriteNeedsAnExistingWritableFile_data()
@@ -206,7 +192,7 @@ void TestParamFile::overwriteNeedsAnExistingWritableFile()
 
     QCOMPARE(ParamFile::overwrite(file, blockOf(bytesFrom(1, 24))).status, ParamFile::Status::CannotOpen);
     if (exists)
-        QCOMPARE(contents(file), bytesFrom(100, 48));
+        QCOMPARE(readFile(file), bytesFrom(100, 48));
     else
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
 }
@@ -234,7 +220,7 @@ void TestParamFile::readThenOverwriteNormalisesTheBlock()
     lists.apply(stored);
     QVERIFY(ParamFile::overwrite(path("p.esc"), lists.collect()).ok());
 
-    QCOMPARE(contents(path("p.esc")).toHex(' '), (normalised + tail).toHex(' '));
+    QCOMPARE(readFile(path("p.esc")).toHex(' '), (normalised + tail).toHex(' '));
 }
 
 // A disk that fills up half-way through: the temporary copy fails, the old
@@ -257,7 +243,7 @@ void TestParamFile::failedOverwriteLeavesTheOldFileWhole()
 
     QCOMPARE(result.status, ParamFile::Status::WriteFailed);
     QVERIFY(!result.detail.isEmpty());
-    QVERIFY(contents(path("big.esc")) == original);
+    QVERIFY(readFile(path("big.esc")) == original);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.esc"});
 #else
     QSKIP("needs a file-size limit to make the write fail");
@@ -298,8 +284,8 @@ void TestParamFile::writingKeepsLinksAndPermissions()
     QVERIFY(overwrite ? ParamFile::overwrite(written, block).ok() : ParamFile::save(written, block).ok());
 
     const QByteArray expected = overwrite ? bytesFrom(1, 24) + bytesFrom(124, 24) : bytesFrom(1, 24);
-    QCOMPARE(contents(file), expected);
-    QCOMPARE(contents(other), expected);
+    QCOMPARE(readFile(file), expected);
+    QCOMPARE(readFile(other), expected);
     QCOMPARE(QFileInfo(other).isSymLink(), !hardLink);
     struct stat status{};
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
@@ -325,7 +311,7 @@ void TestParamFile::anotherUsersFileKeepsItsOwner()
     QVERIFY(ParamFile::overwrite(file, blockOf(bytesFrom(1, 24))).ok());
     QVERIFY(ParamFile::save(file, blockOf(bytesFrom(2, 24))).ok());
 
-    QCOMPARE(contents(file), bytesFrom(2, 24));
+    QCOMPARE(readFile(file), bytesFrom(2, 24));
     struct stat status{};
     QCOMPARE(::stat(name.constData(), &status), 0);
     QCOMPARE(int(status.st_uid), 65534);

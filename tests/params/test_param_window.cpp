@@ -1,6 +1,9 @@
 #include "windows/params/ParamWindow.h"
 #include "windows/params/ParamBackground.h"
 #include "core/params/PrintScale.h"
+#include "support/Modals.h"
+#include "support/TestFiles.h"
+#include "support/WindowControls.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -34,62 +37,9 @@ protected:
     void showError(const QString &text) override { m_errors << text; }
 };
 
-// Runs body while the window is open, then closes it.
-void whileOpen(ParamWindow &dialog, const std::function<void()> &body)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        body();
-        dialog.reject();
-    });
-    dialog.exec();
-}
-
-template<typename T>
-T *control(const QWidget &dialog, const char *name)
-{
-    return dialog.findChild<T *>(QString::fromLatin1(name));
-}
-
-// Acts on the next modal window of type T that opens, from the event loop
-// that runs it.
-template<typename T>
-void onNextModal(const std::function<void(T *)> &act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto *modal = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!modal)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-    });
-    poll->start();
-}
-
-// Clicks a button of the window, as the user does.
-void press(const QWidget &dialog, const char *name)
-{
-    control<QPushButton>(dialog, name)->click();
-}
-
 QComboBox *list(const QWidget &dialog, const char *name)
 {
     return control<QComboBox>(dialog, name);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The drawing of a PDF page, reduced to what the test needs: every image
@@ -138,7 +88,7 @@ QList<QSizeF> placedImages(const QByteArray &content)
 
 PdfPage readPdf(const QString &path)
 {
-    const QByteArray pdf = contents(path);
+    const QByteArray pdf = readFile(path);
     PdfPage page;
     page.pages = pdf.count(QByteArrayLiteral("/Type /Page\n"));
     const QRegularExpression title(QStringLiteral("/Title \\(\\x{fe}\\x{ff}(.*?)\\)"),
@@ -322,11 +272,11 @@ void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
     ScriptedParamWindow dialog;
     dialog.m_selectAnswer = path("p.esc");
     whileOpen(dialog, [&] {
-        press(dialog, "1047");
+        click(dialog, "1047");
         list(dialog, "1035")->setCurrentIndex(3);
         list(dialog, "1019")->setCurrentIndex(2);
     });
-    QCOMPARE(contents(path("p.esc")), stored);
+    QCOMPARE(readFile(path("p.esc")), stored);
 
     whileOpen(dialog, [&] {
         for (const QComboBox *box : dialog.findChildren<QComboBox *>())
@@ -335,7 +285,7 @@ void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
         QCOMPARE(list(dialog, "1036")->itemText(180), QStringLiteral("100000"));
         QVERIFY(control<QLineEdit>(dialog, "1046")->text().isEmpty());
         QVERIFY(!control<QLineEdit>(dialog, "1046")->isEnabled());
-        press(dialog, "1048");
+        click(dialog, "1048");
         QCOMPARE(list(dialog, "1035")->currentText(), QStringLiteral("16 kHz"));
     });
     QVERIFY(dialog.m_errors.isEmpty());
@@ -348,22 +298,22 @@ void TestParamWindow::selectFileShowsThePathAndSaveDoesNot()
     dialog.m_selectAnswer = path("chosen.esc");
     dialog.m_saveAnswer = path("saved.esc");
     whileOpen(dialog, [&] {
-        press(dialog, "1047");
+        click(dialog, "1047");
         QCOMPARE(control<QLineEdit>(dialog, "1046")->text(), path("chosen.esc"));
         QCOMPARE(dialog.currentFile(), path("chosen.esc"));
 
-        press(dialog, "1049");
+        click(dialog, "1049");
         QCOMPARE(dialog.currentFile(), path("saved.esc"));
         QCOMPARE(control<QLineEdit>(dialog, "1046")->text(), path("chosen.esc"));
-        QCOMPARE(contents(path("saved.esc")), QByteArray(24, '\0'));
+        QCOMPARE(readFile(path("saved.esc")), QByteArray(24, '\0'));
 
         list(dialog, "1045")->setCurrentText(QStringLiteral("100%"));
-        press(dialog, "1050");
+        click(dialog, "1050");
     });
     QByteArray expected(24, '\0');
     expected[7] = char(100);
-    QCOMPARE(contents(path("saved.esc")), expected);
-    QCOMPARE(contents(path("chosen.esc")), QByteArray(48, '\x05'));
+    QCOMPARE(readFile(path("saved.esc")), expected);
+    QCOMPARE(readFile(path("chosen.esc")), QByteArray(48, '\x05'));
     QVERIFY(dialog.m_errors.isEmpty());
 }
 
@@ -372,8 +322,8 @@ void TestParamWindow::cancelledDialogsChangeNothing()
     ScriptedParamWindow dialog;
     dialog.setCurrentFile(path("kept.esc"));
     whileOpen(dialog, [&] {
-        press(dialog, "1047");
-        press(dialog, "1049");
+        click(dialog, "1047");
+        click(dialog, "1049");
         QVERIFY(control<QLineEdit>(dialog, "1046")->text().isEmpty());
     });
     QCOMPARE(dialog.currentFile(), path("kept.esc"));
@@ -385,8 +335,8 @@ void TestParamWindow::readAndOverwriteWithoutAFileReport()
     ScriptedParamWindow dialog;
     whileOpen(dialog, [&] {
         list(dialog, "1035")->setCurrentIndex(4);
-        press(dialog, "1048");
-        press(dialog, "1050");
+        click(dialog, "1048");
+        click(dialog, "1050");
         QCOMPARE(list(dialog, "1035")->currentIndex(), 4);
     });
     QCOMPARE(dialog.m_errors, (QStringList{"Read File Error!", "Read File Error!"}));
@@ -403,16 +353,16 @@ void TestParamWindow::readShowsTheFileAndOverwriteWritesItBack()
     ScriptedParamWindow dialog;
     dialog.setCurrentFile(path("p.esc"));
     whileOpen(dialog, [&] {
-        press(dialog, "1048");
+        click(dialog, "1048");
         QCOMPARE(list(dialog, "1020")->currentText(), QStringLiteral("32%"));
         QCOMPARE(list(dialog, "1019")->currentText(), QStringLiteral("N/F/B/R"));
         QCOMPARE(list(dialog, "1021")->currentText(), QStringLiteral("3.0V/Cell"));
         QCOMPARE(list(dialog, "1035")->currentIndex(), -1);
-        press(dialog, "1050");
+        click(dialog, "1050");
     });
     QByteArray expected = stored;
     expected[4] = char(32);
-    QCOMPARE(contents(path("p.esc")), expected);
+    QCOMPARE(readFile(path("p.esc")), expected);
     QVERIFY(dialog.m_errors.isEmpty());
 }
 
@@ -429,7 +379,7 @@ void TestParamWindow::fileDialogsShowTheirFilters()
             QCOMPARE(select->findChild<QComboBox *>("fileTypeCombo")->itemText(0),
                      QStringLiteral("config Files (*.esc)"));
         });
-        press(dialog, "1047");
+        click(dialog, "1047");
 
         onNextModal<QFileDialog>([](QFileDialog *save) {
             save->reject();
@@ -438,7 +388,7 @@ void TestParamWindow::fileDialogsShowTheirFilters()
             QCOMPARE(save->defaultSuffix(), QStringLiteral("esc"));
             QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
         });
-        press(dialog, "1049");
+        click(dialog, "1049");
     });
 }
 
@@ -485,7 +435,7 @@ void TestParamWindow::saveDialogTakesNoPatternForAName()
         control<QPushButton>(dialog, "1049")->click();
     });
     QCOMPARE(dialog.currentFile(), path("fresh.esc"));
-    QCOMPARE(contents(path("fresh.esc")), QByteArray(24, '\0'));
+    QCOMPARE(readFile(path("fresh.esc")), QByteArray(24, '\0'));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"fresh.esc"});
 }
 
@@ -525,7 +475,7 @@ void TestParamWindow::printPutsThePictureOnOnePage()
     int screenDpi = 0;
     whileOpen(dialog, [&] {
         screenDpi = dialog.logicalDpiX();
-        press(dialog, "1063");
+        click(dialog, "1063");
     });
 
     const PdfPage page = readPdf(pdf);
@@ -550,7 +500,7 @@ void TestParamWindow::cancelledPrintPrintsNothing()
         printer.setOutputFileName(pdf);
         return false;
     };
-    whileOpen(dialog, [&] { press(dialog, "1063"); });
+    whileOpen(dialog, [&] { click(dialog, "1063"); });
     QVERIFY(!QFileInfo::exists(pdf));
     QVERIFY(dialog.m_errors.isEmpty());
 }

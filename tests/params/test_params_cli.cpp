@@ -1,62 +1,29 @@
+#include "support/CliProcess.h"
+#include "support/TestFiles.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
-#include <grp.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
-struct CliRun
+// A run of lumetra-cli params, with what it wrote as text.
+struct ParamsRun
 {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
-// Who runs lumetra-cli: the test's own user, or the unprivileged "nobody",
-// for a test run by an administrator whom no folder refuses.
-enum class RunAs { Tester, Nobody };
-constexpr unsigned kNobody = 65534;
-
-CliRun runCli(const QStringList &arguments, RunAs user = RunAs::Tester)
+ParamsRun runParams(const QStringList &arguments, CliProcess::User user = CliProcess::User::Tester)
 {
-    QProcess process;
-#ifdef Q_OS_UNIX
-    if (user == RunAs::Nobody) {
-        process.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-                ::_exit(127);
-        });
-    }
-#else
-    Q_UNUSED(user);
-#endif
-    process.start(QStringLiteral(LUMETRA_CLI_PATH), QStringList{"params"} + arguments);
-    CliRun run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const CliRun run = runCli(QStringList{"params"} + arguments, user);
+    return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 // Drive Frequency 16 kHz, Neutral Brake 33 (shows 32%), Forward Speed 48
@@ -106,7 +73,7 @@ void TestParamsCli::init()
 void TestParamsCli::showJsonListsTheBlockInOrder()
 {
     writeFile(path("p.esc"), sampleFile());
-    const CliRun run = runCli({"show", path("p.esc"), "--json"});
+    const ParamsRun run = runParams({"show", path("p.esc"), "--json"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(QStringLiteral(R"({"byte": 0, "label": "Drive Frequency", "value": 16, "choice": "16 kHz"})")),
              qPrintable(run.out));
@@ -130,7 +97,7 @@ void TestParamsCli::showJsonListsTheBlockInOrder()
 void TestParamsCli::showPrintsLabelsAndChoices()
 {
     writeFile(path("p.esc"), sampleFile());
-    const CliRun run = runCli({"show", path("p.esc")});
+    const ParamsRun run = runParams({"show", path("p.esc")});
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 24);
@@ -144,7 +111,7 @@ void TestParamsCli::showPrintsLabelsAndChoices()
 void TestParamsCli::setRewritesTheBlockAndKeepsTheTail()
 {
     writeFile(path("p.esc"), sampleFile());
-    const CliRun run = runCli({"set", path("p.esc"), "Drive Frequency=32 kHz", "operation mode=r/f/b"});
+    const ParamsRun run = runParams({"set", path("p.esc"), "Drive Frequency=32 kHz", "operation mode=r/f/b"});
     QCOMPARE(run.exitCode, 0);
 
     QByteArray expected = sampleFile();
@@ -152,22 +119,22 @@ void TestParamsCli::setRewritesTheBlockAndKeepsTheTail()
     expected[4] = char(32);
     expected[7] = char(0);
     expected[9] = char(2);
-    QCOMPARE(contents(path("p.esc")).toHex(' '), expected.toHex(' '));
+    QCOMPARE(readFile(path("p.esc")).toHex(' '), expected.toHex(' '));
 }
 
 void TestParamsCli::newSavesTheNamedChoices()
 {
     writeFile(path("p.esc"), sampleFile());
-    const CliRun run = runCli({"new", path("p.esc"), "Cut Off Voltage=3.2V/Cell", "Rev Limiter=100000"});
+    const ParamsRun run = runParams({"new", path("p.esc"), "Cut Off Voltage=3.2V/Cell", "Rev Limiter=100000"});
     QCOMPARE(run.exitCode, 0);
 
     QByteArray expected(24, '\0');
     expected[10] = char(32);
     expected[22] = char(91);
-    QCOMPARE(contents(path("p.esc")).toHex(' '), expected.toHex(' '));
+    QCOMPARE(readFile(path("p.esc")).toHex(' '), expected.toHex(' '));
 
-    QCOMPARE(runCli({"new", path("fresh.esc")}).exitCode, 0);
-    QCOMPARE(contents(path("fresh.esc")), QByteArray(24, '\0'));
+    QCOMPARE(runParams({"new", path("fresh.esc")}).exitCode, 0);
+    QCOMPARE(readFile(path("fresh.esc")), QByteArray(24, '\0'));
 }
 
 void TestParamsCli::unknownLabelOrChoiceIsRefused_data()
@@ -189,23 +156,23 @@ void TestParamsCli::unknownLabelOrChoiceIsRefused()
     QFETCH(QString, listed);
 
     writeFile(path("p.esc"), sampleFile());
-    const CliRun run = runCli({command, path("p.esc"), "Full Brake=50%", assignment});
+    const ParamsRun run = runParams({command, path("p.esc"), "Full Brake=50%", assignment});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(listed), qPrintable(run.err));
-    QCOMPARE(contents(path("p.esc")), sampleFile());
+    QCOMPARE(readFile(path("p.esc")), sampleFile());
 }
 
 void TestParamsCli::unreadableFileIsReported()
 {
-    const CliRun missing = runCli({"show", path("gone.esc")});
+    const ParamsRun missing = runParams({"show", path("gone.esc")});
     QCOMPARE(missing.exitCode, 1);
     QVERIFY2(missing.err.contains("Read File Error!"), qPrintable(missing.err));
 
     writeFile(path("short.esc"), QByteArray(10, '\x01'));
-    const CliRun tooShort = runCli({"set", path("short.esc"), "Full Brake=50%"});
+    const ParamsRun tooShort = runParams({"set", path("short.esc"), "Full Brake=50%"});
     QCOMPARE(tooShort.exitCode, 1);
     QVERIFY2(tooShort.err.contains("10 bytes"), qPrintable(tooShort.err));
-    QCOMPARE(contents(path("short.esc")), QByteArray(10, '\x01'));
+    QCOMPARE(readFile(path("short.esc")), QByteArray(10, '\x01'));
 }
 
 // A shared folder or a card where the user may change files but not make new
@@ -214,19 +181,19 @@ void TestParamsCli::aFolderThatTakesNoNewFilesKeepsItsFilesWritable()
 {
 #ifdef Q_OS_UNIX
     writeFile(path("p.esc"), sampleFile());
-    RunAs user = RunAs::Tester;
+    CliProcess::User user = CliProcess::User::Tester;
     const auto folderOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                             | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     if (::geteuid() == 0) {
-        QCOMPARE(::chown(QFile::encodeName(path("p.esc")).constData(), kNobody, kNobody), 0);
-        user = RunAs::Nobody;
+        QCOMPARE(::chown(QFile::encodeName(path("p.esc")).constData(), CliProcess::kNobody, CliProcess::kNobody), 0);
+        user = CliProcess::User::Nobody;
     }
     QVERIFY(QFile::setPermissions(m_dir->path(), folderOnly));
     const auto unlock = qScopeGuard([this] {
         QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
 
-    const CliRun set = runCli({"set", path("p.esc"), "Full Brake=50%"}, user);
+    const ParamsRun set = runParams({"set", path("p.esc"), "Full Brake=50%"}, user);
     QVERIFY2(set.exitCode == 0, qPrintable(set.err));
     // Read, then written back: 33 stands for 32%, 48 and 9 show no choice.
     QByteArray expected = sampleFile();
@@ -234,27 +201,27 @@ void TestParamsCli::aFolderThatTakesNoNewFilesKeepsItsFilesWritable()
     expected[6] = char(50);
     expected[7] = char(0);
     expected[9] = char(0);
-    QCOMPARE(contents(path("p.esc")).toHex(' '), expected.toHex(' '));
+    QCOMPARE(readFile(path("p.esc")).toHex(' '), expected.toHex(' '));
 
-    const CliRun saved = runCli({"new", path("p.esc"), "FZ Adjust=3%"}, user);
+    const ParamsRun saved = runParams({"new", path("p.esc"), "FZ Adjust=3%"}, user);
     QVERIFY2(saved.exitCode == 0, qPrintable(saved.err));
     QByteArray fresh(24, '\0');
     fresh[23] = char(3);
-    QCOMPARE(contents(path("p.esc")).toHex(' '), fresh.toHex(' '));
+    QCOMPARE(readFile(path("p.esc")).toHex(' '), fresh.toHex(' '));
 
-    const CliRun refused = runCli({"new", path("new.esc")}, user);
+    const ParamsRun refused = runParams({"new", path("new.esc")}, user);
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains(QStringLiteral("No file can be made in %1").arg(m_dir->path())), qPrintable(refused.err));
     QStringList files{"p.esc"};
 
     // Only a file the user may not write is refused for want of permission;
     // a test run by the administrator has one to offer "nobody".
-    if (user == RunAs::Nobody) {
+    if (user == CliProcess::User::Nobody) {
         writeFile(path("root.esc"), sampleFile());
-        const CliRun denied = runCli({"new", path("root.esc")}, user);
+        const ParamsRun denied = runParams({"new", path("root.esc")}, user);
         QCOMPARE(denied.exitCode, 1);
         QVERIFY2(denied.err.contains(QStringLiteral("Permission denied")), qPrintable(denied.err));
-        QCOMPARE(contents(path("root.esc")), sampleFile());
+        QCOMPARE(readFile(path("root.esc")), sampleFile());
         files.append("root.esc");
     }
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
@@ -265,7 +232,7 @@ void TestParamsCli::aFolderThatTakesNoNewFilesKeepsItsFilesWritable()
 
 void TestParamsCli::helpDescribesTheCommand()
 {
-    const CliRun run = runCli({"--help"});
+    const ParamsRun run = runParams({"--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *usage : {"params show FILE [--json]", "params set FILE LABEL=CHOICE", "params new FILE"})
         QVERIFY2(run.out.contains(QLatin1String(usage)), usage);

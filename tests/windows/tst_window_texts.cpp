@@ -1,4 +1,6 @@
-#include "app/SettingsFixture.h"
+#include "support/LogFixture.h"
+#include "support/Modals.h"
+#include "support/SettingsFixture.h"
 
 #include "windows/main/AboutDialog.h"
 #include "windows/main/MainWindow.h"
@@ -22,7 +24,6 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -177,27 +178,6 @@ void checkLabelsClear(const QWidget &window)
     }
 }
 
-// Runs body while a modal window is open, then closes it.
-void whileOpen(QDialog &dialog, const std::function<void()> &body, const std::function<int()> &run)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        body();
-        dialog.reject();
-    });
-    run();
-}
-
-QString writeLog(const QString &dir, quint8 displayCode)
-{
-    QByteArray bytes(4096, '\0');
-    bytes[2] = char(displayCode);
-    const QString path = dir + QStringLiteral("/plot.log");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
 } // namespace
 
 class TestWindowTexts : public QObject
@@ -279,7 +259,7 @@ void TestWindowTexts::parameterWindowTextsFit()
         QCOMPARE(visibleControls(dialog).size(), 24 * 2 + 6 + 1);
         checkLabelsClear(dialog);
         checkTexts(dialog, textsOfControls(dialog));
-    }, [&] { return dialog.exec(); });
+    });
 }
 
 void TestWindowTexts::graphWindowTextsFit_data()
@@ -297,7 +277,7 @@ void TestWindowTexts::graphWindowTextsFit()
     QTemporaryDir dir;
     GraphWindow window;
     if (displayCode >= 0)
-        QVERIFY(window.loadLog(1, writeLog(dir.path(), quint8(displayCode))));
+        QVERIFY(window.loadLog(1, LogFixture(0, quint8(displayCode)).writeTo(dir.path(), "plot.log")));
     checkLabelsClear(window);
     checkTexts(window, textsOfControls(window));
     checkTexts(window, textsOfPlots(window));

@@ -1,4 +1,4 @@
-#include "tests/graph/LogFixture.h"
+#include "support/LogFixture.h"
 
 #include <QFile>
 

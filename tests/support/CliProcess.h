@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+
+// What one run of lumetra-cli gave: its exit status (-1 when it did not
+// finish or crashed) and all it wrote on each stream.
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// lumetra-cli run to its end with the given arguments, as a user runs it from
+// a terminal, with nothing typed in.
+class CliProcess
+{
+public:
+    // Who runs it: the test's own user, or the unprivileged "nobody", for a
+    // test run by an administrator whom no folder refuses.
+    enum class User { Tester, Nobody };
+    // The user and group id of "nobody".
+    static constexpr unsigned kNobody = 65534;
+
+    explicit CliProcess(const QStringList &arguments, User user = User::Tester);
+
+    CliRun result();
+
+    QProcess process;
+    bool finished = false;
+};
+
+CliRun runCli(const QStringList &arguments, CliProcess::User user = CliProcess::User::Tester);
