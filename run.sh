@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 scripts/build
-exec "${LUMETRA_BUILD_DIR:-build}/app/lumetra" "$@"
+exec "${LUMETRA_BUILD_DIR:-build}/windows/main/lumetra" "$@"
