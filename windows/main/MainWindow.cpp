@@ -123,7 +123,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_language = LanguageSetting::read();
     applyLanguage(LanguageSetting::isJapanese(m_language));
     moveControls();
-    m_btnGraph->hide();
+    m_graphButton->hide();
     setConnectionStates(m_adaptorState, m_deviceState);
 }
 
@@ -216,15 +216,15 @@ void MainWindow::createBitmapButtons()
         connect(button, &BitmapButton::clicked, this, handler);
         return button;
     };
-    m_btnUpdate = makeButton(kUpdate, [this] { startUpdate(); });
-    m_btnParam = makeButton(kParam, [this] { openParamWindow(); });
-    m_btnGraph = makeButton(kGraph, [this] { openGraphWindow(); });
-    m_btnAbout = makeButton(kAbout, &MainWindow::showAbout);
-    m_btnClose = makeButton(kClose, &MainWindow::close);
-    m_btnMinimise = makeButton(kMinimise, &MainWindow::showMinimized);
+    m_updateButton = makeButton(kUpdate, [this] { startUpdate(); });
+    m_paramButton = makeButton(kParam, [this] { openParamWindow(); });
+    m_graphButton = makeButton(kGraph, [this] { openGraphWindow(); });
+    m_aboutButton = makeButton(kAbout, &MainWindow::showAbout);
+    m_closeButton = makeButton(kClose, &MainWindow::close);
+    m_minimiseButton = makeButton(kMinimise, &MainWindow::showMinimized);
     const qreal scale = devicePixelRatioF();
-    m_btnClose->setImages(SkinPainter::closeButton(false, scale), SkinPainter::closeButton(true, scale));
-    m_btnMinimise->setImages(SkinPainter::minimiseButton(false, scale), SkinPainter::minimiseButton(true, scale));
+    m_closeButton->setImages(SkinPainter::closeButton(false, scale), SkinPainter::closeButton(true, scale));
+    m_minimiseButton->setImages(SkinPainter::minimiseButton(false, scale), SkinPainter::minimiseButton(true, scale));
 }
 
 void MainWindow::moveControls()
@@ -245,10 +245,10 @@ void MainWindow::applyLanguage(bool japanese)
         button->setImages(SkinPainter::labelButton(label, size, japanese, false, scale),
                           SkinPainter::labelButton(label, size, japanese, true, scale));
     };
-    loadLabelButton(m_btnUpdate, texts.updateButton, SkinPainter::updateButtonSize());
-    loadLabelButton(m_btnParam, texts.paramButton, SkinPainter::wideButtonSize());
-    loadLabelButton(m_btnGraph, texts.graphButton, SkinPainter::wideButtonSize());
-    loadLabelButton(m_btnAbout, texts.aboutButton, SkinPainter::wideButtonSize());
+    loadLabelButton(m_updateButton, texts.updateButton, SkinPainter::updateButtonSize());
+    loadLabelButton(m_paramButton, texts.paramButton, SkinPainter::wideButtonSize());
+    loadLabelButton(m_graphButton, texts.graphButton, SkinPainter::wideButtonSize());
+    loadLabelButton(m_aboutButton, texts.aboutButton, SkinPainter::wideButtonSize());
 
     setControlText(kDeviceSelection, texts.deviceSelection);
     setControlText(kProgramCard, texts.programCard);

@@ -87,12 +87,12 @@ private:
     MainTexts m_texts;
     int m_deviceKind = 0;
     QPixmap m_background;
-    BitmapButton *m_btnUpdate = nullptr;
-    BitmapButton *m_btnParam = nullptr;
-    BitmapButton *m_btnGraph = nullptr;
-    BitmapButton *m_btnAbout = nullptr;
-    BitmapButton *m_btnClose = nullptr;
-    BitmapButton *m_btnMinimise = nullptr;
+    BitmapButton *m_updateButton = nullptr;
+    BitmapButton *m_paramButton = nullptr;
+    BitmapButton *m_graphButton = nullptr;
+    BitmapButton *m_aboutButton = nullptr;
+    BitmapButton *m_closeButton = nullptr;
+    BitmapButton *m_minimiseButton = nullptr;
     FittedLabel *m_status = nullptr;
     FittedLabel *m_version = nullptr;
     FittedLabel *m_hint = nullptr;

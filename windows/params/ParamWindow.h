@@ -39,7 +39,6 @@ public:
     // box stays empty. A relative path is taken from the working folder.
     void setCurrentFile(const QString &path);
     QString currentFile() const;
-    const ParamChoices &choices() const { return m_choices; }
 
 public slots:
     void selectFile();
