@@ -1,0 +1,71 @@
+#include "core/common/FileFilter.h"
+#include "windows/common/FileDialogs.h"
+
+#include <QtTest>
+
+// The file dialogs' builder: the file-type lists as the windows keep them and
+// the extension a bare name gets. The parameter window's tests open its
+// dialogs through its buttons.
+class TestFileDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogsTakeTheirFileTypes_data();
+    void dialogsTakeTheirFileTypes();
+    void aWildcardIsNoNameToSaveInto_data();
+    void aWildcardIsNoNameToSaveInto();
+};
+
+void TestFileDialogs::dialogsTakeTheirFileTypes_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("nameFilters");
+    QTest::addColumn<QString>("suffix");
+
+    QTest::newRow("one type") << "config Files (*.lmt)|*.lmt" << "*.lmt"
+                              << QStringList{"config Files (*.lmt) (*.lmt)"} << "lmt";
+    QTest::newRow("any file: no extension added") << "config Files (*.*)|*.*" << "*.*"
+                                                  << QStringList{"config Files (*.*) (*.*)"} << "";
+    QTest::newRow("two types, two patterns, closed by ||")
+        << "Hex Files|*.hex; *.HEX|All Files|*.*||" << "*.hex"
+        << QStringList{"Hex Files (*.hex *.HEX)", "All Files (*.*)"} << "hex";
+}
+
+void TestFileDialogs::dialogsTakeTheirFileTypes()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, nameFilters);
+    QFETCH(QString, suffix);
+
+    const auto open = FileDialogs::make(nullptr, FileDialogs::Purpose::Open, filter, pattern);
+    QCOMPARE(open->nameFilters(), nameFilters);
+    QCOMPARE(open->defaultSuffix(), suffix);
+    QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+    QVERIFY(open->testOption(QFileDialog::HideNameFilterDetails));
+}
+
+void TestFileDialogs::aWildcardIsNoNameToSaveInto_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("refusal");
+
+    const QString typeAName = QStringLiteral(" is not a file name: * and ? stand for any characters.\n"
+                                             "Type the name of the file to save.");
+    QTest::newRow("star") << "/tmp/cars/*.esc" << "\"*.esc\"" + typeAName;
+    QTest::newRow("question mark") << "/tmp/cars/car?.esc" << "\"car?.esc\"" + typeAName;
+    QTest::newRow("a file's name") << "/tmp/ca*rs/car.esc" << "";
+}
+
+void TestFileDialogs::aWildcardIsNoNameToSaveInto()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, refusal);
+    QCOMPARE(FileFilter::refusedSaveName(path), refusal);
+}
+
+QTEST_MAIN(TestFileDialogs)
+#include "tst_file_dialogs.moc"
