@@ -4,7 +4,6 @@
 #include "core/serial/QtPortOpener.h"
 #include "core/serial/QtUsbDeviceSource.h"
 #include "core/serial/SteadyClock.h"
-#include "core/update/UpdateTexts.h"
 
 LinkThread::LinkThread(QObject *parent)
     : LinkThread(std::make_unique<SteadyClock>(), std::make_unique<QtUsbDeviceSource>(),
@@ -50,9 +49,9 @@ bool LinkThread::chooseKind(int kind)
     return true;
 }
 
-void LinkThread::setUpdateHost(UpdateHost *host, const UpdateTexts &texts)
+void LinkThread::setUpdateHost(UpdateHost *host)
 {
-    QMetaObject::invokeMethod(m_worker, [w = m_worker, host, texts] { w->setUpdateHost(host, texts); });
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, host] { w->setUpdateHost(host); });
 }
 
 bool LinkThread::startUpdate()

@@ -10,7 +10,6 @@ class LinkWorker;
 class PortOpener;
 class UpdateHost;
 class UsbDeviceSource;
-struct UpdateTexts;
 
 // Starts the link thread with a LinkWorker on the host's real ports and clock,
 // and stops it again. Calls here return at once; the work is queued.
@@ -33,7 +32,7 @@ public:
     // A kind chosen before startUpdate is the kind that update uses: both go
     // to the link thread in the order they were made.
     bool chooseKind(int kind);
-    void setUpdateHost(UpdateHost *host, const UpdateTexts &texts);
+    void setUpdateHost(UpdateHost *host);
     // Starts the Update command on the link thread; false while one runs.
     bool startUpdate();
     bool isUpdateRunning() const;

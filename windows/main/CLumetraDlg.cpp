@@ -10,7 +10,6 @@
 #include "core/app/MainTexts.h"
 #include "render/SkinPainter.h"
 #include "windows/main/WindowUpdateHost.h"
-#include "core/update/UpdateTexts.h"
 #include "windows/common/FittedLabel.h"
 #include "render/WindowFonts.h"
 
@@ -276,10 +275,10 @@ void CLumetraDlg::setControlText(int id, const QString &text)
         button->setText(text);
 }
 
-void CLumetraDlg::setConnectionStates(int adaptorState, int deviceState)
+void CLumetraDlg::setConnectionStates(ConnectionState adaptor, ConnectionState device)
 {
-    m_adaptorState = adaptorState;
-    m_deviceState = deviceState;
+    m_adaptorState = adaptor;
+    m_deviceState = device;
     // The hint follows the lamps on their repaint.
     update(m_lampBoth.adjusted(-kEdgeWidth, -kEdgeWidth, kEdgeWidth, kEdgeWidth));
 }
@@ -321,7 +320,7 @@ void CLumetraDlg::AttachLink(LinkThread *link)
     connect(worker, &LinkWorker::messageRequested, this, &CLumetraDlg::showMessage);
     connect(worker, &LinkWorker::openProblemChanged, this, &CLumetraDlg::setOpenProblem);
     m_updateHost = std::make_unique<WindowUpdateHost>(this);
-    link->setUpdateHost(m_updateHost.get(), UpdateTexts{m_textFinished, m_textSuccess, m_textTransferring});
+    link->setUpdateHost(m_updateHost.get());
 }
 
 void CLumetraDlg::done(int result)
@@ -343,7 +342,7 @@ void CLumetraDlg::paintEvent(QPaintEvent *)
     showHint();
 }
 
-void CLumetraDlg::paintLamp(QPainter &painter, const QRect &lamp, int state) const
+void CLumetraDlg::paintLamp(QPainter &painter, const QRect &lamp, ConnectionState state) const
 {
     painter.setPen(Qt::black);
     painter.setBrush(LinkDisplay::isConnected(state) ? kLampOn : kLampOff);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serial/ConnectionState.h"
 #include "windows/graph/CCGraphDlg.h"
 #include "windows/params/CDataShowDlg.h"
 
@@ -56,7 +57,7 @@ public:
     QString m_textTransferring;
 
 public slots:
-    void setConnectionStates(int adaptorState, int deviceState);
+    void setConnectionStates(ConnectionState adaptor, ConnectionState device);
     void setVersionText(const QString &text);
     void setStatusText(const QString &text);
     void setSentBytesText(const QString &text);
@@ -97,7 +98,7 @@ private:
     void setControlText(int id, const QString &text);
     void chooseKind(int kind);
     void checkKindButton(int kind);
-    void paintLamp(QPainter &painter, const QRect &lamp, int state) const;
+    void paintLamp(QPainter &painter, const QRect &lamp, ConnectionState state) const;
     void showHint();
 
     QPixmap m_background;
@@ -114,8 +115,8 @@ private:
     FittedLabel *m_openProblem = nullptr;
     LinkThread *m_link = nullptr;
     std::unique_ptr<WindowUpdateHost> m_updateHost;
-    int m_adaptorState = 0;
-    int m_deviceState = 0;
+    ConnectionState m_adaptorState = ConnectionState::Off;
+    ConnectionState m_deviceState = ConnectionState::Off;
     bool m_dragging = false;
     QPoint m_dragOffset;
 };

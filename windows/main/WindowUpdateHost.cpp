@@ -2,6 +2,7 @@
 
 #include "windows/main/CLumetraDlg.h"
 #include "core/common/FileFilter.h"
+#include "core/update/UpdateStatusText.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -46,7 +47,7 @@ void WindowUpdateHost::onWindowThread(Work work)
         QMetaObject::invokeMethod(m_window, work, Qt::BlockingQueuedConnection);
 }
 
-QString WindowUpdateHost::ChooseFile(const QString &filter, const QString &pattern)
+QString WindowUpdateHost::chooseFile(const QString &filter, const QString &pattern)
 {
     QString path;
     onWindowThread([&] {
@@ -63,7 +64,7 @@ QString WindowUpdateHost::ChooseFile(const QString &filter, const QString &patte
     return path;
 }
 
-bool WindowUpdateHost::AskOkCancel(const QString &text, Icon icon)
+bool WindowUpdateHost::askOkCancel(const QString &text, Icon icon)
 {
     bool ok = false;
     onWindowThread([&] {
@@ -74,7 +75,7 @@ bool WindowUpdateHost::AskOkCancel(const QString &text, Icon icon)
     return ok;
 }
 
-void WindowUpdateHost::ShowMessage(const QString &text, Icon icon)
+void WindowUpdateHost::showMessage(const QString &text, Icon icon)
 {
     onWindowThread([&] {
         QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text, QMessageBox::Ok, m_window);
@@ -82,14 +83,15 @@ void WindowUpdateHost::ShowMessage(const QString &text, Icon icon)
     });
 }
 
-void WindowUpdateHost::SetStatusText(const QString &text)
+void WindowUpdateHost::showStatus(const UpdateStatus &status)
 {
-    if (m_window)
-        QMetaObject::invokeMethod(m_window, [w = m_window, text] { w->setStatusText(text); });
-}
-
-void WindowUpdateHost::SetSentBytesText(const QString &text)
-{
-    if (m_window)
-        QMetaObject::invokeMethod(m_window, [w = m_window, text] { w->setSentBytesText(text); });
+    if (!m_window)
+        return;
+    QMetaObject::invokeMethod(m_window, [w = m_window, status] {
+        const QString sent = UpdateStatusText::sentBytes(status);
+        if (!sent.isNull())
+            w->setSentBytesText(sent);
+        w->setStatusText(UpdateStatusText::statusLine(
+            status, UpdateTexts{w->m_textFinished, w->m_textSuccess, w->m_textTransferring}));
+    });
 }

@@ -15,11 +15,11 @@ class WindowUpdateHost : public UpdateHost
 public:
     explicit WindowUpdateHost(CLumetraDlg *window);
 
-    QString ChooseFile(const QString &filter, const QString &pattern) override;
-    bool AskOkCancel(const QString &text, Icon icon) override;
-    void ShowMessage(const QString &text, Icon icon) override;
-    void SetStatusText(const QString &text) override;
-    void SetSentBytesText(const QString &text) override;
+    QString chooseFile(const QString &filter, const QString &pattern) override;
+    bool askOkCancel(const QString &text, Icon icon) override;
+    void showMessage(const QString &text, Icon icon) override;
+    // Words the status in the window's language.
+    void showStatus(const UpdateStatus &status) override;
 
 private:
     // Runs work on the window's thread and returns when it is done.
