@@ -77,7 +77,7 @@ int runChild(int argc, char *argv[])
     CLumetraApp app(argc, argv);
     FirstPaint probe;
     app.installEventFilter(&probe);
-    app.InitInstance();
+    app.run();
     std::printf("peak %ld\n", peakMemoryKiB());
     return 0;
 }

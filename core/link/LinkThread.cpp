@@ -27,8 +27,20 @@ LinkThread::LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<UsbDeviceSo
 
 LinkThread::~LinkThread()
 {
+    end();
+}
+
+void LinkThread::cancel()
+{
+    m_clock->cancelWaits();
+}
+
+void LinkThread::end()
+{
+    cancel();
     m_thread.quit();
     m_thread.wait();
+    m_worker = nullptr;
 }
 
 void LinkThread::setPortOverride(const QString &portName)
@@ -43,7 +55,7 @@ void LinkThread::startMonitor()
 
 bool LinkThread::chooseKind(int kind)
 {
-    if (m_worker->isUpdateRunning())
+    if (!m_worker || m_worker->isUpdateRunning())
         return false;
     QMetaObject::invokeMethod(m_worker, [w = m_worker, kind] { w->chooseKind(kind); });
     return true;
@@ -56,7 +68,7 @@ void LinkThread::setUpdateHost(UpdateHost *host)
 
 bool LinkThread::startUpdate()
 {
-    if (!m_worker->tryBeginUpdate())
+    if (!m_worker || !m_worker->tryBeginUpdate())
         return false;
     QMetaObject::invokeMethod(m_worker, &LinkWorker::runUpdate);
     return true;
@@ -64,5 +76,5 @@ bool LinkThread::startUpdate()
 
 bool LinkThread::isUpdateRunning() const
 {
-    return m_worker->isUpdateRunning();
+    return m_worker && m_worker->isUpdateRunning();
 }

@@ -12,7 +12,7 @@ class UpdateHost;
 class UsbDeviceSource;
 
 // Starts the link thread with a LinkWorker on the host's real ports and clock,
-// and stops it again. Calls here return at once; the work is queued.
+// and ends it again. Calls here return at once; the work is queued.
 class LinkThread : public QObject
 {
     Q_OBJECT
@@ -22,8 +22,10 @@ public:
     // The same on another clock and other ports, for tests.
     LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<UsbDeviceSource> source,
                std::unique_ptr<PortOpener> opener, QObject *parent = nullptr);
+    // Ends the link as end() does.
     ~LinkThread() override;
 
+    // Null once the link has ended.
     LinkWorker *worker() const { return m_worker; }
 
     void setPortOverride(const QString &portName);
@@ -36,6 +38,15 @@ public:
     // Starts the Update command on the link thread; false while one runs.
     bool startUpdate();
     bool isUpdateRunning() const;
+
+    // From now on every wait of the link returns at once and every exchange
+    // fails: a running probe or update ends at its next wait, an update with
+    // its failure ending (port closed). Returns at once.
+    void cancel();
+    // Cancels, then waits for the link thread to finish; the worker and its
+    // session are gone afterwards. An update waiting for an answer of its
+    // host must be released by the host first.
+    void end();
 
 private:
     std::unique_ptr<Clock> m_clock;

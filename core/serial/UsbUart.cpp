@@ -25,9 +25,10 @@ UsbUart::~UsbUart()
     closePort();
 }
 
+// A cancelled session does not touch its port any more.
 bool UsbUart::portReady() const
 {
-    return m_port && m_port->isOpen();
+    return m_port && m_port->isOpen() && !m_clock.waitsCancelled();
 }
 
 bool UsbUart::readTimed(quint32 count, quint32 timeoutMs)
@@ -107,6 +108,8 @@ int UsbUart::open()
 {
     if (isOpen())
         return 0;
+    if (m_clock.waitsCancelled())
+        return 1;
     m_legacyMode = false;
     const QString portName = m_portOverride.isEmpty() ? findPort() : m_portOverride;
     if (portName.isEmpty() || !m_portOpener) {
@@ -183,6 +186,8 @@ void UsbUart::attachPort(std::unique_ptr<SerialPort> port)
 {
     closePort();
     m_port = std::move(port);
+    if (m_port)
+        m_port->setClock(m_clock);
 }
 
 void UsbUart::closePort()

@@ -1,5 +1,6 @@
 // The serial session's exchanges on virtual time: results, time-outs, purges.
 #include "core/serial/ManualClock.h"
+#include "core/serial/PortOpener.h"
 #include "core/serial/UsbUart.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/DeviceLink.h"
@@ -86,6 +87,7 @@ private slots:
     void echoOfALongBlockOnASlowLineIsWaitedFor();
     void sendBlockRefusesAnEchoLargerThanTheReceiveBuffer();
     void closedPortIsNeverTouched();
+    void cancelledSessionFailsAtOnce();
 };
 
 void TestUsbUart::defaults()
@@ -310,6 +312,45 @@ void TestUsbUart::closedPortIsNeverTouched()
     QVERIFY(!bench.uart.write(&command, 1));
     QVERIFY(bench.wire.trace().isEmpty());
     QCOMPARE(bench.clock.nowMs(), quint64(0));
+}
+
+// Ending the program cancels the clock's waits: the session then neither
+// waits nor touches its port, so whatever exchange comes next fails at once.
+void TestUsbUart::cancelledSessionFailsAtOnce()
+{
+    ScriptedModel device;
+    device.answer(0xD5, QByteArray("\x26", 1), 100);
+    Bench bench(&device);
+    bench.uart.setEchoes(false);
+    bench.uart.setWritePause(true);
+    bench.clock.cancelWaits();
+
+    const quint8 block[3] = {0x00, 0x01, 0xAA};
+    QCOMPARE(bench.uart.sendByte(0xD5), 1);
+    QCOMPARE(int(bench.uart.readReply(1, 150)), int(UsbUart::ReplyTimedOut));
+    QCOMPARE(bench.uart.sendBlock(block, 3), 1);
+    QVERIFY(!bench.uart.readTimed(1, 1000));
+    bench.clock.waitMs(500);
+    QVERIFY(bench.wire.trace().isEmpty());
+    QCOMPARE(bench.clock.nowMs(), quint64(0));
+
+    // A port that is there is not opened again.
+    struct WireOpener : PortOpener {
+        explicit WireOpener(MemoryWire &wire)
+            : wire(wire)
+        {
+        }
+        std::unique_ptr<SerialPort> open(const QString &, QString *) override
+        {
+            return std::make_unique<MemoryPort>(wire);
+        }
+        MemoryWire &wire;
+    } opener(bench.wire);
+    bench.uart.closePort();
+    bench.uart.setPortOpener(&opener);
+    bench.uart.setPortOverride(QStringLiteral("ttyUSB0"));
+    QCOMPARE(bench.uart.open(), 1);
+    QVERIFY(!bench.uart.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestUsbUart)

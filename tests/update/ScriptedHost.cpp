@@ -47,6 +47,8 @@ void ScriptedHost::showStatus(const UpdateStatus &status)
     if (!sent.isNull())
         m_sentBytes << sent;
     m_statuses.append({UpdateStatusText::statusLine(status, m_texts), m_clock.nowMs()});
+    if (m_afterStatus)
+        m_afterStatus(m_statuses.last().m_text);
 }
 
 QStringList ScriptedHost::statusTexts() const

@@ -42,6 +42,8 @@ public:
     bool m_confirm = true;
     // Runs while "Run Update!" is on screen, before the answer.
     std::function<void()> m_whileConfirming;
+    // Runs after each status is shown, with its text.
+    std::function<void(const QString &)> m_afterStatus;
     // The window's language texts the status is worded in.
     UpdateTexts m_texts = english();
 

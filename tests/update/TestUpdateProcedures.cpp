@@ -543,3 +543,48 @@ void TestUpdateProcedures::sendsTheFileAsItWasChecked()
     QVERIFY(rig.m_host.m_messages.isEmpty());
     QVERIFY(rig.endedAsSuccess());
 }
+
+void TestUpdateProcedures::cancelledMidTransferEndsAsAFailure_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<QString>("message");
+
+    // Cancelled when the first unit has been accepted: the second one is
+    // never written.
+    const QString transfer = QStringLiteral("Update Error: Data transfer error!");
+    QTest::newRow("VEX1") << 1 << "Transferring 62%" << transfer;
+    QTest::newRow("program card") << 2 << "Transferring...41%"
+                                  << QStringLiteral("Update Error: Data transfer error! (record 2 at file byte 5)");
+    QTest::newRow("SOLTRAX") << 3 << "Transferring 62%" << transfer;
+    QTest::newRow("MIRDA") << 4 << "Transferring 39%" << transfer;
+    QTest::newRow("expansion unit") << 5 << "Transferring 39%" << transfer;
+}
+
+// Ending the program cancels the clock's waits: the update ends at its next
+// wait the way it ends when the device is gone, with the port closed.
+void TestUpdateProcedures::cancelledMidTransferEndsAsAFailure()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, progress);
+    QFETCH(QString, message);
+
+    KindBench bench(kind);
+    UpdateRig &rig = bench.m_rig;
+    quint64 cancelledAtMs = 0;
+    rig.m_host.m_afterStatus = [&rig, &cancelledAtMs, progress](const QString &status) {
+        if (status != progress)
+            return;
+        cancelledAtMs = rig.m_clock.nowMs();
+        rig.m_clock.cancelWaits();
+    };
+
+    bench.run();
+
+    QCOMPARE(rig.m_events, eventsOfAFailure(kind, message));
+    QCOMPARE(bench.units().received(), KindBench::unitsOf(kind).mid(0, 1));
+    QVERIFY(rig.endedAsFailure());
+    QVERIFY(!rig.updateDone());
+    // No wait was made after the cancellation.
+    QCOMPARE(rig.m_monitor.m_restartedAtMs, cancelledAtMs);
+}

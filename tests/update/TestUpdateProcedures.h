@@ -21,4 +21,6 @@ private slots:
     void blankLinesAreSkipped();
     void sendsTheFileAsItWasChecked_data();
     void sendsTheFileAsItWasChecked();
+    void cancelledMidTransferEndsAsAFailure_data();
+    void cancelledMidTransferEndsAsAFailure();
 };

@@ -1,6 +1,7 @@
 #include "windows/main/CLumetraApp.h"
 
 #include "windows/main/CLumetraDlg.h"
+#include "core/app/EndSignals.h"
 #include "core/link/LinkThread.h"
 #include "render/SkinPainter.h"
 #include "render/WindowFonts.h"
@@ -8,6 +9,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QTimer>
+
+#include <memory>
 
 CLumetraApp::CLumetraApp(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -18,17 +21,39 @@ CLumetraApp::CLumetraApp(int &argc, char **argv)
     setDesktopFileName(QStringLiteral("lumetra"));
 }
 
-bool CLumetraApp::InitInstance()
+int CLumetraApp::run()
 {
     LinkThread link;
     link.setPortOverride(m_options.port);
-    CLumetraDlg dlg;
-    dlg.AttachLink(&link);
+    auto window = std::make_unique<CLumetraDlg>();
+    window->AttachLink(&link);
+    // Ending the link is cut short at once, while the window still answers
+    // for it; the update's host no longer asks the user anything.
+    const auto endLink = [&link, &window] {
+        link.cancel();
+        window->detachUpdateHost();
+    };
+    connect(window.get(), &QDialog::finished, this, &QCoreApplication::quit);
+    // The system ends the program: no window may refuse, as quit() would let
+    // the main window do while an update runs.
+    EndSignals endSignals;
+    connect(&endSignals, &EndSignals::endRequested, this, [] { exit(0); });
+#ifndef QT_NO_SESSIONMANAGER
+    connect(this, &QGuiApplication::commitDataRequest, this, [endLink] {
+        endLink();
+        exit(0);
+    });
+#endif
     link.startMonitor();
+    window->show();
     if (m_options.openParams)
-        QTimer::singleShot(0, &dlg, [&dlg, file = m_options.paramsFile] { dlg.OpenParamWindow(file); });
+        QTimer::singleShot(0, window.get(), [w = window.get(), file = m_options.paramsFile] { w->OpenParamWindow(file); });
     else if (m_options.openGraph)
-        QTimer::singleShot(0, &dlg, [&dlg, logs = m_options.logs] { dlg.OpenGraphWindow(logs); });
-    dlg.exec();
-    return false;
+        QTimer::singleShot(0, window.get(), [w = window.get(), logs = m_options.logs] { w->OpenGraphWindow(logs); });
+
+    const int exitCode = exec();
+    endLink();
+    link.end();
+    window.reset();
+    return exitCode;
 }

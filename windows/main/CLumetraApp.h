@@ -13,8 +13,12 @@ public:
 
     void setStartOptions(const StartOptions &options) { m_options = options; }
 
-    // Runs the main window until it closes; false ends the program then.
-    bool InitInstance();
+    // Shows the main window and runs until the program ends: the window is
+    // closed, the system asks the program to end (SIGTERM, SIGHUP, SIGINT)
+    // or the session ends. A probe or an update still running then ends at
+    // its next wait, and the link thread is joined before the window goes.
+    // Returns the exit code.
+    int run();
 
 private:
     StartOptions m_options;

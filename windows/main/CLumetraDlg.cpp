@@ -323,6 +323,12 @@ void CLumetraDlg::AttachLink(LinkThread *link)
     link->setUpdateHost(m_updateHost.get());
 }
 
+void CLumetraDlg::detachUpdateHost()
+{
+    if (m_updateHost)
+        m_updateHost->detach();
+}
+
 void CLumetraDlg::done(int result)
 {
     if (m_link && m_link->isUpdateRunning()) {

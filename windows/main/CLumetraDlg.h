@@ -32,8 +32,12 @@ public:
     // Sets the skin images and the texts of one language.
     void ApplyLanguage(bool japanese);
     // Shows what the link thread finds and hands it the user's choices. Without
-    // a link the window only records them.
+    // a link the window only records them. The link must be ended before the
+    // window goes: its update may be asking the window a question.
     void AttachLink(LinkThread *link);
+    // When the program ends: the link's update gets no answer from the window
+    // any more, and one waiting for an answer gets "cancel".
+    void detachUpdateHost();
 
     // The parameter window with a file made current and read, if one is named.
     void OpenParamWindow(const QString &file);

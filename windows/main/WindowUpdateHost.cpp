@@ -7,7 +7,11 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
+
+#include <optional>
 
 namespace {
 QMessageBox::Icon boxIcon(UpdateHost::Icon icon)
@@ -31,27 +35,67 @@ QString suffixOf(const QString &pattern)
 }
 }
 
+struct WindowUpdateHost::Line {
+    QMutex mutex;
+    QWaitCondition changed;
+    bool detached = false;
+};
+
 WindowUpdateHost::WindowUpdateHost(CLumetraDlg *window)
     : m_window(window)
+    , m_line(std::make_shared<Line>())
 {
 }
 
-template <typename Work>
-void WindowUpdateHost::onWindowThread(Work work)
+// Whoever still waits for an answer is let go before the host is gone.
+WindowUpdateHost::~WindowUpdateHost()
 {
-    if (!m_window)
-        return;
+    detach();
+}
+
+void WindowUpdateHost::detach()
+{
+    const QMutexLocker lock(&m_line->mutex);
+    m_line->detached = true;
+    m_line->changed.wakeAll();
+}
+
+bool WindowUpdateHost::isDetached() const
+{
+    const QMutexLocker lock(&m_line->mutex);
+    return m_line->detached;
+}
+
+template <typename Answer, typename Question>
+Answer WindowUpdateHost::ask(Question question, Answer whenDetached)
+{
+    if (!m_window || isDetached())
+        return whenDetached;
     if (QThread::currentThread() == m_window->thread())
-        work();
-    else
-        QMetaObject::invokeMethod(m_window, work, Qt::BlockingQueuedConnection);
+        return question();
+    const std::shared_ptr<Line> line = m_line;
+    const auto answer = std::make_shared<std::optional<Answer>>();
+    QMetaObject::invokeMethod(m_window, [line, answer, question] {
+        {
+            const QMutexLocker lock(&line->mutex);
+            if (line->detached)
+                return;
+        }
+        const Answer given = question();
+        const QMutexLocker lock(&line->mutex);
+        *answer = given;
+        line->changed.wakeAll();
+    });
+    QMutexLocker lock(&line->mutex);
+    while (!answer->has_value() && !line->detached)
+        line->changed.wait(&line->mutex);
+    return answer->has_value() ? **answer : whenDetached;
 }
 
 QString WindowUpdateHost::chooseFile(const QString &filter, const QString &pattern)
 {
-    QString path;
-    onWindowThread([&] {
-        QFileDialog dialog(m_window);
+    return ask<QString>([window = m_window, filter, pattern] {
+        QFileDialog dialog(window);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -59,35 +103,39 @@ QString WindowUpdateHost::chooseFile(const QString &filter, const QString &patte
         dialog.setDefaultSuffix(suffixOf(pattern));
         dialog.selectFile(pattern);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
-    });
-    return path;
+            return dialog.selectedFiles().constFirst();
+        return QString();
+    }, QString());
 }
 
 bool WindowUpdateHost::askOkCancel(const QString &text, Icon icon)
 {
-    bool ok = false;
-    onWindowThread([&] {
-        QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text,
-                        QMessageBox::Ok | QMessageBox::Cancel, m_window);
-        ok = box.exec() == QMessageBox::Ok;
-    });
-    return ok;
+    return ask<bool>([window = m_window, text, icon] {
+        QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text, QMessageBox::Ok | QMessageBox::Cancel,
+                        window);
+        return box.exec() == QMessageBox::Ok;
+    }, false);
 }
 
 void WindowUpdateHost::showMessage(const QString &text, Icon icon)
 {
-    onWindowThread([&] {
-        QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text, QMessageBox::Ok, m_window);
+    ask<bool>([window = m_window, text, icon] {
+        QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text, QMessageBox::Ok, window);
         box.exec();
-    });
+        return true;
+    }, false);
 }
 
 void WindowUpdateHost::showStatus(const UpdateStatus &status)
 {
-    if (!m_window)
+    if (!m_window || isDetached())
         return;
-    QMetaObject::invokeMethod(m_window, [w = m_window, status] {
+    QMetaObject::invokeMethod(m_window, [w = m_window, line = m_line, status] {
+        {
+            const QMutexLocker lock(&line->mutex);
+            if (line->detached)
+                return;
+        }
         const QString sent = UpdateStatusText::sentBytes(status);
         if (!sent.isNull())
             w->setSentBytesText(sent);

@@ -68,7 +68,5 @@ int main(int argc, char *argv[])
     parser.process(app);
     app.setStartOptions(startOptions(parser));
 
-    if (app.InitInstance())
-        return app.exec();
-    return 0;
+    return app.run();
 }
