@@ -45,18 +45,25 @@ QString DeviceKind::hexFieldsVersion(const quint8 b[7])
     return QString::asprintf("%02X.%02X.%02X.%02X", b[0], b[1], b[2], b[3]);
 }
 
-bool DeviceKind::sendPoll(ProbeContext &context, quint8 command)
+void DeviceKind::pollAttempts(ProbeContext &context, quint8 command,
+                              const std::function<bool(UsbUart &session)> &readReply)
 {
     UsbUart &session = context.session();
-    session.purge(SerialPort::PurgeRxClear);
-    if (!session.write(&command, 1)) {
-        context.lost();
-        return false;
+    if (session.adaptorState() != ConnectionState::Connected)
+        return;
+    const quint64 start = session.clock().nowMs();
+    for (int attempt = 0; context.mayAttempt(start, attempt); ++attempt) {
+        session.purge(SerialPort::PurgeRxClear);
+        if (!session.write(&command, 1)) {
+            context.lost();
+            return;
+        }
+        if (session.echoes())
+            session.readTimed(1, kEchoWaitMs);
+        legacyPause(session);
+        if (readReply(session))
+            return;
     }
-    if (session.echoes())
-        session.readTimed(1, kEchoWaitMs);
-    legacyPause(session);
-    return true;
 }
 
 void DeviceKind::legacyPause(UsbUart &session)

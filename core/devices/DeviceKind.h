@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class ProbeContext;
 class UsbUart;
 struct UpdateContext;
@@ -76,9 +78,13 @@ protected:
     // The pause an old host's port needs before a reply can be read.
     static void legacyPause(UsbUart &session);
 
-    // Writes a one-byte poll, takes its echo where the link echoes and makes
-    // an old host's pause; false, after lost(), when the byte did not go out.
-    static bool sendPoll(ProbeContext &context, quint8 command);
+    // The polling step of the adaptor's devices: while the adaptor is
+    // connected and the tick allows, writes the one-byte poll, takes its echo
+    // and makes an old host's pause, then lets readReply read and judge the
+    // answer; an attempt it calls final ends the step. A poll that does not
+    // go out ends it as lost().
+    static void pollAttempts(ProbeContext &context, quint8 command,
+                             const std::function<bool(UsbUart &session)> &readReply);
 
 private:
     Identity m_identity;

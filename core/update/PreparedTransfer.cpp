@@ -7,11 +7,19 @@ PreparedTransfer PreparedTransfer::notChosen()
     return {};
 }
 
-PreparedTransfer PreparedTransfer::refused(const QString &path, const QString &reason, UpdateHost::Icon icon)
+namespace {
+PreparedTransfer ofFile(PreparedTransfer::State state, const QString &path)
 {
     PreparedTransfer transfer;
-    transfer.m_state = State::Refused;
+    transfer.m_state = state;
     transfer.m_fileName = QFileInfo(path).fileName();
+    return transfer;
+}
+}
+
+PreparedTransfer PreparedTransfer::refused(const QString &path, const QString &reason, UpdateHost::Icon icon)
+{
+    PreparedTransfer transfer = ofFile(State::Refused, path);
     transfer.m_refusal = reason;
     transfer.m_refusalIcon = icon;
     return transfer;
@@ -19,9 +27,7 @@ PreparedTransfer PreparedTransfer::refused(const QString &path, const QString &r
 
 PreparedTransfer PreparedTransfer::ready(const QString &path, const QList<QByteArray> &units, qint64 total)
 {
-    PreparedTransfer transfer;
-    transfer.m_state = State::Ready;
-    transfer.m_fileName = QFileInfo(path).fileName();
+    PreparedTransfer transfer = ofFile(State::Ready, path);
     transfer.m_units = units;
     transfer.m_total = total;
     return transfer;

@@ -2,7 +2,6 @@
 
 #include "core/devices/ProbeContext.h"
 #include "core/devices/kind4/Kind4Update.h"
-#include "core/serial/Clock.h"
 #include "core/serial/UsbUart.h"
 #include "core/update/UpdateFileCheck.h"
 
@@ -20,27 +19,21 @@ Kind4Device::Kind4Device()
 // A wrong byte is tried again within the tick; silence ends the tick.
 void Kind4Device::probe(ProbeContext &context) const
 {
-    UsbUart &session = context.session();
-    if (session.adaptorState() != ConnectionState::Connected)
-        return;
-    const quint64 start = session.clock().nowMs();
-    for (int attempt = 0; context.mayAttempt(start, attempt); ++attempt) {
-        if (!sendPoll(context, kPoll))
-            return;
+    pollAttempts(context, kPoll, [&context](UsbUart &session) {
         if (!session.readTimed(1, kReplyWaitMs)) {
             session.purge(SerialPort::PurgeAll);
             context.silent();
-            return;
+            return true;
         }
         if (session.bytesRead() == 0) {
             context.silent();
-            return;
+            return true;
         }
-        if (session.receiveBuffer()[0] == kAnswer) {
-            context.answered();
-            return;
-        }
-    }
+        if (session.receiveBuffer()[0] != kAnswer)
+            return false;
+        context.answered();
+        return true;
+    });
 }
 
 QString Kind4Device::versionText(const quint8 reply[7]) const

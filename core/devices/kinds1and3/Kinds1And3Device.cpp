@@ -2,7 +2,6 @@
 
 #include "core/devices/ProbeContext.h"
 #include "core/devices/kinds1and3/Kinds1And3Update.h"
-#include "core/serial/Clock.h"
 #include "core/serial/UsbUart.h"
 #include "core/update/HexImageBlocks.h"
 #include "core/update/HexImageFile.h"
@@ -42,22 +41,16 @@ Kinds1And3Device::Kinds1And3Device(const Model &model)
 // Any reply of two bytes whose first is 0xD0 to 0xDF is the device's.
 void Kinds1And3Device::probe(ProbeContext &context) const
 {
-    UsbUart &session = context.session();
-    if (session.adaptorState() != ConnectionState::Connected)
-        return;
-    const quint64 start = session.clock().nowMs();
-    for (int attempt = 0; context.mayAttempt(start, attempt); ++attempt) {
-        if (!sendPoll(context, kPoll))
-            return;
+    pollAttempts(context, kPoll, [&context](UsbUart &session) {
         if (!session.readTimed(2, kReplyWaitMs)) {
             session.purge(SerialPort::PurgeAll);
-            continue;
+            return false;
         }
         if (session.bytesRead() < 2 || (session.receiveBuffer()[0] & 0xF0) != 0xD0)
-            continue;
+            return false;
         context.answered();
-        return;
-    }
+        return true;
+    });
 }
 
 QString Kinds1And3Device::versionText(const quint8 reply[7]) const
