@@ -28,7 +28,7 @@ Stall measure(const QStringList &simArguments, int seconds)
     Stall stall;
     {
         LinkThread link;
-        QObject::connect(link.worker(), &LinkWorker::connectionChanged, [&stall](int, int) { ++stall.ticksSeen; });
+        QObject::connect(link.worker(), &LinkWorker::connectionChanged, [&stall](ConnectionState, ConnectionState) { ++stall.ticksSeen; });
         link.setPortOverride(path);
         link.chooseKind(5);
         link.startMonitor();

@@ -8,8 +8,9 @@
 // while the written bytes are still on the line, so they add nothing; the
 // planner's own bound, which adds them, is shown beside.
 //   bench_transfer [--reply-delay MS] [card|expansion|kind1|kind3|kind4]...   (default: all)
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "core/update/UpdatePlan.h"
-#include "core/update/UpdatePlanner.h"
 #include "core/update/UpdateSteps.h"
 
 #include <QCoreApplication>
@@ -157,7 +158,8 @@ int main(int argc, char *argv[])
         file.open(QIODevice::WriteOnly);
         file.write(c.file());
         file.close();
-        const UpdatePlan plan = UpdatePlanner::Plan(c.kindNumber, path);
+        const DeviceKind *kind = DeviceKindRegistry::find(c.kindNumber);
+        const UpdatePlan plan = kind->planTransfer(kind->prepareTransfer(path));
         const double measured = measureTransferMs(c, path, replyDelayMs);
         if (measured < 0) {
             std::printf("%-10s transfer failed\n", c.name);
@@ -165,12 +167,12 @@ int main(int argc, char *argv[])
         }
         const double waits = unavoidableWaitsMs(c.kindNumber);
         const double answers = double(plan.m_exchanges) * replyDelayMs;
-        const double least = plan.WireMs() + waits + answers;
+        const double least = plan.wireMs() + waits + answers;
         std::printf("%-10s %6lld bytes in %4d units: %8.0f ms measured, %8.0f ms least (wire %.0f + waits %.0f + "
                     "%lld answers x %u ms): ratio %.4f; planner's bound %.0f ms: ratio %.4f\n",
                     c.name, static_cast<long long>(file.size()), int(plan.m_unitSizes.size()), measured, least,
-                    plan.WireMs(), waits, static_cast<long long>(plan.m_exchanges), replyDelayMs, measured / least,
-                    plan.LeastMs(replyDelayMs), measured / plan.LeastMs(replyDelayMs));
+                    plan.wireMs(), waits, static_cast<long long>(plan.m_exchanges), replyDelayMs, measured / least,
+                    plan.leastMs(replyDelayMs), measured / plan.leastMs(replyDelayMs));
         std::fflush(stdout);
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "cli/CliArguments.h"
 
-#include "core/devices/DeviceKinds.h"
+#include "core/devices/DeviceKindRegistry.h"
 
 #include <QCoreApplication>
 
@@ -44,9 +44,9 @@ QString CliArguments::helpText(const QCommandLineParser &parser, const QString &
     return text;
 }
 
-int CliArguments::kind()
+const DeviceKind *CliArguments::kind()
 {
-    const int kind = DeviceKinds::fromName(m_parser.value(m_kind));
+    const DeviceKind *kind = DeviceKindRegistry::fromName(m_parser.value(m_kind));
     if (!kind)
         std::fprintf(stderr, "lumetra-cli %s: --kind must be 1 to 5, program-card or expansion\n",
                      qPrintable(m_command));

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+class DeviceKind;
+
 // Parses a sub-command's arguments with the options every device command
 // shares (--kind, --port, --trace) and answers --help.
 class CliArguments
@@ -17,8 +19,8 @@ public:
     // The parser's help with its usage line naming the command as it is
     // typed ("lumetra-cli probe"); Qt names only the program's file.
     static QString helpText(const QCommandLineParser &parser, const QString &command);
-    // The --kind value as 1 to 5, or 0 with a message printed.
-    int kind();
+    // The kind --kind names, or null with a message printed.
+    const DeviceKind *kind();
     QString port() const { return m_parser.value(m_port); }
     bool trace() const { return m_parser.isSet(m_trace); }
 

@@ -1,6 +1,6 @@
 #include "cli/CliConnection.h"
 
-#include "core/devices/DeviceKinds.h"
+#include "core/devices/DeviceKind.h"
 #include "core/link/LinkWorker.h"
 #include "core/serial/TracingPortOpener.h"
 
@@ -15,21 +15,21 @@ void printTrace(quint64 atMs, bool written, const QByteArray &bytes)
 }
 }
 
-CliConnection::CliConnection(int kind, const QString &portOverride, bool trace)
+CliConnection::CliConnection(const DeviceKind &kind, const QString &portOverride, bool trace)
     : m_kind(kind)
     , m_portOverride(portOverride)
     , m_uart(m_clock)
     , m_monitor(m_uart, *this)
 {
-    m_uart.SetDeviceSource(&m_source);
+    m_uart.setDeviceSource(&m_source);
     if (trace) {
         m_tracingOpener = std::make_unique<TracingPortOpener>(m_opener, m_clock, printTrace);
-        m_uart.SetPortOpener(m_tracingOpener.get());
+        m_uart.setPortOpener(m_tracingOpener.get());
     } else {
-        m_uart.SetPortOpener(&m_opener);
+        m_uart.setPortOpener(&m_opener);
     }
-    m_uart.SetPortOverride(portOverride);
-    m_monitor.ChooseKind(kind);
+    m_uart.setPortOverride(portOverride);
+    m_monitor.chooseKind(kind);
 }
 
 CliConnection::~CliConnection() = default;
@@ -38,8 +38,8 @@ bool CliConnection::connect(quint64 timeoutMs)
 {
     const quint64 end = m_clock.nowMs() + timeoutMs;
     for (;;) {
-        m_monitor.OnTimer();
-        if (m_uart.m_deviceState == 2)
+        m_monitor.onTimer();
+        if (m_uart.deviceState() == ConnectionState::Connected)
             return true;
         const quint64 now = m_clock.nowMs();
         if (now >= end)
@@ -52,17 +52,14 @@ QString CliConnection::failure() const
 {
     if (!m_openProblem.isEmpty())
         return QStringLiteral("cannot open %1").arg(m_openProblem);
-    if (m_uart.m_adaptorState != 2 && m_portOverride.isEmpty()) {
-        const DeviceKindInfo *info = DeviceKinds::find(m_kind);
-        return QStringLiteral("no USB device matching %1 was found (see 'lumetra-cli ports')")
-            .arg(QLatin1String(info->matchText));
-    }
-    if (m_uart.m_adaptorState != 2)
+    if (m_uart.adaptorState() != ConnectionState::Connected && m_portOverride.isEmpty())
+        return QStringLiteral("no USB device matching %1 was found (see 'lumetra-cli ports')").arg(m_kind.matchText());
+    if (m_uart.adaptorState() != ConnectionState::Connected)
         return QStringLiteral("cannot open %1").arg(m_portOverride);
     return QStringLiteral("the device did not answer its probe");
 }
 
-void CliConnection::showConnection(int, int)
+void CliConnection::showConnection(ConnectionState, ConnectionState)
 {
 }
 

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class DeviceKind;
 class TracingPortOpener;
 
 // Opens a device kind's port and probes it the way the window's connection
@@ -18,7 +19,7 @@ class TracingPortOpener;
 class CliConnection : private MonitorView
 {
 public:
-    CliConnection(int kind, const QString &portOverride, bool trace);
+    CliConnection(const DeviceKind &kind, const QString &portOverride, bool trace);
     ~CliConnection() override;
 
     // Runs the monitor's ticks until the device answers or timeoutMs passed.
@@ -33,12 +34,12 @@ public:
     ConnectionMonitor &monitor() { return m_monitor; }
 
 private:
-    void showConnection(int adaptorState, int deviceState) override;
+    void showConnection(ConnectionState adaptor, ConnectionState device) override;
     void showVersion(const QString &text) override;
     void showMessage(const QString &text) override;
     void showOpenProblem(const QString &text) override;
 
-    int m_kind;
+    const DeviceKind &m_kind;
     QString m_portOverride;
     SteadyClock m_clock;
     QtUsbDeviceSource m_source;

@@ -1,6 +1,8 @@
 #include "cli/CliUpdateHost.h"
 
-#include <QRegularExpression>
+#include "core/update/UpdateStatus.h"
+#include "core/update/UpdateStatusText.h"
+
 #include <QTextStream>
 
 #include <cstdio>
@@ -15,29 +17,22 @@
 
 namespace {
 constexpr int kBarWidth = 30;
-
-// The percentage at the end of a status text such as "Transferring 42%", or -1.
-int percentOf(const QString &status)
-{
-    static const QRegularExpression trailingPercent(QStringLiteral("(\\d+)%\\s*$"));
-    const QRegularExpressionMatch match = trailingPercent.match(status);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 }
 
-CliUpdateHost::CliUpdateHost(const QString &file, bool assumeYes)
+CliUpdateHost::CliUpdateHost(const QString &file, bool assumeYes, const UpdateTexts &texts)
     : m_file(file)
     , m_assumeYes(assumeYes)
+    , m_texts(texts)
     , m_onTerminal(isatty(fileno(stderr)))
 {
 }
 
-QString CliUpdateHost::ChooseFile(const QString &, const QString &)
+QString CliUpdateHost::chooseFile(const QString &, const QString &)
 {
     return m_file;
 }
 
-bool CliUpdateHost::AskOkCancel(const QString &text, Icon)
+bool CliUpdateHost::askOkCancel(const QString &text, Icon)
 {
     if (m_assumeYes)
         return true;
@@ -50,23 +45,24 @@ bool CliUpdateHost::AskOkCancel(const QString &text, Icon)
     return ok;
 }
 
-void CliUpdateHost::ShowMessage(const QString &text, Icon)
+void CliUpdateHost::showMessage(const QString &text, Icon)
 {
     finishProgress();
     std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(text));
 }
 
-void CliUpdateHost::SetStatusText(const QString &text)
+void CliUpdateHost::showStatus(const UpdateStatus &status)
 {
+    const QString text = UpdateStatusText::statusLine(status, m_texts);
     if (text.trimmed().isEmpty() || text == m_lastStatus)
         return;
     m_lastStatus = text;
-    const int percent = percentOf(text);
-    if (!m_onTerminal || percent < 0) {
+    if (!m_onTerminal || status.m_stage != UpdateStatus::Stage::Transferring) {
         finishProgress();
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return;
     }
+    const int percent = status.percent();
     const int filled = percent * kBarWidth / 100;
     std::fprintf(stderr, "\r[%s%s] %3d%%", QByteArray(filled, '#').constData(),
                  QByteArray(kBarWidth - filled, ' ').constData(), percent);
@@ -74,16 +70,17 @@ void CliUpdateHost::SetStatusText(const QString &text)
     m_barShown = true;
 }
 
-void CliUpdateHost::SetSentBytesText(const QString &)
+void CliUpdateHost::stopMonitor()
 {
 }
 
-void CliUpdateHost::StopMonitor()
+void CliUpdateHost::restartMonitor()
 {
 }
 
-void CliUpdateHost::RestartMonitor()
+void CliUpdateHost::markUpdateDone()
 {
+    m_succeeded = true;
 }
 
 void CliUpdateHost::finishProgress()

@@ -1,6 +1,7 @@
 #include "cli/PortsCommand.h"
 
-#include "core/devices/DeviceKinds.h"
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "cli/CliArguments.h"
 #include "core/serial/QtUsbDeviceSource.h"
 #include "core/serial/UsbUart.h"
@@ -13,10 +14,9 @@ namespace {
 QString kindsMatching(const QString &instanceId)
 {
     QStringList kinds;
-    for (int kind = 1; kind <= DeviceKinds::kCount; ++kind) {
-        const DeviceKindInfo *info = DeviceKinds::find(kind);
-        if (UsbUart::IdentifierMatches(instanceId, QLatin1String(info->matchText)))
-            kinds << QStringLiteral("%1 (%2)").arg(kind).arg(QLatin1String(info->name));
+    for (const DeviceKind *kind : DeviceKindRegistry::all()) {
+        if (UsbUart::identifierMatches(instanceId, kind->matchText()))
+            kinds << QStringLiteral("%1 (%2)").arg(kind->number()).arg(kind->name());
     }
     return kinds.isEmpty() ? QStringLiteral("-") : kinds.join(QStringLiteral(", "));
 }

@@ -1,6 +1,6 @@
 #include "cli/ProbeCommand.h"
 
-#include "core/devices/DeviceKinds.h"
+#include "core/devices/DeviceKind.h"
 #include "cli/CliArguments.h"
 #include "cli/CliConnection.h"
 
@@ -29,11 +29,11 @@ int ProbeCommand::run(const QStringList &arguments)
     int exitCode = 0;
     if (!args.parse(arguments, exitCode))
         return exitCode;
-    const int kind = args.kind();
+    const DeviceKind *kind = args.kind();
     if (!kind)
         return 2;
 
-    CliConnection connection(kind, args.port(), args.trace());
+    CliConnection connection(*kind, args.port(), args.trace());
     const bool answered = connection.connect(kProbeLimitMs);
     for (const QString &message : connection.messages())
         std::fprintf(stderr, "lumetra-cli probe: %s\n", qPrintable(message));
@@ -41,7 +41,7 @@ int ProbeCommand::run(const QStringList &arguments)
         std::fprintf(stderr, "lumetra-cli probe: %s\n", qPrintable(connection.failure()));
         return 1;
     }
-    if (!DeviceKinds::find(kind)->readsVersion) {
+    if (!kind->readsVersion()) {
         std::printf("connected\n");
         return 0;
     }

@@ -1,14 +1,15 @@
 #include "cli/UpdateCliCommand.h"
 
-#include "core/app/MainTexts.h"
 #include "cli/CliArguments.h"
 #include "cli/CliConnection.h"
 #include "cli/CliUpdateHost.h"
+#include "core/app/MainTexts.h"
+#include "core/devices/DeviceKind.h"
+#include "core/link/UpdateCommand.h"
 #include "core/serial/Clock.h"
-#include "core/update/UpdateCommand.h"
+#include "core/update/PreparedTransfer.h"
 #include "core/update/UpdateContext.h"
 #include "core/update/UpdatePlan.h"
-#include "core/update/UpdatePlanner.h"
 
 #include <QFileInfo>
 
@@ -34,7 +35,7 @@ void traceMark(bool trace, const Clock &clock, const char *what)
 
 int dryRun(const UpdatePlan &plan)
 {
-    for (const QString &line : plan.Describe())
+    for (const QString &line : plan.describe())
         std::printf("%s\n", qPrintable(line));
     return plan.m_ok ? kSucceeded : kRefused;
 }
@@ -66,7 +67,7 @@ int UpdateCliCommand::run(const QStringList &arguments)
     int exitCode = 0;
     if (!args.parse(arguments, exitCode))
         return exitCode;
-    const int kind = args.kind();
+    const DeviceKind *kind = args.kind();
     if (!kind)
         return kRefused;
     const QStringList files = args.parser().positionalArguments();
@@ -76,27 +77,28 @@ int UpdateCliCommand::run(const QStringList &arguments)
     }
     const QString file = QFileInfo(files.constFirst()).absoluteFilePath();
 
-    const UpdatePlan plan = UpdatePlanner::Plan(kind, file);
+    // The file is read and checked once: the dry run describes, and the
+    // update sends, this one reading.
+    const PreparedTransfer transfer = kind->prepareTransfer(file);
     if (args.parser().isSet(dryRunOption))
-        return dryRun(plan);
-    if (!plan.m_ok) {
-        std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(plan.m_error));
+        return dryRun(kind->planTransfer(transfer));
+    if (!transfer.isReady()) {
+        std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(transfer.m_refusal));
         return kRefused;
     }
 
-    CliConnection connection(kind, args.port(), args.trace());
+    CliConnection connection(*kind, args.port(), args.trace());
     if (!connection.connect(kConnectLimitMs)) {
         std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(connection.failure()));
         return kFailed;
     }
-    CliUpdateHost host(file, args.parser().isSet(yes));
-    UpdateCommand command(UpdateContext{connection.uart(), host, host, connection.monitor().m_updateDone,
-                                        englishTexts()});
+    CliUpdateHost host(file, args.parser().isSet(yes), englishTexts());
+    UpdateCommand command(UpdateContext{connection.uart(), host, host, &transfer});
     traceMark(args.trace(), connection.clock(), "update starts");
-    command.OnUpdate(kind);
+    command.onUpdate(kind);
     traceMark(args.trace(), connection.clock(), "update ends");
     host.finishProgress();
-    if (connection.monitor().m_updateDone == 1)
+    if (host.succeeded())
         return kSucceeded;
     if (host.wasCancelled())
         std::fprintf(stderr, "lumetra-cli update: cancelled; nothing was sent\n");

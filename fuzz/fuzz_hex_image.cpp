@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer file;
     file.setData(reinterpret_cast<const char *>(data), int(size));
     file.open(QIODevice::ReadOnly);
-    const HexImageFile::Result read = HexImageFile::Read(file);
+    const HexImageFile::Result read = HexImageFile::read(file);
     if (read.m_image.size() > HexImageFile::kCapacity || read.m_image.size() > int(size / 2))
         std::abort();
-    const QString refusal = UpdateFileCheck::HexImage(QStringLiteral("fw.pkc"), read);
-    const HexImageBlocks::Walk walk = HexImageBlocks::WalkBlocks(read.m_image);
+    const QString refusal = UpdateFileCheck::hexImage(QStringLiteral("fw.pkc"), read);
+    const HexImageBlocks::Walk walk = HexImageBlocks::walkBlocks(read.m_image);
     const bool clean = !read.m_badDigit.isValid() && !read.m_overflow && walk.m_problem == HexImageBlocks::Problem::None;
     if (clean != refusal.isEmpty())
         std::abort();

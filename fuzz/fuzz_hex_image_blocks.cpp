@@ -9,12 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray image(reinterpret_cast<const char *>(data), int(size));
-    const HexImageBlocks::Walk walk = HexImageBlocks::WalkBlocks(image);
+    const HexImageBlocks::Walk walk = HexImageBlocks::walkBlocks(image);
     int position = 0;
     for (const HexImageBlocks::Block &block : walk.m_blocks) {
         if (block.m_position != position || block.m_wireLength < 2
             || block.m_wireLength > HexImageBlocks::kMaxWireLength
-            || block.m_wireLength != HexImageBlocks::WireLengthAt(image, block.m_position))
+            || block.m_wireLength != HexImageBlocks::wireLengthAt(image, block.m_position))
             std::abort();
         position += block.m_wireLength;
         if (position > image.size())

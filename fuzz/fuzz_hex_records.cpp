@@ -14,22 +14,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer file;
     file.setData(reinterpret_cast<const char *>(data), int(size));
     file.open(QIODevice::ReadOnly);
-    const HexRecordFile::Count count = HexRecordFile::CountFile(file);
-    UpdateFileCheck::HexRecords(QStringLiteral("fw.lmt"), count, UpdateFileCheck::kEchoedRecordLimit);
+    const HexRecordFile::Count count = HexRecordFile::countFile(file);
+    UpdateFileCheck::hexRecords(QStringLiteral("fw.lmt"), count, UpdateFileCheck::kEchoedRecordLimit);
 
     file.seek(0);
     UpdateTextReader reader(file);
     QByteArray line;
     qint64 total = 0;
     int lines = 0;
-    while (reader.ReadLine(line)) {
-        const QByteArray record = HexRecordFile::DecodeLine(line);
-        if (record.size() != HexRecordFile::RecordLength(line.size()) || (!record.isEmpty() && record[0] != ':'))
+    QList<QByteArray> records;
+    while (reader.readLine(line)) {
+        const QByteArray record = HexRecordFile::decodeLine(line);
+        if (record.size() != HexRecordFile::recordLength(line.size()) || (!record.isEmpty() && record[0] != ':'))
             std::abort();
+        if (!HexRecordFile::isSkipped(line))
+            records.append(record);
         total += record.size();
         ++lines;
     }
-    if (total != count.m_total || lines != count.m_lines)
+    if (total != count.m_total || lines != count.m_lines || records != count.m_records)
         std::abort();
     return 0;
 }

@@ -13,15 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer file;
     file.setData(reinterpret_cast<const char *>(data), int(size));
     file.open(QIODevice::ReadOnly);
-    const ProgramCardFile::Scan scan = ProgramCardFile::ScanFile(file);
-    UpdateFileCheck::ProgramCard(QStringLiteral("fw.upd"), scan);
+    const ProgramCardFile::Scan scan = ProgramCardFile::scanFile(file);
+    UpdateFileCheck::programCard(QStringLiteral("fw.upd"), scan);
 
     file.seek(0);
     ProgramCardFile reader(file);
     QByteArray record;
     int records = 0;
     qint64 bytes = 0;
-    while (reader.NextRecord(record)) {
+    while (reader.nextRecord(record)) {
         const int length = quint8(record[0]) + 256 * quint8(record[1]);
         if (record.size() != length + 2)
             std::abort();

@@ -1,4 +1,5 @@
-#include "core/devices/DeviceKinds.h"
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/RecordReplies.h"
 #include "sim/SimDeviceFactory.h"
@@ -144,16 +145,16 @@ int main(int argc, char *argv[])
     std::unique_ptr<DeviceModel> model;
     RecordReplies *records = nullptr;
     if (parser.isSet(kindOption)) {
-        const int kind = DeviceKinds::fromName(parser.value(kindOption));
+        const DeviceKind *kind = DeviceKindRegistry::fromName(parser.value(kindOption));
         if (!kind) {
             std::fprintf(stderr, "lumetra-sim: unknown kind '%s'\n", qPrintable(parser.value(kindOption)));
             return 2;
         }
         // The maker's adaptor is part of these devices' models; a second echo
         // would send every byte back twice.
-        if (parser.isSet(echo) && DeviceKinds::find(kind)->directUsb == 0) {
+        if (parser.isSet(echo) && kind->echoes()) {
             std::fprintf(stderr, "lumetra-sim: kind %d already plays the maker's adaptor, which echoes every byte; "
-                                 "--echo would echo each byte twice\n", kind);
+                                 "--echo would echo each byte twice\n", kind->number());
             return 2;
         }
         SimFaults faults;
@@ -166,7 +167,7 @@ int main(int argc, char *argv[])
         faults.faultsAfter = parser.value(faultsAfter).toInt();
         faults.unplugAfter = parser.isSet(unplugAfter) ? parser.value(unplugAfter).toInt() : -1;
         faults.shortVersion = parser.isSet(shortVersion);
-        model = SimDeviceFactory::create(kind, faults, &records);
+        model = SimDeviceFactory::create(kind->number(), faults, &records);
     }
     auto scripted = std::make_unique<ScriptedModel>();
     for (const QString &answerText : parser.values(answer)) {

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QByteArray>
+#include "core/devices/ProbeContext.h"
+
 #include <QString>
 
+class DeviceKind;
 class MonitorView;
 class UsbUart;
 
 // Keeps the session connected and says what is connected: on every tick of
-// timer 1 it opens the port if it is closed and probes the device of the
-// chosen kind. Runs on the link thread, which owns the session.
-class ConnectionMonitor
+// timer 1 it opens the port if it is closed and runs the probe of the chosen
+// device kind. Runs on the link thread, which owns the session.
+class ConnectionMonitor : private ProbeContext
 {
 public:
     // A tick starts a further probe attempt only within this time and this
@@ -20,36 +22,37 @@ public:
 
     ConnectionMonitor(UsbUart &uart, MonitorView &view);
 
-    void OnTimer();
-    // Ends the current connection and configures the session for kind 1 to 5.
-    void ChooseKind(int kind);
+    void onTimer();
+    // Ends the current connection and configures the session for the kind.
+    void chooseKind(const DeviceKind &kind);
+    // The chosen kind; null until one is chosen.
+    const DeviceKind *kind() const { return m_kind; }
 
-    void PollKinds1And3();
-    void PollProgramCard();
-    void PollKind4();
-    void PollExpansion();
-    void ReadDeviceVersion();
-
-    int m_deviceKind = 0;
-    int m_updateDone = 0;
-    QString m_message;
-    const QByteArray m_probePacket;
-
-    static QByteArray BuildProbePacket();
+    // Set by a successful update; while it is set, a missing answer leaves
+    // the device state as it is. Cleared when the device answers again.
+    bool updateDone() const { return m_updateDone; }
+    void setUpdateDone(bool done) { m_updateDone = done; }
+    // Ticks in a row that ended without the device's answer, where the kind counts them.
+    int missCount() const { return m_missCount; }
 
 private:
-    // Writes a one-byte poll and takes its echo; false, after Lost, when the
-    // byte did not go out.
-    bool SendPoll(quint8 command);
-    void Lost();
-    void Answered(bool readVersion);
-    void Silent();
-    void Repaint();
-    void CountMisses();
-    bool mayAttempt(quint64 tickStartMs, int attemptsMade) const;
+    UsbUart &session() override;
+    bool mayAttempt(quint64 tickStartMs, int attemptsMade) const override;
+    void lost() override;
+    void answered() override;
+    void silent() override;
+    int &missedTicks() override;
+
+    void readDeviceVersion();
+    void repaint();
     void reportOpenProblem();
 
     UsbUart &m_uart;
     MonitorView &m_view;
+    const DeviceKind *m_kind = nullptr;
+    bool m_updateDone = false;
+    // Set when the device answers: the next tick does nothing else.
+    bool m_skipTick = false;
+    int m_missCount = 0;
     QString m_shownOpenProblem;
 };

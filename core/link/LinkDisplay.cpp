@@ -1,10 +1,10 @@
 #include "core/link/LinkDisplay.h"
 
-LinkDisplay::Hint LinkDisplay::hintFor(int adaptorState, int deviceState)
+LinkDisplay::Hint LinkDisplay::hintFor(ConnectionState adaptor, ConnectionState device)
 {
-    if (!isConnected(adaptorState))
+    if (!isConnected(adaptor))
         return Hint::NoAdaptor;
-    if (!isConnected(deviceState))
+    if (!isConnected(device))
         return Hint::NoDevice;
     return Hint::Ready;
 }

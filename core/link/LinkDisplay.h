@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/serial/ConnectionState.h"
+
 // How the main window shows the two connection states: a lamp is lit green
-// only for state 2, and the hint asks for whatever is missing first.
+// only for Connected, and the hint asks for whatever is missing first.
 class LinkDisplay
 {
 public:
-    static constexpr int kConnected = 2;
-
     enum class Hint { NoAdaptor, NoDevice, Ready };
 
-    static bool isConnected(int state) { return state == kConnected; }
-    static Hint hintFor(int adaptorState, int deviceState);
+    static bool isConnected(ConnectionState state) { return state == ConnectionState::Connected; }
+    static Hint hintFor(ConnectionState adaptor, ConnectionState device);
 };

@@ -4,7 +4,6 @@
 #include "core/serial/QtPortOpener.h"
 #include "core/serial/QtUsbDeviceSource.h"
 #include "core/serial/SteadyClock.h"
-#include "core/update/UpdateTexts.h"
 
 LinkThread::LinkThread(QObject *parent)
     : LinkThread(std::make_unique<SteadyClock>(), std::make_unique<QtUsbDeviceSource>(),
@@ -28,8 +27,20 @@ LinkThread::LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<UsbDeviceSo
 
 LinkThread::~LinkThread()
 {
+    end();
+}
+
+void LinkThread::cancel()
+{
+    m_clock->cancelWaits();
+}
+
+void LinkThread::end()
+{
+    cancel();
     m_thread.quit();
     m_thread.wait();
+    m_worker = nullptr;
 }
 
 void LinkThread::setPortOverride(const QString &portName)
@@ -44,20 +55,20 @@ void LinkThread::startMonitor()
 
 bool LinkThread::chooseKind(int kind)
 {
-    if (m_worker->isUpdateRunning())
+    if (!m_worker || m_worker->isUpdateRunning())
         return false;
     QMetaObject::invokeMethod(m_worker, [w = m_worker, kind] { w->chooseKind(kind); });
     return true;
 }
 
-void LinkThread::setUpdateHost(UpdateHost *host, const UpdateTexts &texts)
+void LinkThread::setUpdateHost(UpdateHost *host)
 {
-    QMetaObject::invokeMethod(m_worker, [w = m_worker, host, texts] { w->setUpdateHost(host, texts); });
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, host] { w->setUpdateHost(host); });
 }
 
 bool LinkThread::startUpdate()
 {
-    if (!m_worker->tryBeginUpdate())
+    if (!m_worker || !m_worker->tryBeginUpdate())
         return false;
     QMetaObject::invokeMethod(m_worker, &LinkWorker::runUpdate);
     return true;
@@ -65,5 +76,5 @@ bool LinkThread::startUpdate()
 
 bool LinkThread::isUpdateRunning() const
 {
-    return m_worker->isUpdateRunning();
+    return m_worker && m_worker->isUpdateRunning();
 }

@@ -10,10 +10,9 @@ class LinkWorker;
 class PortOpener;
 class UpdateHost;
 class UsbDeviceSource;
-struct UpdateTexts;
 
 // Starts the link thread with a LinkWorker on the host's real ports and clock,
-// and stops it again. Calls here return at once; the work is queued.
+// and ends it again. Calls here return at once; the work is queued.
 class LinkThread : public QObject
 {
     Q_OBJECT
@@ -23,8 +22,10 @@ public:
     // The same on another clock and other ports, for tests.
     LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<UsbDeviceSource> source,
                std::unique_ptr<PortOpener> opener, QObject *parent = nullptr);
+    // Ends the link as end() does.
     ~LinkThread() override;
 
+    // Null once the link has ended.
     LinkWorker *worker() const { return m_worker; }
 
     void setPortOverride(const QString &portName);
@@ -33,10 +34,19 @@ public:
     // A kind chosen before startUpdate is the kind that update uses: both go
     // to the link thread in the order they were made.
     bool chooseKind(int kind);
-    void setUpdateHost(UpdateHost *host, const UpdateTexts &texts);
+    void setUpdateHost(UpdateHost *host);
     // Starts the Update command on the link thread; false while one runs.
     bool startUpdate();
     bool isUpdateRunning() const;
+
+    // From now on every wait of the link returns at once and every exchange
+    // fails: a running probe or update ends at its next wait, an update with
+    // its failure ending (port closed). Returns at once.
+    void cancel();
+    // Cancels, then waits for the link thread to finish; the worker and its
+    // session are gone afterwards. An update waiting for an answer of its
+    // host must be released by the host first.
+    void end();
 
 private:
     std::unique_ptr<Clock> m_clock;

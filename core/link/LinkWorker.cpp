@@ -1,6 +1,7 @@
 #include "core/link/LinkWorker.h"
 
-#include "core/update/UpdateCommand.h"
+#include "core/devices/DeviceKindRegistry.h"
+#include "core/link/UpdateCommand.h"
 #include "core/update/UpdateContext.h"
 
 #include <QTimer>
@@ -10,8 +11,8 @@ LinkWorker::LinkWorker(Clock &clock, UsbDeviceSource &source, PortOpener &opener
     , m_uart(clock)
     , m_monitor(m_uart, *this)
 {
-    m_uart.SetDeviceSource(&source);
-    m_uart.SetPortOpener(&opener);
+    m_uart.setDeviceSource(&source);
+    m_uart.setPortOpener(&opener);
 }
 
 LinkWorker::~LinkWorker() = default;
@@ -21,7 +22,7 @@ void LinkWorker::startMonitor()
     // The timer is made on first use so that it belongs to the link thread.
     if (!m_timer1) {
         m_timer1 = new QTimer(this);
-        connect(m_timer1, &QTimer::timeout, this, [this] { m_monitor.OnTimer(); });
+        connect(m_timer1, &QTimer::timeout, this, [this] { m_monitor.onTimer(); });
     }
     m_timer1->start(kTimer1PeriodMs);
 }
@@ -34,7 +35,8 @@ void LinkWorker::stopMonitor()
 
 void LinkWorker::chooseKind(int kind)
 {
-    m_monitor.ChooseKind(kind);
+    if (const DeviceKind *chosen = DeviceKindRegistry::find(kind))
+        m_monitor.chooseKind(*chosen);
 }
 
 bool LinkWorker::tryBeginUpdate()
@@ -43,70 +45,64 @@ bool LinkWorker::tryBeginUpdate()
     return m_updateRunning.compare_exchange_strong(idle, true);
 }
 
-void LinkWorker::setUpdateHost(UpdateHost *host, const UpdateTexts &texts)
+void LinkWorker::setUpdateHost(UpdateHost *host)
 {
     m_updateHost = host;
-    m_updateCommand = std::make_unique<UpdateCommand>(UpdateContext{m_uart, *this, *this, m_monitor.m_updateDone, texts});
 }
 
 void LinkWorker::runUpdate()
 {
-    if (m_updateCommand)
-        m_updateCommand->OnUpdate(m_monitor.m_deviceKind);
+    if (m_updateHost)
+        UpdateCommand(UpdateContext{m_uart, *this, *this}).onUpdate(m_monitor.kind());
     m_updateRunning.store(false);
     emit updateFinished();
 }
 
-void LinkWorker::StopMonitor()
-{
-    stopMonitor();
-}
-
-void LinkWorker::RestartMonitor()
+void LinkWorker::restartMonitor()
 {
     showStates();
     startMonitor();
 }
 
-QString LinkWorker::ChooseFile(const QString &filter, const QString &pattern)
+void LinkWorker::markUpdateDone()
 {
-    return m_updateHost->ChooseFile(filter, pattern);
+    m_monitor.setUpdateDone(true);
 }
 
-bool LinkWorker::AskOkCancel(const QString &text, Icon icon)
+QString LinkWorker::chooseFile(const QString &filter, const QString &pattern)
 {
-    return m_updateHost->AskOkCancel(text, icon);
+    return m_updateHost->chooseFile(filter, pattern);
 }
 
-void LinkWorker::ShowMessage(const QString &text, Icon icon)
+bool LinkWorker::askOkCancel(const QString &text, Icon icon)
+{
+    return m_updateHost->askOkCancel(text, icon);
+}
+
+void LinkWorker::showMessage(const QString &text, Icon icon)
 {
     showStates();
-    m_updateHost->ShowMessage(text, icon);
+    m_updateHost->showMessage(text, icon);
 }
 
-void LinkWorker::SetStatusText(const QString &text)
+void LinkWorker::showStatus(const UpdateStatus &status)
 {
-    m_updateHost->SetStatusText(text);
-}
-
-void LinkWorker::SetSentBytesText(const QString &text)
-{
-    m_updateHost->SetSentBytesText(text);
+    m_updateHost->showStatus(status);
 }
 
 void LinkWorker::showStates()
 {
-    emit connectionChanged(m_uart.m_adaptorState, m_uart.m_deviceState);
+    emit connectionChanged(m_uart.adaptorState(), m_uart.deviceState());
 }
 
 void LinkWorker::setPortOverride(const QString &portName)
 {
-    m_uart.SetPortOverride(portName);
+    m_uart.setPortOverride(portName);
 }
 
-void LinkWorker::showConnection(int adaptorState, int deviceState)
+void LinkWorker::showConnection(ConnectionState adaptor, ConnectionState device)
 {
-    emit connectionChanged(adaptorState, deviceState);
+    emit connectionChanged(adaptor, device);
 }
 
 void LinkWorker::showVersion(const QString &text)

@@ -5,17 +5,14 @@
 #include "core/serial/UsbUart.h"
 #include "core/update/MonitorControl.h"
 #include "core/update/UpdateHost.h"
-#include "core/update/UpdateTexts.h"
 
 #include <QObject>
 
 #include <atomic>
-#include <memory>
 
 class Clock;
 class PortOpener;
 class QTimer;
-class UpdateCommand;
 class UsbDeviceSource;
 
 // Everything that touches the port, on the one link thread: the session, the
@@ -41,49 +38,48 @@ public:
     // Claims the port for an update, from any thread; false when one runs.
     bool tryBeginUpdate();
 
-    // Who answers the update's questions, and its texts in the window's
-    // language. Set before the first update.
-    void setUpdateHost(UpdateHost *host, const UpdateTexts &texts);
+    // Who answers the update's questions and shows its status. Set before
+    // the first update.
+    void setUpdateHost(UpdateHost *host);
 
 public slots:
     void startMonitor();
-    void stopMonitor();
+    void stopMonitor() override;
     // Runs in the order it was queued; a change made while an update runs is
-    // refused before it is queued (LinkThread::chooseKind).
+    // refused before it is queued (LinkThread::chooseKind). An unknown
+    // number changes nothing.
     void chooseKind(int kind);
     void setPortOverride(const QString &portName);
     // Runs the Update command for the chosen kind; tryBeginUpdate first.
     void runUpdate();
 
 signals:
-    void connectionChanged(int adaptorState, int deviceState);
+    void connectionChanged(ConnectionState adaptor, ConnectionState device);
     void versionChanged(const QString &text);
     void messageRequested(const QString &text);
     void openProblemChanged(const QString &text);
     void updateFinished();
 
 private:
-    void showConnection(int adaptorState, int deviceState) override;
+    void showConnection(ConnectionState adaptor, ConnectionState device) override;
     void showVersion(const QString &text) override;
     void showMessage(const QString &text) override;
     void showOpenProblem(const QString &text) override;
-    void StopMonitor() override;
-    void RestartMonitor() override;
+    void restartMonitor() override;
+    void markUpdateDone() override;
 
     // The update's questions go to the window's host; the lamps are shown
     // anew before its boxes and when it hands the port back, as both endings
     // change the connection states.
-    QString ChooseFile(const QString &filter, const QString &pattern) override;
-    bool AskOkCancel(const QString &text, Icon icon) override;
-    void ShowMessage(const QString &text, Icon icon) override;
-    void SetStatusText(const QString &text) override;
-    void SetSentBytesText(const QString &text) override;
+    QString chooseFile(const QString &filter, const QString &pattern) override;
+    bool askOkCancel(const QString &text, Icon icon) override;
+    void showMessage(const QString &text, Icon icon) override;
+    void showStatus(const UpdateStatus &status) override;
     void showStates();
 
     UsbUart m_uart;
     ConnectionMonitor m_monitor;
     QTimer *m_timer1 = nullptr;
     UpdateHost *m_updateHost = nullptr;
-    std::unique_ptr<UpdateCommand> m_updateCommand;
     std::atomic<bool> m_updateRunning{false};
 };

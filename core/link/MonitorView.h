@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/serial/ConnectionState.h"
+
 #include <QString>
 
 // Where the connection monitor shows what it finds. The link thread turns
@@ -10,7 +12,7 @@ public:
     virtual ~MonitorView();
 
     // The lamps and the hint are drawn anew from these two states.
-    virtual void showConnection(int adaptorState, int deviceState) = 0;
+    virtual void showConnection(ConnectionState adaptor, ConnectionState device) = 0;
     virtual void showVersion(const QString &text) = 0;
     // A message box with an OK button.
     virtual void showMessage(const QString &text) = 0;

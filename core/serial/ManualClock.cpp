@@ -7,7 +7,8 @@ quint64 ManualClock::nowMs() const
 
 void ManualClock::waitMs(quint32 ms)
 {
-    advance(ms);
+    if (!waitsCancelled())
+        advance(ms);
 }
 
 void ManualClock::advance(quint64 ms)

@@ -4,7 +4,8 @@
 
 #include <atomic>
 
-// Virtual time for tests: waiting moves the clock forward at once.
+// Virtual time for tests: waiting moves the clock forward at once, unless
+// the waits are cancelled.
 class ManualClock : public Clock
 {
 public:

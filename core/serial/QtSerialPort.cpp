@@ -1,6 +1,10 @@
 #include "core/serial/QtSerialPort.h"
 
+#include "core/serial/Clock.h"
+
 #include <QDeadlineTimer>
+
+#include <algorithm>
 #include <QSerialPort>
 
 namespace {
@@ -8,6 +12,8 @@ namespace {
 // within this bound belongs to a device that has gone, and must not hold the
 // link thread for ever.
 constexpr int kWriteLimitMs = 5000;
+// How soon a wait on the port notices that the program is ending.
+constexpr qint64 kCancelSliceMs = 20;
 }
 
 namespace {
@@ -42,6 +48,21 @@ std::unique_ptr<QtSerialPort> QtSerialPort::open(const QString &name, QString *e
     return std::unique_ptr<QtSerialPort>(new QtSerialPort(std::move(port)));
 }
 
+void QtSerialPort::setClock(const Clock &clock)
+{
+    m_clock = &clock;
+}
+
+bool QtSerialPort::cancelled() const
+{
+    return m_clock && m_clock->waitsCancelled();
+}
+
+int QtSerialPort::sliceOf(qint64 remainingMs) const
+{
+    return int(m_clock ? std::min(remainingMs, kCancelSliceMs) : remainingMs);
+}
+
 bool QtSerialPort::hasFailed() const
 {
     const auto error = m_port->error();
@@ -63,9 +84,9 @@ bool QtSerialPort::read(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 
         if (bytesRead == count)
             return true;
         const qint64 left = deadline.remainingTime();
-        if (left <= 0)
+        if (left <= 0 || cancelled())
             return false;
-        if (!m_port->waitForReadyRead(int(left)) && hasFailed())
+        if (!m_port->waitForReadyRead(sliceOf(left)) && hasFailed())
             return false;
     }
 }
@@ -81,9 +102,9 @@ bool QtSerialPort::write(const quint8 *src, quint32 count, quint32 &bytesWritten
         return false;
     QDeadlineTimer deadline(kWriteLimitMs);
     while (m_port->bytesToWrite() > 0) {
-        if (deadline.hasExpired())
+        if (deadline.hasExpired() || cancelled())
             return false;
-        if (!m_port->waitForBytesWritten(int(deadline.remainingTime())) && hasFailed())
+        if (!m_port->waitForBytesWritten(sliceOf(deadline.remainingTime())) && hasFailed())
             return false;
     }
     bytesWritten = quint32(queued);

@@ -1,3 +1,7 @@
 #include "core/serial/SerialPort.h"
 
 SerialPort::~SerialPort() = default;
+
+void SerialPort::setClock(const Clock &)
+{
+}

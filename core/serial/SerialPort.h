@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+class Clock;
+
 // The few things the session needs from an open serial port. The program uses
 // QtSerialPort; the tests use an in-memory port that plays a device model.
 class SerialPort
@@ -34,4 +36,9 @@ public:
 
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+
+    // The clock whose cancelled waits end this port's own waits early: a
+    // read or write then fails at once. A port that never waits on real
+    // time need not look at it.
+    virtual void setClock(const Clock &clock);
 };

@@ -1,7 +1,5 @@
 #include "core/serial/SteadyClock.h"
 
-#include <QThread>
-
 SteadyClock::SteadyClock()
 {
     m_timer.start();
@@ -14,8 +12,8 @@ quint64 SteadyClock::nowMs() const
 
 void SteadyClock::waitMs(quint32 ms)
 {
-    // msleep may wake early on some hosts; the callers rely on "at least".
+    // A sleep may end early on some hosts; the callers rely on "at least".
     const quint64 end = nowMs() + ms;
-    for (quint64 now = nowMs(); now < end; now = nowMs())
-        QThread::msleep(end - now);
+    for (quint64 now = nowMs(); now < end && !waitsCancelled(); now = nowMs())
+        sleepUnlessCancelled(quint32(end - now));
 }

@@ -44,3 +44,8 @@ bool TracingPort::isOpen() const
 {
     return m_port->isOpen();
 }
+
+void TracingPort::setClock(const Clock &clock)
+{
+    m_port->setClock(clock);
+}

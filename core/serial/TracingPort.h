@@ -24,6 +24,7 @@ public:
     bool configure(quint32 baudRate) override;
     void close() override;
     bool isOpen() const override;
+    void setClock(const Clock &clock) override;
 
 private:
     std::unique_ptr<SerialPort> m_port;

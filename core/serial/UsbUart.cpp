@@ -10,7 +10,6 @@ namespace {
 constexpr quint32 kEchoWaitMs = 1000;
 constexpr quint32 kBlockEchoWaitMs = 200;
 constexpr quint32 kBlockEchoRestWaitMs = 100;
-constexpr quint32 kWritePauseMs = 500;
 constexpr quint32 kLegacyReplyDelayMs = 100;
 constexpr quint32 kSettleMs = 60;
 constexpr int kClearedBufferBytes = 60;
@@ -23,76 +22,96 @@ UsbUart::UsbUart(Clock &clock)
 
 UsbUart::~UsbUart()
 {
-    ClosePort();
+    closePort();
 }
 
-bool UsbUart::ReadTimed(SerialPort *port, quint8 *buffer, quint32 count, quint32 &bytesRead, quint32 timeoutMs)
+// A cancelled session does not touch its port any more.
+bool UsbUart::portReady() const
+{
+    return m_port && m_port->isOpen() && !m_clock.waitsCancelled();
+}
+
+bool UsbUart::readTimed(quint32 count, quint32 timeoutMs)
+{
+    return readTimed(m_rxBuf.data(), count, m_bytesRead, timeoutMs);
+}
+
+bool UsbUart::readTimed(quint8 *buffer, quint32 count, quint32 &bytesRead, quint32 timeoutMs)
 {
     bytesRead = 0;
-    if (!port || !port->isOpen())
+    if (!portReady())
         return false;
-    return port->read(buffer, count, bytesRead, timeoutMs);
+    return m_port->read(buffer, count, bytesRead, timeoutMs);
 }
 
-bool UsbUart::Write(SerialPort *port, const quint8 *bytes, quint32 count, quint32 &bytesWritten)
+bool UsbUart::write(const quint8 *bytes, quint32 count)
 {
-    bytesWritten = 0;
-    if (!port || !port->isOpen())
+    m_bytesWritten = 0;
+    if (!portReady())
         return false;
-    return port->write(bytes, count, bytesWritten) && bytesWritten == count;
+    return m_port->write(bytes, count, m_bytesWritten) && m_bytesWritten == count;
 }
 
-int UsbUart::SendByte(quint8 command)
+int UsbUart::sendByte(quint8 command)
 {
-    Purge(SerialPort::PurgeRxClear);
+    purge(SerialPort::PurgeRxClear);
     m_txBuf[0] = command;
-    if (!Write(m_hComm.get(), m_txBuf.data(), 1, m_bytesWritten))
+    if (!write(m_txBuf.data(), 1))
         return 1;
-    if (!m_directUsb)
-        ReadTimed(m_hComm.get(), m_rxBuf.data(), 1, m_bytesRead, kEchoWaitMs);
-    return m_bytesWritten == 1 ? 0 : 1;
+    if (m_echoes)
+        readTimed(1, kEchoWaitMs);
+    return 0;
 }
 
-int UsbUart::ReadReply(quint32 count, quint32 timeoutMs)
+int UsbUart::readReply(quint32 count, quint32 timeoutMs)
 {
     if (count == 0 || count > kRxSize)
         return ReplyTimedOut;
     if (m_legacyMode)
         m_clock.waitMs(kLegacyReplyDelayMs);
-    if (ReadTimed(m_hComm.get(), m_rxBuf.data(), count, m_bytesRead, timeoutMs))
+    if (readTimed(count, timeoutMs))
         return m_bytesRead == count ? ReplyComplete : ReplyShort;
     // A late reply must not be taken for the answer to the next command.
-    Purge(SerialPort::PurgeAll);
+    purge(SerialPort::PurgeAll);
     return ReplyTimedOut;
 }
 
-int UsbUart::SendBlock(const quint8 *bytes, quint32 count)
+int UsbUart::sendBlock(const quint8 *bytes, quint32 count)
 {
     // The echo of a block lands in the receive buffer; a longer block would
     // overrun it, so it is refused before anything is written.
-    if (!m_directUsb && count > kRxSize)
+    if (m_echoes && count > kRxSize)
         return 1;
-    if (!Write(m_hComm.get(), bytes, count, m_bytesWritten))
+    if (!write(bytes, count))
         return 1;
     if (m_writePause)
         m_clock.waitMs(kWritePauseMs);
-    if (!m_directUsb) {
-        const quint32 echoWaitMs = kBlockEchoWaitMs + LineTimeMs(count);
-        const bool finished = ReadTimed(m_hComm.get(), m_rxBuf.data(), count, m_bytesRead, echoWaitMs);
+    if (m_echoes) {
+        const quint32 echoWaitMs = kBlockEchoWaitMs + lineTimeMs(count);
+        const bool finished = readTimed(count, echoWaitMs);
         if (finished && m_bytesRead < m_bytesWritten) {
             quint32 rest = 0;
-            ReadTimed(m_hComm.get(), m_rxBuf.data(), count - m_bytesRead, rest, kBlockEchoRestWaitMs);
+            readTimed(m_rxBuf.data(), count - m_bytesRead, rest, kBlockEchoRestWaitMs);
         }
     }
     return 0;
 }
 
-int UsbUart::Open()
+void UsbUart::dropConnection()
 {
-    if (m_portOpen)
+    closePort();
+    m_adaptorState = ConnectionState::Off;
+    m_deviceState = ConnectionState::Off;
+}
+
+int UsbUart::open()
+{
+    if (isOpen())
         return 0;
-    m_legacyMode = 0;
-    const QString portName = m_portOverride.isEmpty() ? FindPort() : m_portOverride;
+    if (m_clock.waitsCancelled())
+        return 1;
+    m_legacyMode = false;
+    const QString portName = m_portOverride.isEmpty() ? findPort() : m_portOverride;
     if (portName.isEmpty() || !m_portOpener) {
         m_openProblem.clear();
         return 1;
@@ -105,7 +124,7 @@ int UsbUart::Open()
     }
     m_openProblem.clear();
     applyLineSettings(*port);
-    AttachPort(std::move(port));
+    attachPort(std::move(port));
     return 0;
 }
 
@@ -121,13 +140,13 @@ void UsbUart::applyLineSettings(SerialPort &port)
     port.purge(SerialPort::PurgeAll);
 }
 
-bool UsbUart::IdentifierMatches(const QString &instanceId, const QString &matchText)
+bool UsbUart::identifierMatches(const QString &instanceId, const QString &matchText)
 {
     // A match at the very start would be the bus name, not the device.
     return instanceId.startsWith(QLatin1String("USB")) && !matchText.isEmpty() && instanceId.indexOf(matchText) > 0;
 }
 
-QString UsbUart::ListUsbDevices()
+QString UsbUart::listUsbDevices()
 {
     QString all;
     if (!m_deviceSource)
@@ -136,25 +155,25 @@ QString UsbUart::ListUsbDevices()
         const QString id = device.instanceId();
         if (!id.startsWith(QLatin1String("USB")))
             continue;
-        if (IdentifierMatches(id, m_matchText))
+        if (identifierMatches(id, m_matchText))
             return id;
         all += id + QLatin1String("\r\n");
     }
     return all;
 }
 
-QString UsbUart::FindPort()
+QString UsbUart::findPort()
 {
     if (!m_deviceSource)
         return {};
     for (const UsbSerialDevice &device : m_deviceSource->devices()) {
-        if (IdentifierMatches(device.instanceId(), m_matchText))
+        if (identifierMatches(device.instanceId(), m_matchText))
             return device.portName;
     }
     return {};
 }
 
-quint32 UsbUart::LineTimeMs(quint32 bytes) const
+quint32 UsbUart::lineTimeMs(quint32 bytes) const
 {
     // Start bit, eight data bits and two stop bits.
     constexpr quint64 kBitsPerByte = 11;
@@ -163,23 +182,23 @@ quint32 UsbUart::LineTimeMs(quint32 bytes) const
     return quint32((quint64(bytes) * kBitsPerByte * 1000 + m_baudRate - 1) / m_baudRate);
 }
 
-void UsbUart::AttachPort(std::unique_ptr<SerialPort> port)
+void UsbUart::attachPort(std::unique_ptr<SerialPort> port)
 {
-    ClosePort();
-    m_hComm = std::move(port);
-    m_portOpen = m_hComm ? 1 : 0;
+    closePort();
+    m_port = std::move(port);
+    if (m_port)
+        m_port->setClock(m_clock);
 }
 
-void UsbUart::ClosePort()
+void UsbUart::closePort()
 {
-    if (m_hComm)
-        m_hComm->close();
-    m_hComm.reset();
-    m_portOpen = 0;
+    if (m_port)
+        m_port->close();
+    m_port.reset();
 }
 
-void UsbUart::Purge(int flags)
+void UsbUart::purge(int flags)
 {
-    if (m_hComm && m_hComm->isOpen())
-        m_hComm->purge(flags);
+    if (portReady())
+        m_port->purge(flags);
 }

@@ -1,11 +1,11 @@
 #include "core/update/HexDigitValue.h"
 
-bool IsHexDigit(char ch)
+bool isHexDigit(char ch)
 {
     return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
 }
 
-quint8 HexDigitValue(char ch)
+quint8 hexDigitValue(char ch)
 {
     if (ch >= '0' && ch <= '9')
         return quint8(ch - '0');

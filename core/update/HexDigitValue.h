@@ -4,8 +4,8 @@
 
 // Update files spell every byte with two of the digits 0-9 and A-F, high nibble
 // first. Lower-case a-f are not digits: the devices' own tools never write them.
-bool IsHexDigit(char ch);
+bool isHexDigit(char ch);
 
 // The nibble value of a digit. Anything else counts as 0; the file checks refuse
 // such a file before a byte of it reaches a device.
-quint8 HexDigitValue(char ch);
+quint8 hexDigitValue(char ch);

@@ -10,12 +10,12 @@ HexImageBlocks::Walk stopAt(HexImageBlocks::Walk walk, HexImageBlocks::Problem p
 }
 }
 
-int HexImageBlocks::WireLengthAt(const QByteArray &image, int position)
+int HexImageBlocks::wireLengthAt(const QByteArray &image, int position)
 {
     return 256 * quint8(image[position]) + quint8(image[position + 1]) + 2;
 }
 
-HexImageBlocks::Walk HexImageBlocks::WalkBlocks(const QByteArray &image)
+HexImageBlocks::Walk HexImageBlocks::walkBlocks(const QByteArray &image)
 {
     Walk walk;
     int position = 0;
@@ -23,7 +23,7 @@ HexImageBlocks::Walk HexImageBlocks::WalkBlocks(const QByteArray &image)
         const int left = image.size() - position;
         if (left < 2)
             return stopAt(walk, Problem::LengthFieldCut, position, 0);
-        const int wireLength = WireLengthAt(image, position);
+        const int wireLength = wireLengthAt(image, position);
         if (wireLength > left)
             return stopAt(walk, Problem::RunsPastEnd, position, wireLength);
         if (wireLength > kMaxWireLength)

@@ -34,8 +34,8 @@ public:
     };
 
     // The wire length of the block at position; two bytes must be there.
-    static int WireLengthAt(const QByteArray &image, int position);
+    static int wireLengthAt(const QByteArray &image, int position);
     // Cuts the image into blocks, stopping at the first block that cannot be
     // sent as it stands. Without a problem the blocks fill the image exactly.
-    static Walk WalkBlocks(const QByteArray &image);
+    static Walk walkBlocks(const QByteArray &image);
 };

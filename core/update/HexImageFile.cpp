@@ -3,27 +3,27 @@
 #include "core/update/HexDigitValue.h"
 #include "core/update/UpdateTextReader.h"
 
-HexImageFile::Result HexImageFile::Read(QIODevice &file)
+HexImageFile::Result HexImageFile::read(QIODevice &file)
 {
     Result result;
     UpdateTextReader reader(file);
     char high = 0;
     char low = 0;
-    while (reader.ReadChar(high)) {
-        const TextPlace highPlace = reader.PlaceOfLast();
-        if (!reader.ReadChar(low))
+    while (reader.readChar(high)) {
+        const TextPlace highPlace = reader.placeOfLast();
+        if (!reader.readChar(low))
             break;
         if (!result.m_badDigit.isValid()) {
-            if (!IsHexDigit(high))
+            if (!isHexDigit(high))
                 result.m_badDigit = highPlace;
-            else if (!IsHexDigit(low))
-                result.m_badDigit = reader.PlaceOfLast();
+            else if (!isHexDigit(low))
+                result.m_badDigit = reader.placeOfLast();
         }
         if (result.m_image.size() == kCapacity) {
             result.m_overflow = true;
             break;
         }
-        result.m_image.append(char(HexDigitValue(high) * 16 + HexDigitValue(low)));
+        result.m_image.append(char(hexDigitValue(high) * 16 + hexDigitValue(low)));
     }
     return result;
 }

@@ -23,5 +23,5 @@ public:
 
     // Reads the whole image. A last single character is not part of a pair and
     // is left alone, so a trailing line end does no harm.
-    static Result Read(QIODevice &file);
+    static Result read(QIODevice &file);
 };

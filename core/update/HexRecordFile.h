@@ -3,6 +3,7 @@
 #include "core/update/TextPlace.h"
 
 #include <QByteArray>
+#include <QList>
 
 class QIODevice;
 
@@ -12,8 +13,10 @@ class QIODevice;
 class HexRecordFile
 {
 public:
-    // What the counting pass learns about a file.
+    // What one pass over a file learns: its records and what the checks need.
     struct Count {
+        // The records of the lines that are not blank, in file order.
+        QList<QByteArray> m_records;
         qint64 m_total = 0;  // bytes of all records together
         int m_lines = 0;
         int m_blankLines = 0;
@@ -24,12 +27,12 @@ public:
     };
 
     // A line of n characters gives (n + 1) / 2 bytes, whatever they are.
-    static qint64 RecordLength(qint64 lineLength);
+    static qint64 recordLength(qint64 lineLength);
     // A blank line is no record: nothing is sent for it and no answer awaited,
     // since none could come for nothing.
-    static bool IsSkipped(const QByteArray &line) { return line.isEmpty(); }
+    static bool isSkipped(const QByteArray &line) { return line.isEmpty(); }
     // The record of one line: ':' first, whatever the line starts with, then the
     // pairs from the line's second character on; a last unpaired one is dropped.
-    static QByteArray DecodeLine(const QByteArray &line);
-    static Count CountFile(QIODevice &file);
+    static QByteArray decodeLine(const QByteArray &line);
+    static Count countFile(QIODevice &file);
 };

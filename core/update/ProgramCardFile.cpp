@@ -20,7 +20,7 @@ ProgramCardFile::ProgramCardFile(QIODevice &file)
 {
 }
 
-bool ProgramCardFile::NextRecord(QByteArray &record)
+bool ProgramCardFile::nextRecord(QByteArray &record)
 {
     int length = 0;
     if (!readLength(m_file, length))
@@ -31,7 +31,7 @@ bool ProgramCardFile::NextRecord(QByteArray &record)
     return m_file.read(record.data() + kLengthField, length) == length;
 }
 
-ProgramCardFile::Scan ProgramCardFile::ScanFile(QIODevice &file)
+ProgramCardFile::Scan ProgramCardFile::scanFile(QIODevice &file)
 {
     Scan scan;
     qint64 offset = file.pos();

@@ -26,9 +26,9 @@ public:
     explicit ProgramCardFile(QIODevice &file);
 
     // The next whole record, length field included. False when the records end.
-    bool NextRecord(QByteArray &record);
+    bool nextRecord(QByteArray &record);
 
-    static Scan ScanFile(QIODevice &file);
+    static Scan scanFile(QIODevice &file);
 
 private:
     QIODevice &m_file;

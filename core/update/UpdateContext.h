@@ -1,20 +1,17 @@
 #pragma once
 
-#include "core/update/UpdateTexts.h"
-
 class MonitorControl;
 class UpdateHost;
 class UsbUart;
+struct PreparedTransfer;
 
 // Everything an update procedure works on. The caller owns all of it; the
-// procedure reads and writes the session and m_updateDone on the caller's
-// (the link) thread.
+// procedure uses it on the caller's (the link) thread.
 struct UpdateContext {
     UsbUart &m_uart;
     UpdateHost &m_host;
     MonitorControl &m_monitor;
-    // Set to 1 by a successful update; the connection monitor clears it when the
-    // device answers again.
-    int &m_updateDone;
-    UpdateTexts m_texts;
+    // A transfer the caller has read and checked already: the procedure sends
+    // it instead of asking for a file. Null: the user chooses the file.
+    const PreparedTransfer *m_prepared = nullptr;
 };

@@ -55,19 +55,19 @@ QString blockProblem(const HexImageBlocks::Walk &walk, int imageLength)
 }
 }
 
-QString UpdateFileCheck::HexImage(const QString &path, const HexImageFile::Result &read)
+QString UpdateFileCheck::hexImage(const QString &path, const HexImageFile::Result &read)
 {
     if (read.m_badDigit.isValid())
         return refusal(path, badDigit(read.m_badDigit));
     if (read.m_overflow)
         return refusal(path, QStringLiteral("the image is longer than %1 bytes.").arg(HexImageFile::kCapacity));
-    const HexImageBlocks::Walk walk = HexImageBlocks::WalkBlocks(read.m_image);
+    const HexImageBlocks::Walk walk = HexImageBlocks::walkBlocks(read.m_image);
     if (walk.m_problem != HexImageBlocks::Problem::None)
         return refusal(path, blockProblem(walk, read.m_image.size()));
     return {};
 }
 
-QString UpdateFileCheck::HexRecords(const QString &path, const HexRecordFile::Count &count, qint64 maxRecord)
+QString UpdateFileCheck::hexRecords(const QString &path, const HexRecordFile::Count &count, qint64 maxRecord)
 {
     if (count.m_badDigit.isValid())
         return refusal(path, badDigit(count.m_badDigit));
@@ -79,7 +79,7 @@ QString UpdateFileCheck::HexRecords(const QString &path, const HexRecordFile::Co
     return {};
 }
 
-QString UpdateFileCheck::ProgramCard(const QString &path, const ProgramCardFile::Scan &scan)
+QString UpdateFileCheck::programCard(const QString &path, const ProgramCardFile::Scan &scan)
 {
     if (scan.m_oversize == 0)
         return {};

@@ -17,8 +17,8 @@ public:
     static constexpr qint64 kEchoedRecordLimit = UsbUart::kRxSize;
     static constexpr qint64 kNoRecordLimit = -1;
 
-    static QString HexImage(const QString &path, const HexImageFile::Result &read);
+    static QString hexImage(const QString &path, const HexImageFile::Result &read);
     // maxRecord: kEchoedRecordLimit where the adaptor echoes, else kNoRecordLimit.
-    static QString HexRecords(const QString &path, const HexRecordFile::Count &count, qint64 maxRecord);
-    static QString ProgramCard(const QString &path, const ProgramCardFile::Scan &scan);
+    static QString hexRecords(const QString &path, const HexRecordFile::Count &count, qint64 maxRecord);
+    static QString programCard(const QString &path, const ProgramCardFile::Scan &scan);
 };

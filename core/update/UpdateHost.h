@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct UpdateStatus;
+
 // What an update procedure needs from whoever shows it to the user. The
 // procedures run on the link thread: the window answers on its own thread and
 // holds the link thread meanwhile; lumetra-cli answers from its arguments;
@@ -17,13 +19,11 @@ public:
     // dialogs' way, "Name|pattern|...||" (FileFilter turns it into Qt's form);
     // pattern is both the default extension and the initial file name.
     // An empty result means the user cancelled.
-    virtual QString ChooseFile(const QString &filter, const QString &pattern) = 0;
+    virtual QString chooseFile(const QString &filter, const QString &pattern) = 0;
     // A box with OK and Cancel; true when the user chose OK.
-    virtual bool AskOkCancel(const QString &text, Icon icon) = 0;
+    virtual bool askOkCancel(const QString &text, Icon icon) = 0;
     // A box with an OK button; returns when the user has closed it.
-    virtual void ShowMessage(const QString &text, Icon icon) = 0;
-    // The main window's status line, control 1005.
-    virtual void SetStatusText(const QString &text) = 0;
-    // The main window's hidden count of bytes sent, control 1010.
-    virtual void SetSentBytesText(const QString &text) = 0;
+    virtual void showMessage(const QString &text, Icon icon) = 0;
+    // Where the update is; UpdateStatusText words it.
+    virtual void showStatus(const UpdateStatus &status) = 0;
 };

@@ -4,11 +4,18 @@
 #include <QStringList>
 #include <QVector>
 
+struct PreparedTransfer;
+
 // What an update would send, worked out without a device: the blocks or
 // records in order and the least time the transfer takes on the wire.
 struct UpdatePlan {
     // Every byte takes 11 bit times on the wire: start, 8 data, 2 stop bits.
     static constexpr int kBitsPerByte = 11;
+
+    // The units of a prepared transfer; a refused one gives its refusal as
+    // the error. The kind adds its commands, replies and waits.
+    static UpdatePlan ofTransfer(int kind, const QString &device, const QString &unit, quint32 baudRate,
+                                 const PreparedTransfer &transfer);
 
     bool m_ok = false;
     // Why the update would not start: the file cannot be read or is refused.
@@ -29,11 +36,11 @@ struct UpdatePlan {
     qint64 m_waitMs = 0;         // pauses the procedure makes whatever the device does
     QString m_waitNote;          // where those pauses come from
 
-    qint64 WireBytes() const { return m_totalBytes + m_commandBytes + m_replyBytes; }
-    double WireMs() const;
+    qint64 wireBytes() const { return m_totalBytes + m_commandBytes + m_replyBytes; }
+    double wireMs() const;
     // The transfer cannot be faster than this with a device that answers each
     // exchange replyDelayMs after its question.
-    double LeastMs(quint32 replyDelayMs = 0) const;
+    double leastMs(quint32 replyDelayMs = 0) const;
     // The plan as lines of text, for a terminal.
-    QStringList Describe() const;
+    QStringList describe() const;
 };

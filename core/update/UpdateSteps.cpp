@@ -10,148 +10,155 @@
 
 namespace {
 constexpr quint32 kLegacyReadPauseMs = 100;
-constexpr quint32 kFinishedPauseMs = 1000;
-constexpr quint32 kSuccessPauseMs = 2000;
-constexpr int kClosingCommands = 6;
-constexpr quint32 kClosingReplyMs = 500;
-constexpr quint32 kClosingMoreMs = 10;
 }
 
-UpdateSteps::UpdateSteps(const UpdateContext &context)
+UpdateSteps::UpdateSteps(const UpdateContext &context, UpdateStatus::Wording wording)
     : m_context(context)
+    , m_wording(wording)
 {
 }
 
-void UpdateSteps::StopMonitor()
+QString UpdateSteps::endingPausesNote()
 {
-    m_context.m_monitor.StopMonitor();
+    return QStringLiteral("%1 ms and %2 ms at the end").arg(kFinishedPauseMs).arg(kSuccessPauseMs);
 }
 
-void UpdateSteps::RestartMonitor()
+QString UpdateSteps::entryQuietNote()
 {
-    m_context.m_monitor.RestartMonitor();
+    return QStringLiteral("%1 ms of quiet after the first three 0xD6").arg(kDrainQuietMs);
 }
 
-QString UpdateSteps::ChooseFile(const QString &filter, const QString &pattern)
+void UpdateSteps::stopMonitor()
 {
-    return m_context.m_host.ChooseFile(filter, pattern);
+    m_context.m_monitor.stopMonitor();
 }
 
-bool UpdateSteps::ConfirmRun()
+void UpdateSteps::restartMonitor()
 {
-    return m_context.m_host.AskOkCancel(QString::fromLatin1(kRunUpdate), UpdateHost::Icon::Warning);
+    m_context.m_monitor.restartMonitor();
 }
 
-void UpdateSteps::ShowMessage(const QString &text, UpdateHost::Icon icon)
+PreparedTransfer UpdateSteps::chooseTransfer(const QString &filter, const QString &pattern,
+                                             const std::function<PreparedTransfer(const QString &)> &prepare)
 {
-    m_context.m_host.ShowMessage(text, icon);
+    if (m_context.m_prepared)
+        return *m_context.m_prepared;
+    return prepare(m_context.m_host.chooseFile(filter, pattern));
 }
 
-void UpdateSteps::SetStatus(const QString &text)
+bool UpdateSteps::confirmRun()
 {
-    m_context.m_host.SetStatusText(text);
+    return m_context.m_host.askOkCancel(QString::fromLatin1(kRunUpdate), UpdateHost::Icon::Warning);
 }
 
-void UpdateSteps::SetSentBytes(quint32 sent)
+void UpdateSteps::showMessage(const QString &text, UpdateHost::Icon icon)
 {
-    m_context.m_host.SetSentBytesText(QString::number(sent));
+    m_context.m_host.showMessage(text, icon);
 }
 
-void UpdateSteps::ClearPort()
+void UpdateSteps::showRefusal(const PreparedTransfer &transfer)
 {
-    Uart().Purge(SerialPort::PurgeAll);
+    if (transfer.m_state == PreparedTransfer::State::Refused)
+        showMessage(transfer.m_refusal, transfer.m_refusalIcon);
 }
 
-void UpdateSteps::Wait(quint32 ms)
+void UpdateSteps::showStage(UpdateStatus::Stage stage, qint64 sent, qint64 total)
 {
-    Uart().clock().waitMs(ms);
+    m_context.m_host.showStatus(UpdateStatus{stage, m_wording, sent, total});
 }
 
-void UpdateSteps::LegacyReadPause()
+void UpdateSteps::showStarting()
 {
-    if (Uart().m_legacyMode)
-        Wait(kLegacyReadPauseMs);
+    showStage(UpdateStatus::Stage::Starting);
 }
 
-bool UpdateSteps::Send(quint8 command)
+void UpdateSteps::showProgress(qint64 sent, qint64 total)
 {
-    return Uart().SendByte(command) == 0;
+    showStage(UpdateStatus::Stage::Transferring, sent, total);
 }
 
-bool UpdateSteps::ReplyIs(quint32 timeoutMs, quint8 expected)
+void UpdateSteps::clearPort()
 {
-    Uart().ReadReply(1, timeoutMs);
-    return Uart().m_rxBuf[0] == expected;
+    uart().purge(SerialPort::PurgeAll);
 }
 
-UpdateSteps::Exchange UpdateSteps::CommandExchange(quint8 command, quint32 timeoutMs, quint8 expected)
+void UpdateSteps::wait(quint32 ms)
 {
-    if (!Send(command))
+    uart().clock().waitMs(ms);
+}
+
+void UpdateSteps::legacyReadPause()
+{
+    if (uart().legacyMode())
+        wait(kLegacyReadPauseMs);
+}
+
+bool UpdateSteps::send(quint8 command)
+{
+    return uart().sendByte(command) == 0;
+}
+
+bool UpdateSteps::replyIs(quint32 timeoutMs, quint8 expected)
+{
+    uart().readReply(1, timeoutMs);
+    return uart().receiveBuffer()[0] == expected;
+}
+
+UpdateSteps::Exchange UpdateSteps::commandExchange(quint8 command, quint32 timeoutMs, quint8 expected)
+{
+    if (!send(command))
         return Exchange::SendFailed;
-    return ReplyIs(timeoutMs, expected) ? Exchange::Accepted : Exchange::WrongReply;
+    return replyIs(timeoutMs, expected) ? Exchange::Accepted : Exchange::WrongReply;
 }
 
-void UpdateSteps::DrainLateReplies()
+void UpdateSteps::drainLateReplies()
 {
-    UsbUart &uart = Uart();
-    const quint64 start = uart.clock().nowMs();
+    UsbUart &session = uart();
+    const quint64 start = session.clock().nowMs();
     for (;;) {
-        const quint64 elapsed = uart.clock().nowMs() - start;
+        const quint64 elapsed = session.clock().nowMs() - start;
         if (elapsed >= kDrainLimitMs)
             break;
         quint8 dropped = 0;
         quint32 read = 0;
         const quint32 waitMs = std::min<quint64>(kDrainQuietMs, kDrainLimitMs - elapsed);
-        if (!uart.ReadTimed(uart.Port(), &dropped, 1, read, waitMs) || read == 0)
+        if (!session.readTimed(&dropped, 1, read, waitMs) || read == 0)
             break;
     }
-    ClearPort();
+    clearPort();
 }
 
-void UpdateSteps::SendClosingCommands(quint8 command, std::initializer_list<quint8> moreFollows)
+void UpdateSteps::sendClosingCommands(quint8 command, std::initializer_list<quint8> moreFollows)
 {
-    UsbUart &uart = Uart();
+    UsbUart &session = uart();
     for (int i = 0; i < kClosingCommands; ++i) {
-        Send(command);
-        uart.ReadReply(1, kClosingReplyMs);
-        const quint8 reply = uart.m_rxBuf[0];
+        send(command);
+        session.readReply(1, kClosingReplyMs);
+        const quint8 reply = session.receiveBuffer()[0];
         if (std::find(moreFollows.begin(), moreFollows.end(), reply) != moreFollows.end())
-            uart.ReadReply(1, kClosingMoreMs);
+            session.readReply(1, kClosingMoreMs);
     }
 }
 
-int UpdateSteps::Percent(qint64 sent, qint64 total)
+void UpdateSteps::failureEnding()
 {
-    return total > 0 ? int(sent * 100 / total) : 0;
+    uart().dropConnection();
+    showMessage(m_message, UpdateHost::Icon::None);
+    restartMonitor();
 }
 
-QString UpdateSteps::TransferringText(int percent)
+void UpdateSteps::successEnding(const Ending &ending)
 {
-    return QStringLiteral("Transferring %1%").arg(percent);
-}
-
-void UpdateSteps::FailureEnding()
-{
-    UsbUart &uart = Uart();
-    uart.ClosePort();
-    uart.m_adaptorState = 0;
-    uart.m_deviceState = 0;
-    ShowMessage(m_message, UpdateHost::Icon::None);
-    RestartMonitor();
-}
-
-void UpdateSteps::SuccessEnding(const Ending &ending)
-{
-    SetStatus(ending.m_finished);
-    Wait(kFinishedPauseMs);
-    if (!ending.m_close.isEmpty())
-        SetStatus(ending.m_close);
-    ClearPort();
+    showStage(UpdateStatus::Stage::Finished);
+    wait(kFinishedPauseMs);
+    if (ending.m_showClose)
+        showStage(UpdateStatus::Stage::Closing);
+    clearPort();
     if (ending.m_closingCommands)
         ending.m_closingCommands();
-    SetStatus(ending.m_success);
-    Wait(kSuccessPauseMs);
-    Uart().m_deviceState = 1;
-    m_context.m_updateDone = 1;
-    RestartMonitor();
+    showStage(UpdateStatus::Stage::Succeeded);
+    wait(kSuccessPauseMs);
+    uart().setDeviceState(ConnectionState::Silent);
+    m_context.m_monitor.markUpdateDone();
+    restartMonitor();
 }

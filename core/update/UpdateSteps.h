@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/update/PreparedTransfer.h"
 #include "core/update/UpdateContext.h"
 #include "core/update/UpdateHost.h"
+#include "core/update/UpdateStatus.h"
 
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
+
+class UsbUart;
 
 // The steps every update procedure takes alike: the file choice and the
 // confirmation, the status line, the monitor, the one-byte command exchange,
@@ -17,76 +21,92 @@ public:
     enum class Exchange { Accepted, SendFailed, WrongReply };
 
     struct Ending {
-        QString m_finished;
-        // Shown after the first pause; empty for procedures that show nothing there.
-        QString m_close;
+        // Whether "CLOSE" follows the first pause.
+        bool m_showClose = false;
         // The kind's closing commands, sent after the port is cleared.
         std::function<void()> m_closingCommands;
-        QString m_success;
     };
 
     static constexpr const char *kRunUpdate = "Run Update!";
     static constexpr const char *kReadFileError = "Read File Error!";
+    // The success ending's pauses: after the finished text, after the success text.
+    static constexpr quint32 kFinishedPauseMs = 1000;
+    static constexpr quint32 kSuccessPauseMs = 2000;
+    static constexpr qint64 kEndingPausesMs = kFinishedPauseMs + kSuccessPauseMs;
+    // The adaptor's devices are closed with one command six times over.
+    static constexpr int kClosingCommands = 6;
+    static constexpr quint32 kClosingReplyMs = 500;
+    static constexpr quint32 kClosingMoreMs = 10;
+    // See drainLateReplies.
+    static constexpr quint32 kDrainQuietMs = 100;
+    static constexpr quint32 kDrainLimitMs = 500;
 
-    explicit UpdateSteps(const UpdateContext &context);
+    UpdateSteps(const UpdateContext &context, UpdateStatus::Wording wording = UpdateStatus::Wording::Fixed);
 
-    UsbUart &Uart() const { return m_context.m_uart; }
-    const UpdateTexts &Texts() const { return m_context.m_texts; }
+    // For the dry runs: where the success ending's pauses and the drain's
+    // quiet after the first three 0xD6 of an entry sequence come from.
+    static QString endingPausesNote();
+    static QString entryQuietNote();
 
-    void StopMonitor();
-    void RestartMonitor();
+    UsbUart &uart() const { return m_context.m_uart; }
 
-    QString ChooseFile(const QString &filter, const QString &pattern);
+    void stopMonitor();
+    void restartMonitor();
+
+    // The transfer to send: the one the caller prepared, or else the file the
+    // user chooses in a dialog of filter and pattern, read by prepare.
+    PreparedTransfer chooseTransfer(const QString &filter, const QString &pattern,
+                                    const std::function<PreparedTransfer(const QString &)> &prepare);
     // "Run Update!" with OK and Cancel; true for OK.
-    bool ConfirmRun();
-    void ShowMessage(const QString &text, UpdateHost::Icon icon);
-    void SetStatus(const QString &text);
-    void SetSentBytes(quint32 sent);
+    bool confirmRun();
+    void showMessage(const QString &text, UpdateHost::Icon icon);
+    // Says why a transfer is not sent; a file never chosen says nothing.
+    void showRefusal(const PreparedTransfer &transfer);
+    void showStarting();
+    void showProgress(qint64 sent, qint64 total);
 
     // Purges both directions and ends pending reads and writes.
-    void ClearPort();
-    void Wait(quint32 ms);
+    void clearPort();
+    void wait(quint32 ms);
     // The extra pause an old host's port needs before a reply can be read.
-    void LegacyReadPause();
+    void legacyReadPause();
 
     // Writes a command byte (and takes its echo where the adaptor echoes); true
     // when exactly that byte was written.
-    bool Send(quint8 command);
+    bool send(quint8 command);
     // Reads one reply byte; true when the first byte of the receive buffer then
     // holds expected. A read that gets nothing leaves that byte as it was.
-    bool ReplyIs(quint32 timeoutMs, quint8 expected);
-    // Send, then ReplyIs; no reply is read after a failed send.
-    Exchange CommandExchange(quint8 command, quint32 timeoutMs, quint8 expected);
+    bool replyIs(quint32 timeoutMs, quint8 expected);
+    // send, then replyIs; no reply is read after a failed send.
+    Exchange commandExchange(quint8 command, quint32 timeoutMs, quint8 expected);
 
     // After commands whose replies are not read: reads and drops what comes
     // until the line has been quiet for kDrainQuietMs, for at most
     // kDrainLimitMs, then clears the port. A device that answers those
     // commands late would otherwise have its answers taken for the echo or
     // the reply of the next command. The receive buffer is left as it was.
-    void DrainLateReplies();
-    static constexpr quint32 kDrainQuietMs = 100;
-    static constexpr quint32 kDrainLimitMs = 500;
+    void drainLateReplies();
 
     // The closing commands of the adaptor's devices: command six times, each
     // reply read; a reply byte in moreFollows has one more byte behind it,
     // which is read and dropped.
-    void SendClosingCommands(quint8 command, std::initializer_list<quint8> moreFollows);
-
-    // Percent of total done, truncated; 0 while there is nothing to send.
-    static int Percent(qint64 sent, qint64 total);
-    // "Transferring 42%"
-    static QString TransferringText(int percent);
-
-    // Closes the port, drops both connection states to 0, shows m_message and
-    // restarts the monitor, which then finds the device anew.
-    void FailureEnding();
-    // Leaves the port open with device state 1 and m_updateDone set, so the
-    // device lamp turns green only once the updated device answers a probe.
-    void SuccessEnding(const Ending &ending);
+    void sendClosingCommands(quint8 command, std::initializer_list<quint8> moreFollows);
 
     // What the box of the failure ending says: the step in progress.
-    QString m_message;
+    void setMessage(const QString &text) { m_message = text; }
+
+    // Closes the port, drops both connection states, shows the message and
+    // restarts the monitor, which then finds the device anew.
+    void failureEnding();
+    // Leaves the port open with the device state Silent and the monitor told
+    // of the update, so the device lamp turns green only once the updated
+    // device answers a probe.
+    void successEnding(const Ending &ending);
 
 private:
+    void showStage(UpdateStatus::Stage stage, qint64 sent = 0, qint64 total = 0);
+
     UpdateContext m_context;
+    UpdateStatus::Wording m_wording;
+    QString m_message;
 };

@@ -12,7 +12,7 @@ UpdateTextReader::UpdateTextReader(QIODevice &device)
 {
 }
 
-bool UpdateTextReader::FillBuffer()
+bool UpdateTextReader::fillBuffer()
 {
     if (m_next < m_buffer.size())
         return true;
@@ -21,14 +21,14 @@ bool UpdateTextReader::FillBuffer()
     return !m_buffer.isEmpty();
 }
 
-bool UpdateTextReader::ReadChar(char &ch)
+bool UpdateTextReader::readChar(char &ch)
 {
-    if (m_ended || !FillBuffer() || m_buffer[m_next] == kCtrlZ) {
+    if (m_ended || !fillBuffer() || m_buffer[m_next] == kCtrlZ) {
         m_ended = true;
         return false;
     }
     ch = m_buffer[m_next++];
-    if (ch == '\r' && FillBuffer() && m_buffer[m_next] == '\n') {
+    if (ch == '\r' && fillBuffer() && m_buffer[m_next] == '\n') {
         ++m_next;
         ch = '\n';
     }
@@ -42,22 +42,22 @@ bool UpdateTextReader::ReadChar(char &ch)
     return true;
 }
 
-bool UpdateTextReader::ReadLine(QByteArray &line)
+bool UpdateTextReader::readLine(QByteArray &line)
 {
     line.clear();
     char ch = 0;
-    if (!ReadChar(ch))
+    if (!readChar(ch))
         return false;
     m_lineOfLastLine = m_line;
     while (ch != '\n') {
         line.append(ch);
-        if (!ReadChar(ch))
+        if (!readChar(ch))
             break;
     }
     return true;
 }
 
-TextPlace UpdateTextReader::PlaceOfLast() const
+TextPlace UpdateTextReader::placeOfLast() const
 {
     return {m_line, m_column, m_last};
 }

@@ -17,17 +17,17 @@ public:
     explicit UpdateTextReader(QIODevice &device);
 
     // False once the file has ended.
-    bool ReadChar(char &ch);
+    bool readChar(char &ch);
     // One line without its LF. False when no character is left; a last line
     // without LF still counts, a final LF opens no further line.
-    bool ReadLine(QByteArray &line);
+    bool readLine(QByteArray &line);
 
-    TextPlace PlaceOfLast() const;
-    // Number of the line that the last ReadLine returned.
-    int LineNumber() const { return m_lineOfLastLine; }
+    TextPlace placeOfLast() const;
+    // Number of the line that the last readLine returned.
+    int lineNumber() const { return m_lineOfLastLine; }
 
 private:
-    bool FillBuffer();
+    bool fillBuffer();
 
     QIODevice &m_device;
     QByteArray m_buffer;

@@ -2,7 +2,9 @@
 // the lamps show, the version read and the bound on a tick's length.
 #include "support/MonitorBench.h"
 
-#include "core/devices/VersionText.h"
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
+#include "core/devices/programcard/ProgramCardDevice.h"
 #include "sim/AdaptorDeviceModel.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ScriptedModel.h"
@@ -10,26 +12,34 @@
 #include <QtTest>
 
 namespace {
-using States = QPair<int, int>;
+using States = QPair<ConnectionState, ConnectionState>;
+constexpr ConnectionState kOff = ConnectionState::Off;
+constexpr ConnectionState kSilent = ConnectionState::Silent;
+constexpr ConnectionState kOn = ConnectionState::Connected;
+
+void chooseKind(MonitorBench &bench, int kind)
+{
+    bench.monitor.chooseKind(*DeviceKindRegistry::find(kind));
+}
 
 const QByteArray kExpansionVersion = QByteArray::fromHex("01000207070000");
 
 void plugExpansion(MonitorBench &bench)
 {
     bench.source.add(0x10C4, 0xEA60, QStringLiteral("0001"), QStringLiteral("ttyUSB0"));
-    bench.monitor.ChooseKind(5);
+    chooseKind(bench, 5);
 }
 
 void plugProgramCard(MonitorBench &bench)
 {
     bench.source.add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
-    bench.monitor.ChooseKind(2);
+    chooseKind(bench, 2);
 }
 
 void plugAdaptor(MonitorBench &bench, int kind)
 {
     bench.source.add(0x0403, 0x6001, QStringLiteral("LMT-001"), QStringLiteral("ttyUSB1"));
-    bench.monitor.ChooseKind(kind);
+    chooseKind(bench, kind);
 }
 }
 
@@ -62,7 +72,7 @@ private slots:
 
 void TestConnectionMonitor::probePacketCarriesItsCrc()
 {
-    QCOMPARE(ConnectionMonitor::BuildProbePacket(), QByteArray::fromHex("040001120142"));
+    QCOMPARE(ProgramCardDevice::buildProbePacket(), QByteArray::fromHex("040001120142"));
 }
 
 void TestConnectionMonitor::versionText_data()
@@ -86,7 +96,7 @@ void TestConnectionMonitor::versionText()
     QFETCH(int, kind);
     QFETCH(QByteArray, reply);
     QFETCH(QString, text);
-    QCOMPARE(VersionText::format(kind, reinterpret_cast<const quint8 *>(reply.constData())), text);
+    QCOMPARE(DeviceKindRegistry::find(kind)->versionText(reinterpret_cast<const quint8 *>(reply.constData())), text);
 }
 
 void TestConnectionMonitor::noKindOpensTheDefaultAdaptorAndPollsNothing()
@@ -95,10 +105,10 @@ void TestConnectionMonitor::noKindOpensTheDefaultAdaptorAndPollsNothing()
     MonitorBench bench(&device);
     bench.source.add(0x10C4, 0xEA60, QStringLiteral("SILICON_LABORATORIES-0001"), QStringLiteral("ttyUSB0"));
     bench.tick();
-    QCOMPARE(bench.states(), States(2, 0));
+    QCOMPARE(bench.states(), States(kOn, kOff));
     bench.tick();
     bench.tick();
-    QCOMPARE(bench.states(), States(2, 0));
+    QCOMPARE(bench.states(), States(kOn, kOff));
     QVERIFY(bench.wire.written().isEmpty());
     QCOMPARE(bench.view.repaints.size(), 1);
 }
@@ -112,13 +122,13 @@ void TestConnectionMonitor::expansionTickSequence()
     plugExpansion(bench);
 
     bench.tick();
-    QCOMPARE(bench.states(), States(2, 0));
+    QCOMPARE(bench.states(), States(kOn, kOff));
     QCOMPARE(bench.opener.opened, QStringList{QStringLiteral("ttyUSB0")});
     QVERIFY(bench.wire.written().isEmpty());
 
     int mark = bench.wire.trace().size();
     bench.tick();
-    QCOMPARE(bench.states(), States(2, 2));
+    QCOMPARE(bench.states(), States(kOn, kOn));
     QCOMPARE(bench.writtenSince(mark), QByteArray("\xD5\xD7", 2));
     QCOMPARE(bench.view.versions, QStringList{QStringLiteral(" 1. 2. 7.07")});
 
@@ -129,7 +139,7 @@ void TestConnectionMonitor::expansionTickSequence()
     bench.tick();
     QCOMPARE(bench.writtenSince(mark), QByteArray("\xD5", 1));
     QCOMPARE(bench.view.versions.size(), 1);
-    QCOMPARE(bench.view.repaints.last(), States(2, 2));
+    QCOMPARE(bench.view.repaints.last(), States(kOn, kOn));
 }
 
 void TestConnectionMonitor::expansionSilentOrWrong_data()
@@ -151,7 +161,7 @@ void TestConnectionMonitor::expansionSilentOrWrong()
     plugExpansion(bench);
     bench.tick();
     QCOMPARE(bench.tick(), tickMs);
-    QCOMPARE(bench.states(), States(2, 1));
+    QCOMPARE(bench.states(), States(kOn, kSilent));
     const int repaints = bench.view.repaints.size();
     bench.tick();
     QCOMPARE(bench.view.repaints.size(), repaints);
@@ -168,7 +178,7 @@ void TestConnectionMonitor::shortVersionReplyShowsOneMessageBox()
         bench.tick();
     QCOMPARE(bench.view.messages, QStringList{QStringLiteral("Read Error: TX=0xd7, TX Overtime!")});
     QVERIFY(bench.view.versions.isEmpty());
-    QCOMPARE(bench.states(), States(2, 2));
+    QCOMPARE(bench.states(), States(kOn, kOn));
 }
 
 void TestConnectionMonitor::programCardAnswers()
@@ -181,8 +191,8 @@ void TestConnectionMonitor::programCardAnswers()
     int mark = bench.wire.trace().size();
     bench.tick();
     QCOMPARE(bench.writtenSince(mark), QByteArray::fromHex("040001120142"));
-    QCOMPARE(bench.states(), States(2, 2));
-    QCOMPARE(bench.uart.m_missCount, 0);
+    QCOMPARE(bench.states(), States(kOn, kOn));
+    QCOMPARE(bench.monitor.missCount(), 0);
     QVERIFY(bench.view.versions.isEmpty());
     mark = bench.wire.trace().size();
     bench.tick();
@@ -193,14 +203,14 @@ void TestConnectionMonitor::programCardSwitchesSpeedEveryThirdMissedTick()
 {
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
-    bench.monitor.ChooseKind(2);
+    chooseKind(bench, 2);
     QList<quint32> speeds;
     for (int i = 0; i < 7; ++i) {
         bench.tick();
-        speeds << bench.uart.m_baudRate;
+        speeds << bench.uart.baudRate();
     }
     QCOMPARE(speeds, (QList<quint32>{19200, 19200, 1200, 1200, 1200, 19200, 19200}));
-    QCOMPARE(bench.states(), States(0, 0));
+    QCOMPARE(bench.states(), States(kOff, kOff));
 }
 
 void TestConnectionMonitor::programCardReopenedAtTheNewSpeedIsProbedInTheSameTick()
@@ -210,12 +220,12 @@ void TestConnectionMonitor::programCardReopenedAtTheNewSpeedIsProbedInTheSameTic
     plugProgramCard(bench);
     bench.tick();  // opens
     bench.tick();  // miss 1
-    QCOMPARE(bench.states(), States(2, 1));
+    QCOMPARE(bench.states(), States(kOn, kSilent));
     bench.tick();  // miss 2
     bench.tick();  // miss 3: closes and switches
-    QCOMPARE(bench.uart.m_portOpen, 0u);
-    QCOMPARE(bench.uart.m_baudRate, 1200u);
-    QCOMPARE(bench.states(), States(2, 1));
+    QVERIFY(!bench.uart.isOpen());
+    QCOMPARE(bench.uart.baudRate(), 1200u);
+    QCOMPARE(bench.states(), States(kOn, kSilent));
 
     const int mark = bench.wire.trace().size();
     bench.tick();
@@ -249,7 +259,7 @@ void TestConnectionMonitor::kinds1And3AcceptAnyDxReply()
     plugAdaptor(bench, 1);
     bench.tick();
     bench.tick();
-    QCOMPARE(bench.states(), States(2, answered ? 2 : 0));
+    QCOMPARE(bench.states(), States(kOn, answered ? kOn : kOff));
     QCOMPARE(bench.view.versions, answered ? QStringList{QStringLiteral("P3.05.07")} : QStringList{});
     // Every unanswered attempt is followed by another, up to the tick's bound.
     QCOMPARE(device->received().count('\xD4'), answered ? 1 : 3);
@@ -264,7 +274,7 @@ void TestConnectionMonitor::kind4AnswersD7()
     plugAdaptor(bench, 4);
     bench.tick();
     bench.tick();
-    QCOMPARE(bench.states(), States(2, 2));
+    QCOMPARE(bench.states(), States(kOn, kOn));
     QCOMPARE(device->polls(), 2);
     QCOMPARE(bench.view.versions, QStringList{QStringLiteral("01.02.03.04")});
 }
@@ -310,16 +320,15 @@ void TestConnectionMonitor::failedWriteIsLostAndTheStalePortIsDropped()
     plugExpansion(bench);
     bench.tick();
     bench.tick();
-    QCOMPARE(bench.states(), States(2, 2));
+    QCOMPARE(bench.states(), States(kOn, kOn));
     bench.wire.unplug();
     bench.tick();  // skipped after the answer
     bench.tick();
-    QCOMPARE(bench.states(), States(0, 0));
-    QCOMPARE(bench.uart.m_portOpen, 0u);
-    QCOMPARE(bench.uart.Port(), nullptr);
-    QCOMPARE(bench.view.repaints.last(), States(0, 0));
+    QCOMPARE(bench.states(), States(kOff, kOff));
+    QVERIFY(!bench.uart.isOpen());
+        QCOMPARE(bench.view.repaints.last(), States(kOff, kOff));
     bench.tick();
-    QCOMPARE(bench.states(), States(0, 0));
+    QCOMPARE(bench.states(), States(kOff, kOff));
 }
 
 void TestConnectionMonitor::afterAnUpdateASilentDeviceKeepsItsLampQuiet()
@@ -328,8 +337,8 @@ void TestConnectionMonitor::afterAnUpdateASilentDeviceKeepsItsLampQuiet()
     MonitorBench bench(&device);
     plugExpansion(bench);
     bench.tick();
-    bench.uart.m_deviceState = 1;
-    bench.monitor.m_updateDone = 1;
+    bench.uart.setDeviceState(kSilent);
+    bench.monitor.setUpdateDone(true);
     const int repaints = bench.view.repaints.size();
     bench.tick();
     bench.tick();
@@ -338,8 +347,8 @@ void TestConnectionMonitor::afterAnUpdateASilentDeviceKeepsItsLampQuiet()
     device.answer(0xD5, QByteArray("\x26", 1));
     device.answer(0xD7, kExpansionVersion);
     bench.tick();
-    QCOMPARE(bench.states(), States(2, 2));
-    QCOMPARE(bench.monitor.m_updateDone, 0);
+    QCOMPARE(bench.states(), States(kOn, kOn));
+    QVERIFY(!bench.monitor.updateDone());
     QCOMPARE(bench.view.versions.size(), 1);
 }
 
@@ -349,21 +358,21 @@ void TestConnectionMonitor::choosingAKindEndsTheConnection()
     MonitorBench bench(&device);
     plugExpansion(bench);
     bench.tick();
-    QCOMPARE(bench.uart.m_portOpen, 1u);
+    QVERIFY(bench.uart.isOpen());
 
-    bench.monitor.ChooseKind(3);
-    QCOMPARE(bench.uart.m_portOpen, 0u);
-    QCOMPARE(bench.states(), States(0, 0));
-    QCOMPARE(bench.uart.m_baudRate, 1200u);
-    QCOMPARE(bench.uart.m_matchText, QStringLiteral("LMT-001"));
-    QCOMPARE(bench.uart.m_directUsb, quint8(0));
-    QCOMPARE(bench.view.repaints.last(), States(0, 0));
+    chooseKind(bench, 3);
+    QVERIFY(!bench.uart.isOpen());
+    QCOMPARE(bench.states(), States(kOff, kOff));
+    QCOMPARE(bench.uart.baudRate(), 1200u);
+    QCOMPARE(bench.uart.matchText(), QStringLiteral("LMT-001"));
+    QVERIFY(bench.uart.echoes());
+    QCOMPARE(bench.view.repaints.last(), States(kOff, kOff));
 
-    bench.uart.m_baudRate = 1200;
-    bench.monitor.ChooseKind(2);
-    QCOMPARE(bench.uart.m_baudRate, 19200u);
-    QCOMPARE(bench.uart.m_directUsb, quint8(1));
-    QCOMPARE(bench.monitor.m_deviceKind, 2);
+    bench.uart.setBaudRate(1200);
+    chooseKind(bench, 2);
+    QCOMPARE(bench.uart.baudRate(), 19200u);
+    QVERIFY(!bench.uart.echoes());
+    QCOMPARE(bench.monitor.kind()->number(), 2);
 }
 
 void TestConnectionMonitor::openProblemIsReportedOnceAndCleared()
@@ -375,11 +384,11 @@ void TestConnectionMonitor::openProblemIsReportedOnceAndCleared()
     bench.tick();
     bench.tick();
     QCOMPARE(bench.view.openProblems, QStringList{QStringLiteral("ttyUSB0: Permission denied")});
-    QCOMPARE(bench.states(), States(0, 0));
+    QCOMPARE(bench.states(), States(kOff, kOff));
     bench.opener.refusal.clear();
     bench.tick();
     QCOMPARE(bench.view.openProblems.last(), QString());
-    QCOMPARE(bench.states(), States(2, 0));
+    QCOMPARE(bench.states(), States(kOn, kOff));
 }
 
 QTEST_GUILESS_MAIN(TestConnectionMonitor)

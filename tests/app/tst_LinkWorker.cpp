@@ -1,6 +1,9 @@
-// The link thread's worker: the lamps show the states an update leaves.
+// The link thread's worker: the lamps show the states an update leaves, and
+// the update is known to run while it runs.
 #include "support/MonitorBench.h"
 
+#include "core/devices/DeviceKind.h"
+#include "core/devices/ProbeContext.h"
 #include "core/link/LinkWorker.h"
 #include "sim/ProgramCardModel.h"
 #include "core/update/UpdateHost.h"
@@ -13,11 +16,35 @@ namespace {
 struct RecordingHost : UpdateHost {
     QString file;
     QStringList messages;
-    QString ChooseFile(const QString &, const QString &) override { return file; }
-    bool AskOkCancel(const QString &, Icon) override { return true; }
-    void ShowMessage(const QString &text, Icon) override { messages << text; }
-    void SetStatusText(const QString &) override {}
-    void SetSentBytesText(const QString &) override {}
+    QString chooseFile(const QString &, const QString &) override { return file; }
+    bool askOkCancel(const QString &, Icon) override { return true; }
+    void showMessage(const QString &text, Icon) override { messages << text; }
+    void showStatus(const UpdateStatus &) override {}
+};
+
+// A kind whose update only looks at the worker running it.
+class WatchingKind : public DeviceKind
+{
+public:
+    explicit WatchingKind(const LinkWorker &worker)
+        : DeviceKind({6, "watching", "Watching", "VID_03EB&PID_6119", false, 19200})
+        , m_worker(worker)
+    {
+    }
+    void probe(ProbeContext &context) const override { context.answered(); }
+    bool readsVersion() const override { return false; }
+    QString versionText(const quint8 *) const override { return {}; }
+    PreparedTransfer prepareTransfer(const QString &) const override { return {}; }
+    void runUpdate(const UpdateContext &) const override
+    {
+        ++m_runs;
+        m_runningSeen = m_worker.isUpdateRunning();
+    }
+    UpdatePlan planTransfer(const PreparedTransfer &) const override { return {}; }
+
+    const LinkWorker &m_worker;
+    mutable int m_runs = 0;
+    mutable bool m_runningSeen = false;
 };
 }
 
@@ -36,11 +63,10 @@ struct WorkerBench {
         file.close();
         source.add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
         host.file = path;
-        worker.setUpdateHost(&host, UpdateTexts{QStringLiteral("Finished"), QStringLiteral("Successfull"),
-                                                QStringLiteral("Transferring...")});
+        worker.setUpdateHost(&host);
         worker.chooseKind(2);
-        worker.monitor().OnTimer();
-        worker.monitor().OnTimer();
+        worker.monitor().onTimer();
+        worker.monitor().onTimer();
     }
 
     QTemporaryDir dir;
@@ -61,23 +87,25 @@ class TestLinkWorker : public QObject
 private slots:
     void lampsFollowBothEndings_data();
     void lampsFollowBothEndings();
+    void updateRunsAsTheOneRunningUpdate();
 };
 
 void TestLinkWorker::lampsFollowBothEndings_data()
 {
     QTest::addColumn<int>("silentRecords");
-    QTest::addColumn<int>("adaptorState");
-    QTest::addColumn<int>("deviceState");
+    QTest::addColumn<ConnectionState>("adaptorState");
+    QTest::addColumn<ConnectionState>("deviceState");
 
-    QTest::newRow("success: device state 1 until it answers again") << 0 << 2 << 1;
-    QTest::newRow("failure: both states 0, shown before the box") << 4 << 0 << 0;
+    QTest::newRow("success: device state 1 until it answers again")
+        << 0 << ConnectionState::Connected << ConnectionState::Silent;
+    QTest::newRow("failure: both states 0, shown before the box") << 4 << ConnectionState::Off << ConnectionState::Off;
 }
 
 void TestLinkWorker::lampsFollowBothEndings()
 {
     QFETCH(int, silentRecords);
-    QFETCH(int, adaptorState);
-    QFETCH(int, deviceState);
+    QFETCH(ConnectionState, adaptorState);
+    QFETCH(ConnectionState, deviceState);
     WorkerBench bench;
     bench.card.records().silentFor(silentRecords);
     LinkWorker &worker = bench.worker;
@@ -86,9 +114,33 @@ void TestLinkWorker::lampsFollowBothEndings()
     QVERIFY(worker.tryBeginUpdate());
     worker.runUpdate();
     QVERIFY(!states.isEmpty());
-    QCOMPARE(states.last().at(0).toInt(), adaptorState);
-    QCOMPARE(states.last().at(1).toInt(), deviceState);
+    QCOMPARE(qvariant_cast<ConnectionState>(states.last().at(0)), adaptorState);
+    QCOMPARE(qvariant_cast<ConnectionState>(states.last().at(1)), deviceState);
     QCOMPARE(bench.host.messages.size(), silentRecords ? 1 : 0);
+    QCOMPARE(worker.monitor().updateDone(), silentRecords == 0);
+}
+
+// One flag says an update runs: the worker's, claimed before the update is
+// queued and given back when it has ended.
+void TestLinkWorker::updateRunsAsTheOneRunningUpdate()
+{
+    WorkerBench bench;
+    LinkWorker &worker = bench.worker;
+    const WatchingKind kind(worker);
+    worker.monitor().chooseKind(kind);
+    // Opens the port; drops the tick after the card's answer; probes.
+    for (int tick = 0; tick < 3; ++tick)
+        worker.monitor().onTimer();
+    QCOMPARE(worker.uart().deviceState(), ConnectionState::Connected);
+
+    QVERIFY(worker.tryBeginUpdate());
+    QVERIFY(!worker.tryBeginUpdate());
+    worker.runUpdate();
+
+    QCOMPARE(kind.m_runs, 1);
+    QVERIFY(kind.m_runningSeen);
+    QVERIFY(!worker.isUpdateRunning());
+    QVERIFY(worker.tryBeginUpdate());
 }
 
 QTEST_GUILESS_MAIN(TestLinkWorker)

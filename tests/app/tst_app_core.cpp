@@ -89,22 +89,25 @@ void TestAppCore::languageFromSettingsFiles()
 
 void TestAppCore::hintAsksForWhatIsMissingFirst_data()
 {
-    QTest::addColumn<int>("adaptor");
-    QTest::addColumn<int>("device");
+    QTest::addColumn<ConnectionState>("adaptor");
+    QTest::addColumn<ConnectionState>("device");
     QTest::addColumn<LinkDisplay::Hint>("hint");
 
-    QTest::newRow("nothing connected") << 0 << 0 << LinkDisplay::Hint::NoAdaptor;
-    QTest::newRow("device answers, adaptor lost") << 0 << 2 << LinkDisplay::Hint::NoAdaptor;
-    QTest::newRow("adaptor state 1 is not connected") << 1 << 2 << LinkDisplay::Hint::NoAdaptor;
-    QTest::newRow("adaptor open, device undetermined") << 2 << 0 << LinkDisplay::Hint::NoDevice;
-    QTest::newRow("adaptor open, device silent") << 2 << 1 << LinkDisplay::Hint::NoDevice;
-    QTest::newRow("both connected") << 2 << 2 << LinkDisplay::Hint::Ready;
+    const ConnectionState off = ConnectionState::Off;
+    const ConnectionState silent = ConnectionState::Silent;
+    const ConnectionState on = ConnectionState::Connected;
+    QTest::newRow("nothing connected") << off << off << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("device answers, adaptor lost") << off << on << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("adaptor state 1 is not connected") << silent << on << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("adaptor open, device undetermined") << on << off << LinkDisplay::Hint::NoDevice;
+    QTest::newRow("adaptor open, device silent") << on << silent << LinkDisplay::Hint::NoDevice;
+    QTest::newRow("both connected") << on << on << LinkDisplay::Hint::Ready;
 }
 
 void TestAppCore::hintAsksForWhatIsMissingFirst()
 {
-    QFETCH(int, adaptor);
-    QFETCH(int, device);
+    QFETCH(ConnectionState, adaptor);
+    QFETCH(ConnectionState, device);
     QFETCH(LinkDisplay::Hint, hint);
     QCOMPARE(LinkDisplay::hintFor(adaptor, device), hint);
 }

@@ -3,6 +3,7 @@
 #include "windows/main/BitmapButton.h"
 #include "windows/main/AboutDialog.h"
 #include "windows/main/MainWindow.h"
+#include "core/devices/DeviceKind.h"
 #include "core/link/LinkThread.h"
 #include "core/link/LinkWorker.h"
 #include "sim/ExpansionModel.h"
@@ -121,14 +122,14 @@ struct LinkedWindow {
     int linkKind()
     {
         int kind = -1;
-        onLink([&](LinkWorker &worker) { kind = worker.monitor().m_deviceKind; });
+        onLink([&](LinkWorker &worker) { kind = worker.monitor().kind() ? worker.monitor().kind()->number() : 0; });
         return kind;
     }
 
     bool deviceConnected()
     {
         bool connected = false;
-        onLink([&](LinkWorker &worker) { connected = worker.uart().m_deviceState == 2; });
+        onLink([&](LinkWorker &worker) { connected = worker.uart().deviceState() == ConnectionState::Connected; });
         return connected;
     }
 
@@ -286,9 +287,9 @@ void TestMainWindow::lampsAndHintFollowTheStates()
     QFETCH(QString, hint);
 
     const auto window = startWindow("1");
-    window->setConnectionStates(2, 2);
+    window->setConnectionStates(ConnectionState::Connected, ConnectionState::Connected);
     window->grab();
-    window->setConnectionStates(adaptor, device);
+    window->setConnectionStates(ConnectionState(adaptor), ConnectionState(device));
     // The hint shows as the states arrive, not on the next repaint.
     QCOMPARE(controlText(*window, 1008), hint);
     const QImage shot = window->grab().toImage();
@@ -345,9 +346,9 @@ void TestMainWindow::kindButtonsChooseTheKindOnTheLink()
     QString linkMatchText;
     quint32 linkBaudRate = 0;
     linked.onLink([&](LinkWorker &worker) {
-        linkKind = worker.monitor().m_deviceKind;
-        linkMatchText = worker.uart().m_matchText;
-        linkBaudRate = worker.uart().m_baudRate;
+        linkKind = worker.monitor().kind()->number();
+        linkMatchText = worker.uart().matchText();
+        linkBaudRate = worker.uart().baudRate();
     });
     QCOMPARE(linkKind, kind);
     QCOMPARE(linkMatchText, matchText);

@@ -70,21 +70,21 @@ void TestPortDiscovery::findPort()
     UsbSerialDevice builtIn;
     builtIn.portName = QStringLiteral("ttyS0");
     bench.source.list.prepend(builtIn);
-    bench.uart.m_matchText = matchText;
-    QCOMPARE(bench.uart.FindPort(), port);
+    bench.uart.setMatchText(matchText);
+    QCOMPARE(bench.uart.findPort(), port);
 }
 
 void TestPortDiscovery::listWithoutAMatchNamesEveryUsbDevice()
 {
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
-    QCOMPARE(bench.uart.ListUsbDevices(), QString());
+    QCOMPARE(bench.uart.listUsbDevices(), QString());
     fill(bench.source, {{0x03EB, 0x6119, "abc", "ttyACM0"}, {0x046D, 0xC52B, "", "ttyACM1"}});
-    bench.uart.m_matchText = QStringLiteral("VID_10C4&PID_EA60");
-    QCOMPARE(bench.uart.ListUsbDevices(),
+    bench.uart.setMatchText(QStringLiteral("VID_10C4&PID_EA60"));
+    QCOMPARE(bench.uart.listUsbDevices(),
              QStringLiteral("USB\\VID_03EB&PID_6119\\ABC\r\nUSB\\VID_046D&PID_C52B\\\r\n"));
-    bench.uart.m_matchText = QStringLiteral("VID_03EB&PID_6119");
-    QCOMPARE(bench.uart.ListUsbDevices(), QStringLiteral("USB\\VID_03EB&PID_6119\\ABC"));
+    bench.uart.setMatchText(QStringLiteral("VID_03EB&PID_6119"));
+    QCOMPARE(bench.uart.listUsbDevices(), QStringLiteral("USB\\VID_03EB&PID_6119\\ABC"));
 }
 
 void TestPortDiscovery::comPortNames_data()
@@ -115,22 +115,29 @@ void TestPortDiscovery::openConfiguresAndPurges()
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
     fill(bench.source, {{0x10C4, 0xEA60, "0001", "ttyUSB0"}});
-    bench.uart.m_matchText = QStringLiteral("VID_10C4&PID_EA60");
-    bench.uart.m_baudRate = 1200;
-    bench.uart.m_rxBuf.fill(0x77);
-    QCOMPARE(bench.uart.Open(), 0);
-    QCOMPARE(bench.uart.m_portOpen, 1u);
-    QCOMPARE(bench.uart.m_legacyMode, 0u);
-    const auto &trace = bench.wire.trace();
+    bench.uart.setMatchText(QStringLiteral("VID_10C4&PID_EA60"));
+    bench.uart.setBaudRate(1200);
+    // A receive buffer full of an earlier reply.
+    bench.uart.attachPort(std::make_unique<MemoryPort>(bench.wire));
+    bench.wire.send(QByteArray(250, '\x77'));
+    QVERIFY(bench.uart.readTimed(250, 0));
+    bench.uart.closePort();
+    const int mark = bench.wire.trace().size();
+    const quint64 start = bench.clock.nowMs();
+
+    QCOMPARE(bench.uart.open(), 0);
+    QVERIFY(bench.uart.isOpen());
+    QVERIFY(!bench.uart.legacyMode());
+    const auto trace = bench.wire.trace().mid(mark);
     QCOMPARE(trace.size(), 2);
     QCOMPARE(trace[0].type, MemoryWire::Event::LineSettings);
     QCOMPARE(trace[0].value, 1200);
-    QCOMPARE(trace[0].atMs, quint64(60));
+    QCOMPARE(trace[0].atMs - start, quint64(60));
     QCOMPARE(trace[1].type, MemoryWire::Event::Purge);
     QCOMPARE(trace[1].value, int(SerialPort::PurgeAll));
-    QCOMPARE(trace[1].atMs, quint64(120));
-    QCOMPARE(bench.uart.m_rxBuf[59], quint8(0));
-    QCOMPARE(bench.uart.m_rxBuf[60], quint8(0x77));
+    QCOMPARE(trace[1].atMs - start, quint64(120));
+    QCOMPARE(bench.uart.receiveBuffer()[59], quint8(0));
+    QCOMPARE(bench.uart.receiveBuffer()[60], quint8(0x77));
 }
 
 void TestPortDiscovery::openOnAnOpenSessionLooksNothingUp()
@@ -138,25 +145,25 @@ void TestPortDiscovery::openOnAnOpenSessionLooksNothingUp()
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
     fill(bench.source, {{0x10C4, 0xEA60, "0001", "ttyUSB0"}});
-    bench.uart.m_matchText = QStringLiteral("VID_10C4&PID_EA60");
-    QCOMPARE(bench.uart.Open(), 0);
+    bench.uart.setMatchText(QStringLiteral("VID_10C4&PID_EA60"));
+    QCOMPARE(bench.uart.open(), 0);
     const int lookups = bench.source.calls;
-    bench.uart.m_legacyMode = 1;
-    QCOMPARE(bench.uart.Open(), 0);
+    bench.uart.setLegacyMode(true);
+    QCOMPARE(bench.uart.open(), 0);
     QCOMPARE(bench.source.calls, lookups);
-    QCOMPARE(bench.uart.m_legacyMode, 1u);
+    QVERIFY(bench.uart.legacyMode());
 }
 
 void TestPortDiscovery::openRetriesDiscoveryAfterNothingWasFound()
 {
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
-    bench.uart.m_matchText = QStringLiteral("VID_10C4&PID_EA60");
-    QCOMPARE(bench.uart.Open(), 1);
-    QCOMPARE(bench.uart.m_portOpen, 0u);
-    QCOMPARE(bench.uart.OpenProblem(), QString());
+    bench.uart.setMatchText(QStringLiteral("VID_10C4&PID_EA60"));
+    QCOMPARE(bench.uart.open(), 1);
+    QVERIFY(!bench.uart.isOpen());
+    QCOMPARE(bench.uart.openProblem(), QString());
     fill(bench.source, {{0x10C4, 0xEA60, "0001", "ttyUSB0"}});
-    QCOMPARE(bench.uart.Open(), 0);
+    QCOMPARE(bench.uart.open(), 0);
     QCOMPARE(bench.source.calls, 2);
 }
 
@@ -165,10 +172,10 @@ void TestPortDiscovery::portRefusingSettingsIsStillUsed()
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
     fill(bench.source, {{0x10C4, 0xEA60, "0001", "ttyUSB0"}});
-    bench.uart.m_matchText = QStringLiteral("VID_10C4&PID_EA60");
+    bench.uart.setMatchText(QStringLiteral("VID_10C4&PID_EA60"));
     bench.wire.setRefuseSettings(true);
-    QCOMPARE(bench.uart.Open(), 0);
-    QCOMPARE(bench.uart.m_portOpen, 1u);
+    QCOMPARE(bench.uart.open(), 0);
+    QVERIFY(bench.uart.isOpen());
     QVERIFY(bench.wire.trace().isEmpty());
 }
 
@@ -176,8 +183,8 @@ void TestPortDiscovery::portOverrideSkipsDiscovery()
 {
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
-    bench.uart.SetPortOverride(QStringLiteral("/tmp/lumetra-port"));
-    QCOMPARE(bench.uart.Open(), 0);
+    bench.uart.setPortOverride(QStringLiteral("/tmp/lumetra-port"));
+    QCOMPARE(bench.uart.open(), 0);
     QCOMPARE(bench.source.calls, 0);
     QCOMPARE(bench.opener.opened, QStringList{QStringLiteral("/tmp/lumetra-port")});
 }

@@ -1,5 +1,6 @@
 // The serial session's exchanges on virtual time: results, time-outs, purges.
 #include "core/serial/ManualClock.h"
+#include "core/serial/PortOpener.h"
 #include "core/serial/UsbUart.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/DeviceLink.h"
@@ -54,7 +55,7 @@ struct Bench {
         : wire(clock, model)
         , uart(clock)
     {
-        uart.AttachPort(std::make_unique<MemoryPort>(wire));
+        uart.attachPort(std::make_unique<MemoryPort>(wire));
     }
     ManualClock clock;
     MemoryWire wire;
@@ -63,7 +64,7 @@ struct Bench {
 
 QByteArray rx(const UsbUart &uart, int n)
 {
-    return QByteArray(reinterpret_cast<const char *>(uart.m_rxBuf.data()), n);
+    return QByteArray(reinterpret_cast<const char *>(uart.receiveBuffer().data()), n);
 }
 }
 
@@ -86,20 +87,21 @@ private slots:
     void echoOfALongBlockOnASlowLineIsWaitedFor();
     void sendBlockRefusesAnEchoLargerThanTheReceiveBuffer();
     void closedPortIsNeverTouched();
+    void cancelledSessionFailsAtOnce();
 };
 
 void TestUsbUart::defaults()
 {
     ManualClock clock;
     UsbUart uart(clock);
-    QCOMPARE(uart.m_baudRate, 19200u);
-    QCOMPARE(uart.m_matchText, QStringLiteral("SILICON_LABORATORIES-0001"));
-    QCOMPARE(uart.m_portOpen, 0u);
-    QCOMPARE(uart.m_adaptorState, 0);
-    QCOMPARE(uart.m_deviceState, 0);
-    QVERIFY(std::all_of(uart.m_rxBuf.begin(), uart.m_rxBuf.end(), [](quint8 b) { return b == 0; }));
-    QCOMPARE(int(uart.m_rxBuf.size()), 250);
-    QCOMPARE(int(uart.m_txBuf.size()), 100);
+    QCOMPARE(uart.baudRate(), 19200u);
+    QCOMPARE(uart.matchText(), QStringLiteral("SILICON_LABORATORIES-0001"));
+    QVERIFY(!uart.isOpen());
+    QCOMPARE(uart.adaptorState(), ConnectionState::Off);
+    QCOMPARE(uart.deviceState(), ConnectionState::Off);
+    QVERIFY(std::all_of(uart.receiveBuffer().begin(), uart.receiveBuffer().end(), [](quint8 b) { return b == 0; }));
+    QCOMPARE(int(uart.receiveBuffer().size()), 250);
+    QCOMPARE(int(uart.transmitBuffer().size()), 100);
 }
 
 void TestUsbUart::readReply_data()
@@ -132,11 +134,11 @@ void TestUsbUart::readReply()
     ScriptedModel device;
     device.answer(0xD7, reply, replyDelayMs);
     Bench bench(&device);
-    bench.uart.m_directUsb = 1;
+    bench.uart.setEchoes(false);
     bench.wire.setReadInterval(readIntervalMs);
-    QCOMPARE(bench.uart.SendByte(0xD7), 0);
-    QCOMPARE(bench.uart.ReadReply(7, 500), result);
-    QCOMPARE(bench.uart.m_bytesRead, bytesRead);
+    QCOMPARE(bench.uart.sendByte(0xD7), 0);
+    QCOMPARE(int(bench.uart.readReply(7, 500)), result);
+    QCOMPARE(bench.uart.bytesRead(), bytesRead);
     QCOMPARE(bench.clock.nowMs(), elapsedMs);
     if (result == 0)
         QCOMPARE(rx(bench.uart, 7), reply);
@@ -147,9 +149,9 @@ void TestUsbUart::readReplyPurgesBothDirectionsAfterTimeOut()
     ScriptedModel device;
     device.answer(0xD5, QByteArray("\x26", 1), 700);
     Bench bench(&device);
-    bench.uart.m_directUsb = 1;
-    QCOMPARE(bench.uart.SendByte(0xD5), 0);
-    QCOMPARE(bench.uart.ReadReply(1, 150), 2);
+    bench.uart.setEchoes(false);
+    QCOMPARE(bench.uart.sendByte(0xD5), 0);
+    QCOMPARE(bench.uart.readReply(1, 150), 2);
 
     const auto &last = bench.wire.trace().constLast();
     QCOMPARE(last.type, MemoryWire::Event::Purge);
@@ -162,13 +164,13 @@ void TestUsbUart::legacyModeWaitsBeforeEveryReply()
     ScriptedModel device;
     device.answer(0xD5, QByteArray("\x26", 1));
     Bench bench(&device);
-    bench.uart.m_directUsb = 1;
-    bench.uart.m_legacyMode = 1;
-    QCOMPARE(bench.uart.SendByte(0xD5), 0);
-    QCOMPARE(bench.uart.m_bytesWritten, 1u);
-    QCOMPARE(bench.uart.ReadReply(1, 150), 0);
+    bench.uart.setEchoes(false);
+    bench.uart.setLegacyMode(true);
+    QCOMPARE(bench.uart.sendByte(0xD5), 0);
+    QCOMPARE(bench.uart.bytesWritten(), 1u);
+    QCOMPARE(bench.uart.readReply(1, 150), 0);
     QCOMPARE(bench.clock.nowMs(), quint64(100));
-    QCOMPARE(bench.uart.ReadReply(1, 150), 2);
+    QCOMPARE(bench.uart.readReply(1, 150), 2);
     QCOMPARE(bench.clock.nowMs(), quint64(100 + 100 + 150));
 }
 
@@ -195,12 +197,12 @@ void TestUsbUart::sendByte()
     AdaptorEcho adaptor(nullptr);
     adaptor.setSilent(!adaptorEchoes);
     Bench bench(&adaptor);
-    bench.uart.m_directUsb = directUsb;
-    bench.uart.m_rxBuf[0] = 0x5A;
-    QCOMPARE(bench.uart.SendByte(0xD4), 0);
+    bench.uart.setEchoes(!directUsb);
+    bench.uart.setReplyByte(0x5A);
+    QCOMPARE(bench.uart.sendByte(0xD4), 0);
     QCOMPARE(bench.clock.nowMs(), elapsedMs);
-    QCOMPARE(bench.uart.m_rxBuf[0], rx0);
-    QCOMPARE(bench.uart.m_txBuf[0], quint8(0xD4));
+    QCOMPARE(bench.uart.receiveBuffer()[0], rx0);
+    QCOMPARE(bench.uart.transmitBuffer()[0], quint8(0xD4));
     QCOMPARE(bench.wire.written(), QByteArray("\xD4", 1));
     // The receive queue is cleared before the command goes out.
     QCOMPARE(bench.wire.trace().first().type, MemoryWire::Event::Purge);
@@ -212,8 +214,8 @@ void TestUsbUart::sendByteFailsWhenTheWriteFails()
     ScriptedModel device;
     Bench bench(&device);
     bench.wire.unplug();
-    QCOMPARE(bench.uart.SendByte(0xD5), 1);
-    QCOMPARE(bench.uart.m_bytesWritten, 0u);
+    QCOMPARE(bench.uart.sendByte(0xD5), 1);
+    QCOMPARE(bench.uart.bytesWritten(), 0u);
 }
 
 void TestUsbUart::sendBlock_data()
@@ -244,8 +246,8 @@ void TestUsbUart::sendBlock()
     QByteArray block;
     for (int i = 0; i < 16; ++i)
         block.append(char(0x10 + i));
-    QCOMPARE(bench.uart.SendBlock(reinterpret_cast<const quint8 *>(block.constData()), 16), 0);
-    QCOMPARE(bench.uart.m_bytesWritten, 16u);
+    QCOMPARE(bench.uart.sendBlock(reinterpret_cast<const quint8 *>(block.constData()), 16), 0);
+    QCOMPARE(bench.uart.bytesWritten(), 16u);
     QCOMPARE(bench.clock.nowMs(), elapsedMs);
     QCOMPARE(bench.wire.timesOf(MemoryWire::Event::HostRead).size(), reads);
 }
@@ -254,15 +256,15 @@ void TestUsbUart::writePauseHoldsTheBlockFor500Ms()
 {
     AdaptorEcho adaptor(nullptr);
     Bench bench(&adaptor);
-    bench.uart.m_writePause = 1;
+    bench.uart.setWritePause(true);
     const quint8 block[3] = {0x00, 0x01, 0xAA};
-    QCOMPARE(bench.uart.SendBlock(block, 3), 0);
+    QCOMPARE(bench.uart.sendBlock(block, 3), 0);
     QCOMPARE(bench.wire.timesOf(MemoryWire::Event::HostWrite), QVector<quint64>{0});
     QCOMPARE(bench.wire.timesOf(MemoryWire::Event::HostRead), QVector<quint64>{500});
     QCOMPARE(rx(bench.uart, 3), QByteArray("\x00\x01\xAA", 3));
 
-    bench.uart.m_directUsb = 1;
-    QCOMPARE(bench.uart.SendBlock(block, 3), 0);
+    bench.uart.setEchoes(false);
+    QCOMPARE(bench.uart.sendBlock(block, 3), 0);
     QCOMPARE(bench.clock.nowMs(), quint64(1000));
 }
 
@@ -272,14 +274,14 @@ void TestUsbUart::echoOfALongBlockOnASlowLineIsWaitedFor()
     // than the 500 + 200 ms the reference waited after its write completed.
     LineEcho adaptor(11000.0 / 1200);
     Bench bench(&adaptor);
-    bench.uart.m_baudRate = 1200;
-    bench.uart.m_writePause = 1;
+    bench.uart.setBaudRate(1200);
+    bench.uart.setWritePause(true);
     QByteArray block(250, '\0');
     for (int i = 0; i < block.size(); ++i)
         block[i] = char(i);
-    QCOMPARE(bench.uart.SendBlock(reinterpret_cast<const quint8 *>(block.constData()), 250), 0);
-    QCOMPARE(bench.uart.m_bytesRead, 250u);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(bench.uart.m_rxBuf.data()), 250), block);
+    QCOMPARE(bench.uart.sendBlock(reinterpret_cast<const quint8 *>(block.constData()), 250), 0);
+    QCOMPARE(bench.uart.bytesRead(), 250u);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(bench.uart.receiveBuffer().data()), 250), block);
     QCOMPARE(bench.wire.pendingBytes(), 0);
     // The write pause, the usual echo wait and the block's 2292 ms on the line.
     QVERIFY(bench.clock.nowMs() <= 500 + 200 + 2292);
@@ -290,11 +292,11 @@ void TestUsbUart::sendBlockRefusesAnEchoLargerThanTheReceiveBuffer()
     AdaptorEcho adaptor(nullptr);
     Bench bench(&adaptor);
     const QByteArray block(251, '\x11');
-    QCOMPARE(bench.uart.SendBlock(reinterpret_cast<const quint8 *>(block.constData()), 251), 1);
+    QCOMPARE(bench.uart.sendBlock(reinterpret_cast<const quint8 *>(block.constData()), 251), 1);
     QVERIFY(bench.wire.written().isEmpty());
 
-    bench.uart.m_directUsb = 1;
-    QCOMPARE(bench.uart.SendBlock(reinterpret_cast<const quint8 *>(block.constData()), 251), 0);
+    bench.uart.setEchoes(false);
+    QCOMPARE(bench.uart.sendBlock(reinterpret_cast<const quint8 *>(block.constData()), 251), 0);
     QCOMPARE(bench.wire.written().size(), 251);
 }
 
@@ -302,14 +304,53 @@ void TestUsbUart::closedPortIsNeverTouched()
 {
     ScriptedModel device;
     Bench bench(&device);
-    bench.uart.ClosePort();
-    QCOMPARE(bench.uart.m_portOpen, 0u);
-    QCOMPARE(bench.uart.SendByte(0xD5), 1);
-    QCOMPARE(bench.uart.ReadReply(1, 150), 2);
-    quint32 n = 0;
-    QVERIFY(!bench.uart.Write(bench.uart.Port(), bench.uart.m_txBuf.data(), 1, n));
+    bench.uart.closePort();
+    QVERIFY(!bench.uart.isOpen());
+    QCOMPARE(bench.uart.sendByte(0xD5), 1);
+    QCOMPARE(bench.uart.readReply(1, 150), 2);
+    const quint8 command = 0xD5;
+    QVERIFY(!bench.uart.write(&command, 1));
     QVERIFY(bench.wire.trace().isEmpty());
     QCOMPARE(bench.clock.nowMs(), quint64(0));
+}
+
+// Ending the program cancels the clock's waits: the session then neither
+// waits nor touches its port, so whatever exchange comes next fails at once.
+void TestUsbUart::cancelledSessionFailsAtOnce()
+{
+    ScriptedModel device;
+    device.answer(0xD5, QByteArray("\x26", 1), 100);
+    Bench bench(&device);
+    bench.uart.setEchoes(false);
+    bench.uart.setWritePause(true);
+    bench.clock.cancelWaits();
+
+    const quint8 block[3] = {0x00, 0x01, 0xAA};
+    QCOMPARE(bench.uart.sendByte(0xD5), 1);
+    QCOMPARE(int(bench.uart.readReply(1, 150)), int(UsbUart::ReplyTimedOut));
+    QCOMPARE(bench.uart.sendBlock(block, 3), 1);
+    QVERIFY(!bench.uart.readTimed(1, 1000));
+    bench.clock.waitMs(500);
+    QVERIFY(bench.wire.trace().isEmpty());
+    QCOMPARE(bench.clock.nowMs(), quint64(0));
+
+    // A port that is there is not opened again.
+    struct WireOpener : PortOpener {
+        explicit WireOpener(MemoryWire &wire)
+            : wire(wire)
+        {
+        }
+        std::unique_ptr<SerialPort> open(const QString &, QString *) override
+        {
+            return std::make_unique<MemoryPort>(wire);
+        }
+        MemoryWire &wire;
+    } opener(bench.wire);
+    bench.uart.closePort();
+    bench.uart.setPortOpener(&opener);
+    bench.uart.setPortOverride(QStringLiteral("ttyUSB0"));
+    QCOMPARE(bench.uart.open(), 1);
+    QVERIFY(!bench.uart.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestUsbUart)

@@ -32,27 +32,27 @@ void TestUsbUartPty::exchangesWithTheSimulatorAndNoticesItsGoing()
 
     SteadyClock clock;
     UsbUart uart(clock);
-    uart.AttachPort(std::move(port));
+    uart.attachPort(std::move(port));
 
-    QCOMPARE(uart.SendByte(0xD5), 0);
-    QCOMPARE(uart.m_rxBuf[0], quint8(0xD5));  // the echo
-    QCOMPARE(uart.ReadReply(1, 150), 0);
-    QCOMPARE(uart.m_rxBuf[0], quint8(0x26));
+    QCOMPARE(uart.sendByte(0xD5), 0);
+    QCOMPARE(uart.receiveBuffer()[0], quint8(0xD5));  // the echo
+    QCOMPARE(uart.readReply(1, 150), 0);
+    QCOMPARE(uart.receiveBuffer()[0], quint8(0x26));
 
-    QCOMPARE(uart.SendByte(0xD7), 0);
-    QCOMPARE(uart.ReadReply(7, 500), 0);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(uart.m_rxBuf.data()), 7),
+    QCOMPARE(uart.sendByte(0xD7), 0);
+    QCOMPARE(uart.readReply(7, 500), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(uart.receiveBuffer().data()), 7),
              QByteArray::fromHex("01020A07000000"));
 
     QElapsedTimer waited;
-    QCOMPARE(uart.SendByte(0xAA), 0);
+    QCOMPARE(uart.sendByte(0xAA), 0);
     waited.start();
-    QCOMPARE(uart.ReadReply(1, 150), 2);
+    QCOMPARE(uart.readReply(1, 150), 2);
     QVERIFY(waited.elapsed() >= 150);
 
     sim.terminate();
     QVERIFY(sim.waitForFinished(5000));
-    QCOMPARE(uart.SendByte(0xD5), 1);
+    QCOMPARE(uart.sendByte(0xD5), 1);
 }
 
 QTEST_GUILESS_MAIN(TestUsbUartPty)

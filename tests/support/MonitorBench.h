@@ -53,11 +53,11 @@ struct FakeOpener : PortOpener {
 };
 
 struct RecordingView : MonitorView {
-    QList<QPair<int, int>> repaints;
+    QList<QPair<ConnectionState, ConnectionState>> repaints;
     QStringList versions;
     QStringList messages;
     QStringList openProblems;
-    void showConnection(int a, int d) override { repaints.append({a, d}); }
+    void showConnection(ConnectionState a, ConnectionState d) override { repaints.append({a, d}); }
     void showVersion(const QString &t) override { versions << t; }
     void showMessage(const QString &t) override { messages << t; }
     void showOpenProblem(const QString &t) override { openProblems << t; }
@@ -70,17 +70,17 @@ struct MonitorBench {
         , uart(clock)
         , monitor(uart, view)
     {
-        uart.SetDeviceSource(&source);
-        uart.SetPortOpener(&opener);
+        uart.setDeviceSource(&source);
+        uart.setPortOpener(&opener);
     }
     // Runs one tick and tells how long it held the link thread.
     quint64 tick()
     {
         const quint64 start = clock.nowMs();
-        monitor.OnTimer();
+        monitor.onTimer();
         return clock.nowMs() - start;
     }
-    QPair<int, int> states() const { return {uart.m_adaptorState, uart.m_deviceState}; }
+    QPair<ConnectionState, ConnectionState> states() const { return {uart.adaptorState(), uart.deviceState()}; }
     // What the host wrote since the given trace position.
     QByteArray writtenSince(int traceIndex) const
     {

@@ -8,15 +8,20 @@ RecordingMonitor::RecordingMonitor(const Clock &clock, QStringList &events)
 {
 }
 
-void RecordingMonitor::StopMonitor()
+void RecordingMonitor::stopMonitor()
 {
     m_running = false;
     m_events << QStringLiteral("stop monitor");
 }
 
-void RecordingMonitor::RestartMonitor()
+void RecordingMonitor::restartMonitor()
 {
     m_running = true;
     m_restartedAtMs = m_clock.nowMs();
     m_events << QStringLiteral("restart monitor");
+}
+
+void RecordingMonitor::markUpdateDone()
+{
+    m_updateDone = true;
 }

@@ -6,18 +6,21 @@
 
 class Clock;
 
-// Stands in for the connection monitor's timer: it runs until a procedure stops
-// it, and notes each stop and restart in the shared event list.
+// Stands in for the connection monitor: its timer runs until a procedure
+// stops it, and it notes each stop and restart in the shared event list, and
+// whether it was told of a successful update.
 class RecordingMonitor : public MonitorControl
 {
 public:
     RecordingMonitor(const Clock &clock, QStringList &events);
 
-    void StopMonitor() override;
-    void RestartMonitor() override;
+    void stopMonitor() override;
+    void restartMonitor() override;
+    void markUpdateDone() override;
 
     bool m_running = true;
     quint64 m_restartedAtMs = 0;
+    bool m_updateDone = false;
 
 private:
     const Clock &m_clock;

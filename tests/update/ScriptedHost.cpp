@@ -1,6 +1,17 @@
 #include "ScriptedHost.h"
 
 #include "core/serial/Clock.h"
+#include "core/update/UpdateStatusText.h"
+
+UpdateTexts ScriptedHost::english()
+{
+    return {QStringLiteral("Finished"), QStringLiteral("Successfull"), QStringLiteral("Transferring...")};
+}
+
+UpdateTexts ScriptedHost::japanese()
+{
+    return {QStringLiteral("終了"), QStringLiteral("アップデート成功"), QStringLiteral("アップデート中...")};
+}
 
 ScriptedHost::ScriptedHost(const Clock &clock, QStringList &events)
     : m_clock(clock)
@@ -8,14 +19,14 @@ ScriptedHost::ScriptedHost(const Clock &clock, QStringList &events)
 {
 }
 
-QString ScriptedHost::ChooseFile(const QString &filter, const QString &pattern)
+QString ScriptedHost::chooseFile(const QString &filter, const QString &pattern)
 {
     m_dialogs << filter + QStringLiteral(" / ") + pattern;
     m_events << QStringLiteral("dialog");
     return m_fileToChoose;
 }
 
-bool ScriptedHost::AskOkCancel(const QString &text, Icon icon)
+bool ScriptedHost::askOkCancel(const QString &text, Icon icon)
 {
     m_questions.append({text, icon});
     m_events << QStringLiteral("ask: ") + text;
@@ -24,20 +35,20 @@ bool ScriptedHost::AskOkCancel(const QString &text, Icon icon)
     return m_confirm;
 }
 
-void ScriptedHost::ShowMessage(const QString &text, Icon icon)
+void ScriptedHost::showMessage(const QString &text, Icon icon)
 {
     m_messages.append({text, icon});
     m_events << QStringLiteral("message: ") + text;
 }
 
-void ScriptedHost::SetStatusText(const QString &text)
+void ScriptedHost::showStatus(const UpdateStatus &status)
 {
-    m_statuses.append({text, m_clock.nowMs()});
-}
-
-void ScriptedHost::SetSentBytesText(const QString &text)
-{
-    m_sentBytes << text;
+    const QString sent = UpdateStatusText::sentBytes(status);
+    if (!sent.isNull())
+        m_sentBytes << sent;
+    m_statuses.append({UpdateStatusText::statusLine(status, m_texts), m_clock.nowMs()});
+    if (m_afterStatus)
+        m_afterStatus(m_statuses.last().m_text);
 }
 
 QStringList ScriptedHost::statusTexts() const

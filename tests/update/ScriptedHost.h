@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/update/UpdateHost.h"
+#include "core/update/UpdateTexts.h"
 
 #include <QStringList>
 
@@ -9,8 +10,9 @@
 class Clock;
 
 // Answers an update procedure the way a test's script says, and keeps what the
-// procedure showed. Messages, questions and dialogs also go to a shared event
-// list, so a test can check their order against the monitor's stop and restart.
+// procedure showed, its status worded as the window words it. Messages,
+// questions and dialogs also go to a shared event list, so a test can check
+// their order against the monitor's stop and restart.
 class ScriptedHost : public UpdateHost
 {
 public:
@@ -23,13 +25,15 @@ public:
         quint64 m_atMs = 0;
     };
 
+    static UpdateTexts english();
+    static UpdateTexts japanese();
+
     ScriptedHost(const Clock &clock, QStringList &events);
 
-    QString ChooseFile(const QString &filter, const QString &pattern) override;
-    bool AskOkCancel(const QString &text, Icon icon) override;
-    void ShowMessage(const QString &text, Icon icon) override;
-    void SetStatusText(const QString &text) override;
-    void SetSentBytesText(const QString &text) override;
+    QString chooseFile(const QString &filter, const QString &pattern) override;
+    bool askOkCancel(const QString &text, Icon icon) override;
+    void showMessage(const QString &text, Icon icon) override;
+    void showStatus(const UpdateStatus &status) override;
 
     QStringList statusTexts() const;
 
@@ -38,6 +42,10 @@ public:
     bool m_confirm = true;
     // Runs while "Run Update!" is on screen, before the answer.
     std::function<void()> m_whileConfirming;
+    // Runs after each status is shown, with its text.
+    std::function<void(const QString &)> m_afterStatus;
+    // The window's language texts the status is worded in.
+    UpdateTexts m_texts = english();
 
     // What the procedure did.
     QStringList m_dialogs;  // "filter" + " / " + "pattern"

@@ -2,23 +2,17 @@
 
 #include <QObject>
 
-// The update of the devices of kinds 1 and 3 behind the echoing adaptor, over
-// the in-memory wire, on virtual time.
+// What the update of kinds 1 and 3 does of its own, over the in-memory wire,
+// on virtual time.
 class TestKinds1And3Update : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void sendsEntrySequenceBlocksAndClosing_data();
-    void sendsEntrySequenceBlocksAndClosing();
+    void holdsEachBlockWriteOnlyForKind3_data();
+    void holdsEachBlockWriteOnlyForKind3();
     void entryCommandsAreTriedSevenTimes_data();
     void entryCommandsAreTriedSevenTimes();
     void resendsABlockNotAccepted();
-    void failureEndings_data();
-    void failureEndings();
-    void closingReadsOneMoreByteAfterSomeReplies_data();
-    void closingReadsOneMoreByteAfterSomeReplies();
     void emptyImageGoesFromEntryToClosing();
-    void endsWithoutSending_data();
-    void endsWithoutSending();
 };

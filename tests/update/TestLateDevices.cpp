@@ -1,15 +1,11 @@
 #include "TestLateDevices.h"
 
-#include "UpdateRig.h"
+#include "KindBench.h"
 
-#include "sim/AdaptorEcho.h"
-#include "sim/ExpansionModel.h"
-#include "sim/Kind4Model.h"
-#include "sim/Kinds1And3Model.h"
-#include "sim/ProgramCardModel.h"
-#include "sim/ScriptedModel.h"
-#include "core/update/UpdateCommand.h"
+#include "core/serial/SerialPort.h"
 #include "core/update/UpdateSteps.h"
+#include "sim/ExpansionModel.h"
+#include "sim/ScriptedModel.h"
 
 #include <QTest>
 
@@ -21,61 +17,27 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
-const QByteArray kImageFile = "0003AABBCC0001DD";
-const QByteArray kCardFile = hex("0300010203" "0200AABB" "0100CC");
-const QByteArray kRecordFile = ":0300300002337A1E\r\n:02003300AABB66\r\n:00000001FF\r\n";
-
 enum class Device { Vex1, ProgramCard, Soltrax, Mirda, UnitAnsweringEveryD6, UnitAnsweringTheFourthD6 };
 
-struct Setup {
-    int m_kind = 0;
-    QByteArray m_file;
-    std::unique_ptr<DeviceModel> m_model;
-    const RecordReplies *m_units = nullptr;  // the units the device received
-};
-
-Setup setUp(Device device)
+std::unique_ptr<KindBench> setUp(Device device)
 {
-    Setup setup;
     switch (device) {
     case Device::Vex1:
-    case Device::Soltrax: {
-        setup.m_kind = device == Device::Vex1 ? 1 : 3;
-        setup.m_file = kImageFile;
-        auto model = std::make_unique<Kinds1And3Model>(setup.m_kind);
-        setup.m_units = &model->blocks();
-        setup.m_model = std::make_unique<AdaptorEcho>(std::move(model));
-        break;
-    }
-    case Device::ProgramCard: {
-        setup.m_kind = 2;
-        setup.m_file = kCardFile;
-        auto model = std::make_unique<ProgramCardModel>();
-        setup.m_units = &model->records();
-        setup.m_model = std::move(model);
-        break;
-    }
-    case Device::Mirda: {
-        setup.m_kind = 4;
-        setup.m_file = kRecordFile;
-        auto model = std::make_unique<Kind4Model>();
-        setup.m_units = &model->records();
-        setup.m_model = std::make_unique<AdaptorEcho>(std::move(model));
-        break;
-    }
+        return std::make_unique<KindBench>(1);
+    case Device::ProgramCard:
+        return std::make_unique<KindBench>(2);
+    case Device::Soltrax:
+        return std::make_unique<KindBench>(3);
+    case Device::Mirda:
+        return std::make_unique<KindBench>(4);
     case Device::UnitAnsweringEveryD6:
-    case Device::UnitAnsweringTheFourthD6: {
-        setup.m_kind = 5;
-        setup.m_file = kRecordFile;
-        auto model = std::make_unique<ExpansionModel>();
-        if (device == Device::UnitAnsweringTheFourthD6)
-            model->setEntryAnswers(ExpansionModel::EntryAnswers::FourthD6InARow);
-        setup.m_units = &model->records();
-        setup.m_model = std::move(model);
+    case Device::UnitAnsweringTheFourthD6:
         break;
     }
-    }
-    return setup;
+    auto bench = std::make_unique<KindBench>(5);
+    if (device == Device::UnitAnsweringTheFourthD6)
+        bench->device<ExpansionModel>().setEntryAnswers(ExpansionModel::EntryAnswers::FourthD6InARow);
+    return bench;
 }
 
 QStringList shownTexts(const UpdateRig &rig)
@@ -125,21 +87,18 @@ void TestLateDevices::updateSucceedsWhateverTheReplyDelay()
     QFETCH(QByteArray, written);
     QFETCH(QList<QByteArray>, units);
 
-    Setup setup = setUp(device);
-    setup.m_model->setReplyDelay(replyDelayMs);
-    UpdateRig rig(*setup.m_model);
-    rig.m_wire.setByteTimeMs(setup.m_kind == 3 ? 10 : 1);
-    rig.m_uart.m_directUsb = setup.m_kind == 2 || setup.m_kind == 5 ? 1 : 0;
-    rig.m_uart.m_baudRate = setup.m_kind == 3 ? 1200 : 19200;
-    rig.chooseFile(QStringLiteral("fw"), setup.m_file);
+    const std::unique_ptr<KindBench> bench = setUp(device);
+    bench->m_model->setReplyDelay(replyDelayMs);
+    UpdateRig &rig = bench->m_rig;
+    rig.m_wire.setByteTimeMs(bench->m_kind == 3 ? 10 : 1);
 
-    UpdateCommand(rig.context()).OnUpdate(setup.m_kind);
+    bench->run();
 
     QCOMPARE(shownTexts(rig), QStringList());
     QCOMPARE(rig.m_wire.written().toHex(' '), written.toHex(' '));
-    QCOMPARE(setup.m_units->received(), units);
-    QCOMPARE(setup.m_units->accepted(), units);
-    QCOMPARE(rig.m_updateDone, 1);
+    QCOMPARE(bench->units().received(), units);
+    QCOMPARE(bench->units().accepted(), units);
+    QVERIFY(rig.updateDone());
 }
 
 void TestLateDevices::durationIsTheWaitsAndTheAnswers_data()
@@ -174,16 +133,14 @@ void TestLateDevices::durationIsTheWaitsAndTheAnswers()
     QFETCH(quint32, replyDelayMs);
     QFETCH(quint64, durationMs);
 
-    Setup setup = setUp(device);
-    setup.m_model->setReplyDelay(replyDelayMs);
-    UpdateRig rig(*setup.m_model);
-    rig.m_uart.m_directUsb = setup.m_kind == 2 || setup.m_kind == 5 ? 1 : 0;
-    rig.chooseFile(QStringLiteral("fw"), setup.m_file);
+    const std::unique_ptr<KindBench> bench = setUp(device);
+    bench->m_model->setReplyDelay(replyDelayMs);
+    UpdateRig &rig = bench->m_rig;
 
-    UpdateCommand(rig.context()).OnUpdate(setup.m_kind);
+    bench->run();
 
     QCOMPARE(shownTexts(rig), QStringList());
-    QCOMPARE(rig.m_updateDone, 1);
+    QVERIFY(rig.updateDone());
     QCOMPARE(rig.m_clock.nowMs(), durationMs);
 }
 
@@ -208,14 +165,14 @@ void TestLateDevices::drainWaitsForQuietWithinABound()
 
     ScriptedModel device;
     UpdateRig rig(device);
-    rig.m_uart.m_rxBuf[0] = 0x55;
+    rig.m_uart.setReplyByte(0x55);
     for (const quint32 at : arrivalsMs)
         rig.m_wire.send(hex("D7"), at);
 
-    UpdateSteps(rig.context()).DrainLateReplies();
+    UpdateSteps(rig.context()).drainLateReplies();
 
     QCOMPARE(rig.m_clock.nowMs(), endMs);
-    QCOMPARE(rig.m_uart.m_rxBuf[0], quint8(0x55));
+    QCOMPARE(rig.m_uart.receiveBuffer()[0], quint8(0x55));
     const MemoryWire::Event &last = rig.m_wire.trace().last();
     QCOMPARE(last.type, MemoryWire::Event::Purge);
     QCOMPARE(last.value, int(SerialPort::PurgeAll));

@@ -2,70 +2,73 @@
 
 #include "UpdateRig.h"
 
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
+#include "core/link/UpdateCommand.h"
 #include "sim/ProgramCardModel.h"
-#include "core/update/UpdateCommand.h"
-#include "core/update/UpdateProcedure.h"
 
 #include <QTest>
 
 namespace {
-class ProbeProcedure : public UpdateProcedure
+// A kind the registry does not know, whose update only counts its runs.
+class CountingKind : public DeviceKind
 {
 public:
-    explicit ProbeProcedure(const UpdateCommand &command)
-        : m_command(command)
+    CountingKind()
+        : DeviceKind({6, "counting", "Counting", "COUNT", false, 19200})
     {
     }
+    void probe(ProbeContext &) const override {}
+    QString versionText(const quint8 *) const override { return {}; }
+    PreparedTransfer prepareTransfer(const QString &) const override { return {}; }
+    void runUpdate(const UpdateContext &) const override { ++m_runs; }
+    UpdatePlan planTransfer(const PreparedTransfer &) const override { return {}; }
 
-    void Run() override { m_runningSeen = m_command.IsRunning(); ++m_runs; }
-
-    const UpdateCommand &m_command;
-    bool m_runningSeen = false;
-    int m_runs = 0;
+    mutable int m_runs = 0;
 };
 }
+Q_DECLARE_METATYPE(UpdateHost::Icon)
 
 void TestUpdateCommand::refusesToStart_data()
 {
-    QTest::addColumn<int>("adaptorState");
-    QTest::addColumn<int>("deviceState");
+    QTest::addColumn<ConnectionState>("adaptorState");
+    QTest::addColumn<ConnectionState>("deviceState");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("icon");
+    QTest::addColumn<UpdateHost::Icon>("icon");
 
-    const int error = int(UpdateHost::Icon::Error);
-    QTest::newRow("no adaptor") << 0 << 0 << 5 << QStringLiteral("USB Connection Error!") << error;
-    QTest::newRow("adaptor checked before device") << 0 << 2 << 2 << QStringLiteral("USB Connection Error!") << error;
-    QTest::newRow("device silent") << 2 << 1 << 5 << QStringLiteral("ESC Connection Error!") << error;
-    QTest::newRow("no kind chosen, so never probed") << 2 << 0 << 0 << QStringLiteral("ESC Connection Error!") << error;
-    QTest::newRow("connected, no kind") << 2 << 2 << 0 << QStringLiteral("Please select device!") << int(UpdateHost::Icon::None);
-    QTest::newRow("unknown kind") << 2 << 2 << 6 << QString() << 0;
+    const ConnectionState off = ConnectionState::Off;
+    const ConnectionState on = ConnectionState::Connected;
+    const auto error = UpdateHost::Icon::Error;
+    QTest::newRow("no adaptor") << off << off << 5 << QStringLiteral("USB Connection Error!") << error;
+    QTest::newRow("adaptor checked before device") << off << on << 2 << QStringLiteral("USB Connection Error!") << error;
+    QTest::newRow("device silent") << on << ConnectionState::Silent << 5 << QStringLiteral("ESC Connection Error!")
+                                   << error;
+    QTest::newRow("no kind chosen, so never probed") << on << off << 0 << QStringLiteral("ESC Connection Error!")
+                                                     << error;
+    QTest::newRow("connected, no kind") << on << on << 0 << QStringLiteral("Please select device!")
+                                        << UpdateHost::Icon::None;
 }
 
 void TestUpdateCommand::refusesToStart()
 {
-    QFETCH(int, adaptorState);
-    QFETCH(int, deviceState);
+    QFETCH(ConnectionState, adaptorState);
+    QFETCH(ConnectionState, deviceState);
     QFETCH(int, kind);
     QFETCH(QString, message);
-    QFETCH(int, icon);
+    QFETCH(UpdateHost::Icon, icon);
 
     ProgramCardModel card;
     UpdateRig rig(card);
-    rig.m_uart.m_adaptorState = adaptorState;
-    rig.m_uart.m_deviceState = deviceState;
-    UpdateCommand command(rig.context());
+    rig.m_uart.setAdaptorState(adaptorState);
+    rig.m_uart.setDeviceState(deviceState);
 
-    command.OnUpdate(kind);
+    UpdateCommand(rig.context()).onUpdate(DeviceKindRegistry::find(kind));
 
     QVERIFY(rig.m_wire.trace().isEmpty());
     QVERIFY(rig.m_host.m_dialogs.isEmpty());
-    QStringList events;
-    if (!message.isEmpty())
-        events << "message: " + message;
-    QCOMPARE(rig.m_events, events);
-    if (!message.isEmpty())
-        QCOMPARE(int(rig.m_host.m_messages.at(0).m_icon), icon);
+    QCOMPARE(rig.m_events, QStringList{"message: " + message});
+    QCOMPARE(rig.m_host.m_messages.at(0).m_icon, icon);
 }
 
 void TestUpdateCommand::runsTheKindsProcedure_data()
@@ -91,9 +94,8 @@ void TestUpdateCommand::runsTheKindsProcedure()
 
     ProgramCardModel card;
     UpdateRig rig(card);
-    UpdateCommand command(rig.context());
 
-    command.OnUpdate(kind);
+    rig.runUpdate(kind);
 
     QCOMPARE(rig.m_host.m_dialogs, QStringList{dialog});
     QStringList shown;
@@ -101,21 +103,18 @@ void TestUpdateCommand::runsTheKindsProcedure()
         shown << message.m_text;
     QCOMPARE(shown, messages);
     QVERIFY(rig.m_monitor.m_running);
-    QVERIFY(!command.IsRunning());
 }
 
-void TestUpdateCommand::runsAProcedureAddedLater()
+// The command has no list of kinds of its own: whatever kind it is given,
+// it runs that kind's update.
+void TestUpdateCommand::runsTheProcedureOfTheKindItIsGiven()
 {
     ProgramCardModel card;
     UpdateRig rig(card);
-    UpdateCommand command(rig.context());
-    auto procedure = std::make_unique<ProbeProcedure>(command);
-    ProbeProcedure &kind1 = *procedure;
-    command.SetProcedure(1, std::move(procedure));
+    const CountingKind kind;
 
-    command.OnUpdate(1);
+    UpdateCommand(rig.context()).onUpdate(&kind);
 
-    QCOMPARE(kind1.m_runs, 1);
-    QVERIFY(kind1.m_runningSeen);
-    QVERIFY(!command.IsRunning());
+    QCOMPARE(kind.m_runs, 1);
+    QVERIFY(rig.m_events.isEmpty());
 }

@@ -12,5 +12,5 @@ private slots:
     void refusesToStart();
     void runsTheKindsProcedure_data();
     void runsTheKindsProcedure();
-    void runsAProcedureAddedLater();
+    void runsTheProcedureOfTheKindItIsGiven();
 };

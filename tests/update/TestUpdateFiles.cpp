@@ -63,8 +63,8 @@ void TestUpdateFiles::decodesARecordLine()
 {
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, record);
-    QCOMPARE(HexRecordFile::DecodeLine(line).toHex(' '), record.toHex(' '));
-    QCOMPARE(HexRecordFile::RecordLength(line.size()), qint64(record.size()));
+    QCOMPARE(HexRecordFile::decodeLine(line).toHex(' '), record.toHex(' '));
+    QCOMPARE(HexRecordFile::recordLength(line.size()), qint64(record.size()));
 }
 
 void TestUpdateFiles::readsLinesAsText_data()
@@ -95,12 +95,12 @@ void TestUpdateFiles::readsLinesAsText()
     UpdateTextReader reader(buffer);
     QStringList read;
     QByteArray line;
-    while (reader.ReadLine(line))
+    while (reader.readLine(line))
         read << QString::fromLatin1(line);
     QCOMPARE(read, lines);
 
     buffer.seek(0);
-    const HexRecordFile::Count count = HexRecordFile::CountFile(buffer);
+    const HexRecordFile::Count count = HexRecordFile::countFile(buffer);
     QCOMPARE(count.m_lines, lines.size());
     QCOMPARE(count.m_total, qint64(total));
 }
@@ -127,10 +127,10 @@ void TestUpdateFiles::readsAHexImage()
 
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
-    const HexImageFile::Result read = HexImageFile::Read(buffer);
+    const HexImageFile::Result read = HexImageFile::read(buffer);
     QCOMPARE(read.m_image.toHex(' '), image.toHex(' '));
     QVERIFY(!read.m_badDigit.isValid());
-    const HexImageBlocks::Walk walk = HexImageBlocks::WalkBlocks(read.m_image);
+    const HexImageBlocks::Walk walk = HexImageBlocks::walkBlocks(read.m_image);
     QCOMPARE(walk.m_problem, HexImageBlocks::Problem::None);
     QCOMPARE(blocksText(walk), blocks);
 }
@@ -157,12 +157,12 @@ void TestUpdateFiles::readsProgramCardRecords()
     ProgramCardFile file(buffer);
     QList<QByteArray> read;
     QByteArray record;
-    while (file.NextRecord(record))
+    while (file.nextRecord(record))
         read << record;
     QCOMPARE(read, records);
 
     buffer.seek(0);
-    const ProgramCardFile::Scan scan = ProgramCardFile::ScanFile(buffer);
+    const ProgramCardFile::Scan scan = ProgramCardFile::scanFile(buffer);
     QCOMPARE(scan.m_records, records.size());
 }
 
@@ -218,16 +218,16 @@ void TestUpdateFiles::refusesFilesThatCannotBeSent()
     QString refusal;
     switch (format) {
     case Format::Image:
-        refusal = UpdateFileCheck::HexImage(path, HexImageFile::Read(buffer));
+        refusal = UpdateFileCheck::hexImage(path, HexImageFile::read(buffer));
         break;
     case Format::RecordsEchoed:
-        refusal = UpdateFileCheck::HexRecords(path, HexRecordFile::CountFile(buffer), UpdateFileCheck::kEchoedRecordLimit);
+        refusal = UpdateFileCheck::hexRecords(path, HexRecordFile::countFile(buffer), UpdateFileCheck::kEchoedRecordLimit);
         break;
     case Format::Records:
-        refusal = UpdateFileCheck::HexRecords(path, HexRecordFile::CountFile(buffer), UpdateFileCheck::kNoRecordLimit);
+        refusal = UpdateFileCheck::hexRecords(path, HexRecordFile::countFile(buffer), UpdateFileCheck::kNoRecordLimit);
         break;
     case Format::ProgramCard:
-        refusal = UpdateFileCheck::ProgramCard(path, ProgramCardFile::ScanFile(buffer));
+        refusal = UpdateFileCheck::programCard(path, ProgramCardFile::scanFile(buffer));
         break;
     }
     QCOMPARE(refusal, message);

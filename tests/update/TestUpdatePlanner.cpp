@@ -1,54 +1,16 @@
 #include "TestUpdatePlanner.h"
 
-#include "UpdateRig.h"
+#include "KindBench.h"
 
-#include "sim/AdaptorEcho.h"
-#include "sim/ExpansionModel.h"
-#include "sim/Kind4Model.h"
-#include "sim/Kinds1And3Model.h"
-#include "sim/ProgramCardModel.h"
-#include "core/update/UpdateCommand.h"
-#include "core/update/UpdatePlanner.h"
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <numeric>
 
 namespace {
-const QByteArray kCardFile = QByteArray::fromHex("0300010203" "0200AABB" "0100CC");
-const QByteArray kUnitFile = ":0300300002337A1E\r\n:02003300AABB66\r\n:00000001FF\r\n";
-const QByteArray kImageFile = "0003AABBCC0001DD";
-
-QByteArray fileOfKind(int kind)
-{
-    switch (kind) {
-    case 1:
-    case 3:
-        return kImageFile;
-    case 2:
-        return kCardFile;
-    default:
-        return kUnitFile;
-    }
-}
-
-// A device of the kind, as it answers a real update.
-std::unique_ptr<DeviceModel> deviceOfKind(int kind)
-{
-    switch (kind) {
-    case 1:
-    case 3:
-        return std::make_unique<AdaptorEcho>(std::make_unique<Kinds1And3Model>(kind));
-    case 2:
-        return std::make_unique<ProgramCardModel>();
-    case 4:
-        return std::make_unique<AdaptorEcho>(std::make_unique<Kind4Model>());
-    default:
-        return std::make_unique<ExpansionModel>();
-    }
-}
-
 QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
 {
     const QString path = dir.filePath(QStringLiteral("fw"));
@@ -56,6 +18,13 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
     return path;
+}
+
+// The dry run of a file, as lumetra-cli update --dry-run makes it.
+UpdatePlan planOf(int kind, const QString &path)
+{
+    const DeviceKind *device = DeviceKindRegistry::find(kind);
+    return device->planTransfer(device->prepareTransfer(path));
 }
 }
 
@@ -105,27 +74,27 @@ void TestUpdatePlanner::plansTheTransfer()
     QFETCH(double, leastMsAt10MsReplies);
 
     QTemporaryDir dir;
-    const UpdatePlan plan = UpdatePlanner::Plan(kind, writeFile(dir, fileOfKind(kind)));
+    const UpdatePlan plan = planOf(kind, writeFile(dir, KindBench::fileOf(kind)));
 
     QVERIFY2(plan.m_ok, qPrintable(plan.m_error));
     QCOMPARE(plan.m_unitSizes, sizes);
     QCOMPARE(plan.m_totalBytes, std::accumulate(sizes.begin(), sizes.end(), qint64(0)));
-    QCOMPARE(plan.WireBytes(), wireBytes);
+    QCOMPARE(plan.wireBytes(), wireBytes);
     QCOMPARE(plan.m_baudRate, baudRate);
     QCOMPARE(plan.m_waitMs, waitMs);
     QCOMPARE(plan.m_exchanges, exchanges);
-    QVERIFY2(qAbs(plan.LeastMs() - leastMs) < 0.001, qPrintable(QString::number(plan.LeastMs(), 'f', 3)));
-    QVERIFY2(qAbs(plan.LeastMs(10) - leastMsAt10MsReplies) < 0.001, qPrintable(QString::number(plan.LeastMs(10), 'f', 3)));
+    QVERIFY2(qAbs(plan.leastMs() - leastMs) < 0.001, qPrintable(QString::number(plan.leastMs(), 'f', 3)));
+    QVERIFY2(qAbs(plan.leastMs(10) - leastMsAt10MsReplies) < 0.001, qPrintable(QString::number(plan.leastMs(10), 'f', 3)));
 }
 
 void TestUpdatePlanner::saysWhichBlankLinesItSkips()
 {
     QTemporaryDir dir;
-    const UpdatePlan plan = UpdatePlanner::Plan(5, writeFile(dir, ":0300300002337A1E\n\n:00000001FF\n\n"));
+    const UpdatePlan plan = planOf(5, writeFile(dir, ":0300300002337A1E\n\n:00000001FF\n\n"));
 
     QVERIFY2(plan.m_ok, qPrintable(plan.m_error));
     QCOMPARE(plan.m_unitSizes, (QVector<qint64>{9, 6}));
-    QCOMPARE(plan.Describe().mid(0, 5),
+    QCOMPARE(plan.describe().mid(0, 5),
              (QStringList{"Expansion unit update (kind 5) from fw", "2 records, 15 bytes", "  record 1: 9 bytes",
                           "  record 2: 6 bytes", "2 blank line(s) skipped: nothing is sent or awaited for them"}));
 }
@@ -159,26 +128,48 @@ void TestUpdatePlanner::refusesAsTheProcedureDoes()
     QFETCH(QByteArray, content);
     QFETCH(QString, error);
 
-    const std::unique_ptr<DeviceModel> device = deviceOfKind(kind);
-    UpdateRig rig(*device);
-    rig.m_uart.m_directUsb = kind == 2 || kind == 5 ? 1 : 0;
+    KindBench bench(kind);
+    UpdateRig &rig = bench.m_rig;
+    QFile::remove(bench.m_path);
     rig.offerFile(QStringLiteral("fw"), content);
-    const UpdatePlan plan = UpdatePlanner::Plan(kind, rig.m_host.m_fileToChoose);
+    const UpdatePlan plan = planOf(kind, rig.m_host.m_fileToChoose);
 
-    UpdateCommand(rig.context()).OnUpdate(kind);
+    bench.run();
 
     QVERIFY(!plan.m_ok);
     QCOMPARE(plan.m_error, error);
-    QCOMPARE(plan.Describe(), QStringList{error});
+    QCOMPARE(plan.describe(), QStringList{error});
     QCOMPARE(rig.m_host.m_messages.size(), 1);
     QCOMPARE(rig.m_host.m_messages.at(0).m_text, error);
     QVERIFY(rig.portUntouched());
 }
 
-void TestUpdatePlanner::noDryRunForAnUnknownKind()
+void TestUpdatePlanner::waitsAsTheProcedureWaits_data()
 {
-    QTemporaryDir dir;
-    const UpdatePlan plan = UpdatePlanner::Plan(6, writeFile(dir, kUnitFile));
-    QVERIFY(!plan.m_ok);
-    QCOMPARE(plan.m_error, QStringLiteral("A dry run is not available for device kind 6."));
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<quint32>("replyDelayMs");
+
+    for (const int kind : {1, 2, 3, 4, 5})
+        QTest::addRow("kind %d, answers at once", kind) << kind << 0u;
+    // Where no answer comes within a pause, each answer awaited adds the delay.
+    for (const int kind : {1, 4, 5})
+        QTest::addRow("kind %d, answers 50 ms late", kind) << kind << 50u;
+}
+
+// On a line whose bytes take no time, an update takes the dry run's waits
+// and its answers awaited in turn: the dry run counts the procedure's own
+// pauses and exchanges, not a copy of them.
+void TestUpdatePlanner::waitsAsTheProcedureWaits()
+{
+    QFETCH(int, kind);
+    QFETCH(quint32, replyDelayMs);
+
+    KindBench bench(kind);
+    bench.m_model->setReplyDelay(replyDelayMs);
+    const UpdatePlan plan = planOf(kind, bench.m_path);
+
+    bench.run();
+
+    QVERIFY(bench.m_rig.endedAsSuccess());
+    QCOMPARE(qint64(bench.m_rig.m_clock.nowMs()), plan.m_waitMs + plan.m_exchanges * replyDelayMs);
 }

@@ -13,5 +13,6 @@ private slots:
     void saysWhichBlankLinesItSkips();
     void refusesAsTheProcedureDoes_data();
     void refusesAsTheProcedureDoes();
-    void noDryRunForAnUnknownKind();
+    void waitsAsTheProcedureWaits_data();
+    void waitsAsTheProcedureWaits();
 };

@@ -1,5 +1,8 @@
 #include "UpdateRig.h"
 
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
+#include "core/link/UpdateCommand.h"
 #include "sim/MemoryPort.h"
 
 #include <QFile>
@@ -10,25 +13,27 @@ UpdateRig::UpdateRig(DeviceModel &model)
     , m_host(m_clock, m_events)
     , m_monitor(m_clock, m_events)
 {
-    m_uart.m_directUsb = 1;
-    m_uart.AttachPort(std::make_unique<MemoryPort>(m_wire));
-    m_uart.m_adaptorState = 2;
-    m_uart.m_deviceState = 2;
+    m_uart.setEchoes(false);
+    m_uart.attachPort(std::make_unique<MemoryPort>(m_wire));
+    m_uart.setAdaptorState(ConnectionState::Connected);
+    m_uart.setDeviceState(ConnectionState::Connected);
 }
 
-UpdateTexts UpdateRig::english()
+UpdateContext UpdateRig::context()
 {
-    return {QStringLiteral("Finished"), QStringLiteral("Successfull"), QStringLiteral("Transferring...")};
+    return {m_uart, m_host, m_monitor};
 }
 
-UpdateTexts UpdateRig::japanese()
+void UpdateRig::setUpFor(int kind)
 {
-    return {QStringLiteral("終了"), QStringLiteral("アップデート成功"), QStringLiteral("アップデート中...")};
+    const DeviceKind *device = DeviceKindRegistry::find(kind);
+    m_uart.setEchoes(device->echoes());
+    m_uart.setBaudRate(device->baudRate());
 }
 
-UpdateContext UpdateRig::context(const UpdateTexts &texts)
+void UpdateRig::runUpdate(int kind)
 {
-    return {m_uart, m_host, m_monitor, m_updateDone, texts};
+    UpdateCommand(context()).onUpdate(DeviceKindRegistry::find(kind));
 }
 
 QString UpdateRig::chooseFile(const QString &name, const QByteArray &content)
@@ -60,11 +65,18 @@ QList<QByteArray> UpdateRig::writes() const
 
 bool UpdateRig::portUntouched() const
 {
-    return m_wire.trace().isEmpty() && m_uart.m_portOpen == 1 && m_uart.m_adaptorState == 2
-        && m_uart.m_deviceState == 2;
+    return m_wire.trace().isEmpty() && m_uart.isOpen() && m_uart.adaptorState() == ConnectionState::Connected
+        && m_uart.deviceState() == ConnectionState::Connected;
 }
 
 bool UpdateRig::endedAsFailure() const
 {
-    return m_uart.m_portOpen == 0 && !m_uart.Port() && m_uart.m_adaptorState == 0 && m_uart.m_deviceState == 0;
+    return !m_uart.isOpen() && m_uart.adaptorState() == ConnectionState::Off
+        && m_uart.deviceState() == ConnectionState::Off;
+}
+
+bool UpdateRig::endedAsSuccess() const
+{
+    return m_uart.isOpen() && m_uart.adaptorState() == ConnectionState::Connected
+        && m_uart.deviceState() == ConnectionState::Silent && m_monitor.m_updateDone;
 }

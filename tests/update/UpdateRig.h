@@ -13,17 +13,20 @@
 class DeviceModel;
 
 // A connected device on virtual time: the session is open on a MemoryWire that
-// plays the model, both connection states are 2 and the monitor runs, as when
-// the user clicks Update. Update files are written to a directory of its own.
+// plays the model, both connection states are Connected and the monitor runs,
+// as when the user clicks Update. Update files are written to a directory of
+// its own.
 class UpdateRig
 {
 public:
     explicit UpdateRig(DeviceModel &model);
 
-    static UpdateTexts english();
-    static UpdateTexts japanese();
+    UpdateContext context();
+    // Sets the session's line up the way choosing the kind does.
+    void setUpFor(int kind);
+    // The kind's update, as the Update button starts it once both are connected.
+    void runUpdate(int kind);
 
-    UpdateContext context(const UpdateTexts &texts = english());
     // Writes the file and makes it the one the user chooses.
     QString chooseFile(const QString &name, const QByteArray &content);
     // As a row of a "nothing is sent" table gives it: no name is a cancelled
@@ -33,8 +36,12 @@ public:
     // The bytes of each write, in order.
     QList<QByteArray> writes() const;
     bool portUntouched() const;
-    // The session as a failed update leaves it: port closed, both states 0.
+    // The session as a failed update leaves it: port closed, both states Off.
     bool endedAsFailure() const;
+    // The session as a successful update leaves it: port open, the adaptor
+    // connected, the device Silent until it answers again, the monitor told.
+    bool endedAsSuccess() const;
+    bool updateDone() const { return m_monitor.m_updateDone; }
 
     ManualClock m_clock;
     MemoryWire m_wire;
@@ -42,6 +49,5 @@ public:
     QStringList m_events;
     ScriptedHost m_host;
     RecordingMonitor m_monitor;
-    int m_updateDone = 0;
     QTemporaryDir m_dir;
 };

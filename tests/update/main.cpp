@@ -1,3 +1,4 @@
+#include "TestDeviceKinds.h"
 #include "TestExpansionUpdate.h"
 #include "TestKind4Update.h"
 #include "TestKinds1And3Update.h"
@@ -7,6 +8,7 @@
 #include "TestUpdateDeviceModels.h"
 #include "TestUpdateFiles.h"
 #include "TestUpdatePlanner.h"
+#include "TestUpdateProcedures.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -15,6 +17,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     TestUpdateFiles files;
+    TestDeviceKinds kinds;
+    TestUpdateProcedures procedures;
     TestProgramCardUpdate programCard;
     TestExpansionUpdate expansion;
     TestKinds1And3Update kinds1And3;
@@ -23,7 +27,8 @@ int main(int argc, char *argv[])
     TestUpdatePlanner planner;
     TestUpdateDeviceModels models;
     TestLateDevices lateDevices;
-    const QList<QObject *> tests{&files, &programCard, &expansion, &kinds1And3, &kind4, &command, &planner, &models, &lateDevices};
+    const QList<QObject *> tests{&files,   &kinds,   &procedures, &programCard, &expansion, &kinds1And3,
+                                 &kind4,   &command, &planner,    &models,      &lateDevices};
     int failed = 0;
     for (QObject *test : tests)
         failed += QTest::qExec(test, argc, argv);

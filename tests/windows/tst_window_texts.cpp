@@ -232,7 +232,7 @@ void TestWindowTexts::mainWindowTextsFit()
                                window.texts().textSuccess, window.texts().textFinished};
     const QList<QPair<int, int>> states{{0, 0}, {2, 0}, {2, 2}};
     for (int i = 0; i < states.size(); ++i) {
-        window.setConnectionStates(states[i].first, states[i].second);
+        window.setConnectionStates(ConnectionState(states[i].first), ConnectionState(states[i].second));
         window.setStatusText(statuses[i]);
         window.grab();
         checkLabelsClear(window);

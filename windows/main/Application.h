@@ -13,7 +13,11 @@ public:
 
     void setStartOptions(const StartOptions &options) { m_options = options; }
 
-    // Shows the main window on its link and runs until the window closes.
+    // Shows the main window and runs until the program ends: the window is
+    // closed, the system asks the program to end (SIGTERM, SIGHUP, SIGINT)
+    // or the session ends. A probe or an update still running then ends at
+    // its next wait, and the link thread is joined before the window goes.
+    // Returns the exit code.
     int run();
 
 private:

@@ -10,7 +10,6 @@
 #include "core/app/MainTexts.h"
 #include "render/SkinPainter.h"
 #include "windows/main/WindowUpdateHost.h"
-#include "core/update/UpdateTexts.h"
 #include "windows/common/FittedLabel.h"
 #include "render/WindowFonts.h"
 
@@ -280,7 +279,7 @@ void MainWindow::setControlText(int id, const QString &text)
 }
 
 // The hint the core chooses for the states shows with the lamps.
-void MainWindow::setConnectionStates(int adaptorState, int deviceState)
+void MainWindow::setConnectionStates(ConnectionState adaptorState, ConnectionState deviceState)
 {
     m_adaptorState = adaptorState;
     m_deviceState = deviceState;
@@ -326,8 +325,13 @@ void MainWindow::attachLink(LinkThread *link)
     connect(worker, &LinkWorker::messageRequested, this, &MainWindow::showMessage);
     connect(worker, &LinkWorker::openProblemChanged, this, &MainWindow::setOpenProblem);
     m_updateHost = std::make_unique<WindowUpdateHost>(this);
-    link->setUpdateHost(m_updateHost.get(),
-                        UpdateTexts{m_texts.textFinished, m_texts.textSuccess, m_texts.textTransferring});
+    link->setUpdateHost(m_updateHost.get());
+}
+
+void MainWindow::detachUpdateHost()
+{
+    if (m_updateHost)
+        m_updateHost->detach();
 }
 
 void MainWindow::done(int result)
@@ -348,7 +352,7 @@ void MainWindow::paintEvent(QPaintEvent *)
     paintLamp(painter, deviceLampPlace(), m_deviceState);
 }
 
-void MainWindow::paintLamp(QPainter &painter, const QRect &lamp, int state) const
+void MainWindow::paintLamp(QPainter &painter, const QRect &lamp, ConnectionState state) const
 {
     painter.setPen(Qt::black);
     painter.setBrush(LinkDisplay::isConnected(state) ? kLampOn : kLampOff);

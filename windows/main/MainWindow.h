@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/MainTexts.h"
+#include "core/serial/ConnectionState.h"
 #include "windows/graph/GraphWindow.h"
 #include "windows/params/ParamWindow.h"
 
@@ -31,8 +32,12 @@ public:
     ~MainWindow() override;
 
     // Shows what the link thread finds and hands it the user's choices. Without
-    // a link the window only records them.
+    // a link the window only records them. The link must be ended before the
+    // window goes: its update may be asking the window a question.
     void attachLink(LinkThread *link);
+    // When the program ends: the link's update gets no answer from the window
+    // any more, and one waiting for an answer gets "cancel".
+    void detachUpdateHost();
 
     // The language number read at start-up: 0 Japanese, anything else English.
     int language() const { return m_language; }
@@ -43,7 +48,7 @@ public:
     static QRect deviceLampPlace();
 
 public slots:
-    void setConnectionStates(int adaptorState, int deviceState);
+    void setConnectionStates(ConnectionState adaptor, ConnectionState device);
     void setVersionText(const QString &text);
     void setStatusText(const QString &text);
     void setSentBytesText(const QString &text);
@@ -79,7 +84,7 @@ private:
     void chooseKind(int kind);
     void checkKindButton(int kind);
     void startUpdate();
-    void paintLamp(QPainter &painter, const QRect &lamp, int state) const;
+    void paintLamp(QPainter &painter, const QRect &lamp, ConnectionState state) const;
 
     ParamWindow m_paramWindow{this};
     GraphWindow m_graphWindow{this};
@@ -99,8 +104,8 @@ private:
     FittedLabel *m_openProblem = nullptr;
     LinkThread *m_link = nullptr;
     std::unique_ptr<WindowUpdateHost> m_updateHost;
-    int m_adaptorState = 0;
-    int m_deviceState = 0;
+    ConnectionState m_adaptorState = ConnectionState::Off;
+    ConnectionState m_deviceState = ConnectionState::Off;
     bool m_dragging = false;
     QPoint m_dragOffset;
 };

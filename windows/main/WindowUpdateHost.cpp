@@ -2,10 +2,15 @@
 
 #include "windows/main/MainWindow.h"
 #include "windows/common/FileDialogs.h"
+#include "core/update/UpdateStatusText.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
+
+#include <optional>
 
 namespace {
 QMessageBox::Icon boxIcon(UpdateHost::Icon icon)
@@ -22,60 +27,104 @@ QMessageBox::Icon boxIcon(UpdateHost::Icon icon)
 }
 }
 
+struct WindowUpdateHost::Line {
+    QMutex mutex;
+    QWaitCondition changed;
+    bool detached = false;
+};
+
 WindowUpdateHost::WindowUpdateHost(MainWindow *window)
     : m_window(window)
+    , m_line(std::make_shared<Line>())
 {
 }
 
-template <typename Work>
-void WindowUpdateHost::onWindowThread(Work work)
+// Whoever still waits for an answer is let go before the host is gone.
+WindowUpdateHost::~WindowUpdateHost()
 {
-    if (!m_window)
-        return;
+    detach();
+}
+
+void WindowUpdateHost::detach()
+{
+    const QMutexLocker lock(&m_line->mutex);
+    m_line->detached = true;
+    m_line->changed.wakeAll();
+}
+
+bool WindowUpdateHost::isDetached() const
+{
+    const QMutexLocker lock(&m_line->mutex);
+    return m_line->detached;
+}
+
+template <typename Answer, typename Question>
+Answer WindowUpdateHost::ask(Question question, Answer whenDetached)
+{
+    if (!m_window || isDetached())
+        return whenDetached;
     if (QThread::currentThread() == m_window->thread())
-        work();
-    else
-        QMetaObject::invokeMethod(m_window, work, Qt::BlockingQueuedConnection);
+        return question();
+    const std::shared_ptr<Line> line = m_line;
+    const auto answer = std::make_shared<std::optional<Answer>>();
+    QMetaObject::invokeMethod(m_window, [line, answer, question] {
+        {
+            const QMutexLocker lock(&line->mutex);
+            if (line->detached)
+                return;
+        }
+        const Answer given = question();
+        const QMutexLocker lock(&line->mutex);
+        *answer = given;
+        line->changed.wakeAll();
+    });
+    QMutexLocker lock(&line->mutex);
+    while (!answer->has_value() && !line->detached)
+        line->changed.wait(&line->mutex);
+    return answer->has_value() ? **answer : whenDetached;
 }
 
-QString WindowUpdateHost::ChooseFile(const QString &filter, const QString &pattern)
+QString WindowUpdateHost::chooseFile(const QString &filter, const QString &pattern)
 {
-    QString path;
-    onWindowThread([&] {
-        const auto dialog = FileDialogs::make(m_window, FileDialogs::Purpose::Open, filter, pattern);
+    return ask<QString>([window = m_window, filter, pattern] {
+        const auto dialog = FileDialogs::make(window, FileDialogs::Purpose::Open, filter, pattern);
         dialog->selectFile(pattern);
-        path = FileDialogs::chosenFile(*dialog);
-    });
-    return path;
+        return FileDialogs::chosenFile(*dialog);
+    }, QString());
 }
 
-bool WindowUpdateHost::AskOkCancel(const QString &text, Icon icon)
+bool WindowUpdateHost::askOkCancel(const QString &text, Icon icon)
 {
-    bool ok = false;
-    onWindowThread([&] {
-        QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text,
-                        QMessageBox::Ok | QMessageBox::Cancel, m_window);
-        ok = box.exec() == QMessageBox::Ok;
-    });
-    return ok;
+    return ask<bool>([window = m_window, text, icon] {
+        QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text, QMessageBox::Ok | QMessageBox::Cancel,
+                        window);
+        return box.exec() == QMessageBox::Ok;
+    }, false);
 }
 
-void WindowUpdateHost::ShowMessage(const QString &text, Icon icon)
+void WindowUpdateHost::showMessage(const QString &text, Icon icon)
 {
-    onWindowThread([&] {
-        QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text, QMessageBox::Ok, m_window);
+    ask<bool>([window = m_window, text, icon] {
+        QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text, QMessageBox::Ok, window);
         box.exec();
+        return true;
+    }, false);
+}
+
+void WindowUpdateHost::showStatus(const UpdateStatus &status)
+{
+    if (!m_window || isDetached())
+        return;
+    QMetaObject::invokeMethod(m_window, [w = m_window, line = m_line, status] {
+        {
+            const QMutexLocker lock(&line->mutex);
+            if (line->detached)
+                return;
+        }
+        const QString sent = UpdateStatusText::sentBytes(status);
+        if (!sent.isNull())
+            w->setSentBytesText(sent);
+        w->setStatusText(UpdateStatusText::statusLine(
+            status, UpdateTexts{w->texts().textFinished, w->texts().textSuccess, w->texts().textTransferring}));
     });
-}
-
-void WindowUpdateHost::SetStatusText(const QString &text)
-{
-    if (m_window)
-        QMetaObject::invokeMethod(m_window, [w = m_window, text] { w->setStatusText(text); });
-}
-
-void WindowUpdateHost::SetSentBytesText(const QString &text)
-{
-    if (m_window)
-        QMetaObject::invokeMethod(m_window, [w = m_window, text] { w->setSentBytesText(text); });
 }

@@ -1,0 +1,73 @@
+#include "core/devices/DeviceKind.h"
+
+#include "core/devices/ProbeContext.h"
+#include "core/serial/Clock.h"
+#include "core/serial/UsbUart.h"
+#include "core/update/HexRecordFile.h"
+#include "core/update/UpdateFileCheck.h"
+#include "core/update/UpdateSteps.h"
+
+#include <QFile>
+
+namespace {
+constexpr quint32 kEchoWaitMs = 1000;
+constexpr quint32 kLegacyDelayMs = 100;
+}
+
+DeviceKind::DeviceKind(const Identity &identity)
+    : m_identity(identity)
+{
+}
+
+DeviceKind::~DeviceKind() = default;
+
+UpdatePlan DeviceKind::startPlan(const QString &unit, const PreparedTransfer &transfer) const
+{
+    return UpdatePlan::ofTransfer(number(), title(), unit, baudRate(), transfer);
+}
+
+PreparedTransfer DeviceKind::prepareHexRecords(const QString &path, qint64 maxRecord)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return PreparedTransfer::refused(path, QString::fromLatin1(UpdateSteps::kReadFileError), UpdateHost::Icon::Error);
+    const HexRecordFile::Count count = HexRecordFile::countFile(file);
+    const QString refusal = UpdateFileCheck::hexRecords(path, count, maxRecord);
+    if (!refusal.isEmpty())
+        return PreparedTransfer::refused(path, refusal, UpdateHost::Icon::Error);
+    PreparedTransfer transfer = PreparedTransfer::ready(path, count.m_records, count.m_total);
+    transfer.m_skippedLines = count.m_blankLines;
+    return transfer;
+}
+
+QString DeviceKind::hexFieldsVersion(const quint8 b[7])
+{
+    return QString::asprintf("%02X.%02X.%02X.%02X", b[0], b[1], b[2], b[3]);
+}
+
+void DeviceKind::pollAttempts(ProbeContext &context, quint8 command,
+                              const std::function<bool(UsbUart &session)> &readReply)
+{
+    UsbUart &session = context.session();
+    if (session.adaptorState() != ConnectionState::Connected)
+        return;
+    const quint64 start = session.clock().nowMs();
+    for (int attempt = 0; context.mayAttempt(start, attempt); ++attempt) {
+        session.purge(SerialPort::PurgeRxClear);
+        if (!session.write(&command, 1)) {
+            context.lost();
+            return;
+        }
+        if (session.echoes())
+            session.readTimed(1, kEchoWaitMs);
+        legacyPause(session);
+        if (readReply(session))
+            return;
+    }
+}
+
+void DeviceKind::legacyPause(UsbUart &session)
+{
+    if (session.legacyMode())
+        session.clock().waitMs(kLegacyDelayMs);
+}

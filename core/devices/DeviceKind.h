@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/update/PreparedTransfer.h"
+#include "core/update/UpdatePlan.h"
+
+#include <QString>
+
+#include <functional>
+
+class ProbeContext;
+class UsbUart;
+struct UpdateContext;
+
+// One kind of device the program talks to, and everything about it: which
+// USB device carries its port, the line speed and whether the link echoes;
+// the connection monitor's probe and the text of its firmware version; how
+// its update file is read and checked, the procedure that sends it, and the
+// dry run of that procedure. The kinds are reached through DeviceKindRegistry.
+class DeviceKind
+{
+public:
+    virtual ~DeviceKind();
+
+    DeviceKind(const DeviceKind &) = delete;
+    DeviceKind &operator=(const DeviceKind &) = delete;
+
+    // 1 to 5, as the main window's radio buttons number them.
+    int number() const { return m_identity.number; }
+    // How lumetra-cli and lumetra-sim name it: "program-card".
+    QString name() const { return QString::fromLatin1(m_identity.name); }
+    // How the dry run names it: "Program card".
+    QString title() const { return QString::fromLatin1(m_identity.title); }
+    // What the USB instance identifier of its port holds.
+    QString matchText() const { return QString::fromLatin1(m_identity.matchText); }
+    // Whether its link sends back every byte written (the maker's adaptor).
+    bool echoes() const { return m_identity.echoes; }
+    quint32 baudRate() const { return m_identity.baudRate; }
+
+    // One polling step of a connection monitor's tick.
+    virtual void probe(ProbeContext &context) const = 0;
+    // Whether the monitor reads the firmware version when the device first answers.
+    virtual bool readsVersion() const { return true; }
+    // The text of a 7-byte version reply.
+    virtual QString versionText(const quint8 reply[7]) const = 0;
+
+    // Reads and checks an update file, once: what runUpdate sends and
+    // planTransfer describes. Touches no port.
+    virtual PreparedTransfer prepareTransfer(const QString &path) const = 0;
+    // The update: the file the user chooses (or the one the context brings
+    // prepared), sent with this kind's protocol, and the ending of every
+    // update. Holds the calling thread until the update is over.
+    virtual void runUpdate(const UpdateContext &context) const = 0;
+    // What runUpdate would send of a prepared transfer, and the least time it takes.
+    virtual UpdatePlan planTransfer(const PreparedTransfer &transfer) const = 0;
+
+protected:
+    struct Identity {
+        int number;
+        const char *name;
+        const char *title;
+        const char *matchText;
+        bool echoes;
+        quint32 baudRate;
+    };
+
+    explicit DeviceKind(const Identity &identity);
+
+    // The plan's units, file and speed for this kind; the kind adds the rest.
+    UpdatePlan startPlan(const QString &unit, const PreparedTransfer &transfer) const;
+
+    // Reads and checks a hex record file (kinds 4 and 5): its records are the
+    // units, its blank lines skipped. maxRecord as UpdateFileCheck::hexRecords takes it.
+    static PreparedTransfer prepareHexRecords(const QString &path, qint64 maxRecord);
+
+    // The ESC models' version: b0 to b3 as two hexadecimal digits each, "01.02.1A.FF".
+    static QString hexFieldsVersion(const quint8 reply[7]);
+
+    // The pause an old host's port needs before a reply can be read.
+    static void legacyPause(UsbUart &session);
+
+    // The polling step of the adaptor's devices: while the adaptor is
+    // connected and the tick allows, writes the one-byte poll, takes its echo
+    // and makes an old host's pause, then lets readReply read and judge the
+    // answer; an attempt it calls final ends the step. A poll that does not
+    // go out ends it as lost().
+    static void pollAttempts(ProbeContext &context, quint8 command,
+                             const std::function<bool(UsbUart &session)> &readReply);
+
+private:
+    Identity m_identity;
+};

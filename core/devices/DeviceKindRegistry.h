@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class DeviceKind;
+
+// The device kinds the program knows, the one place that lists them.
+class DeviceKindRegistry
+{
+public:
+    // In the order of their numbers.
+    static const QList<const DeviceKind *> &all();
+    // The kind of that number, or null.
+    static const DeviceKind *find(int number);
+    // A number ("1" to "5") or a name ("program-card", "expansion", ...),
+    // the name in any case; null when the text names no kind.
+    static const DeviceKind *fromName(const QString &text);
+};

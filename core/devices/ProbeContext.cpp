@@ -1,0 +1,3 @@
+#include "core/devices/ProbeContext.h"
+
+ProbeContext::~ProbeContext() = default;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/devices/DeviceKind.h"
+
+// Kind 5, the expansion unit: a USB device with its own USB-to-UART bridge,
+// no echo, probed with 0xD5, updated from a hex record file line by line.
+class ExpansionDevice : public DeviceKind
+{
+public:
+    static constexpr const char *kFilter = "config Files (*.*)|*.*";
+    static constexpr const char *kPattern = "*.*";
+
+    ExpansionDevice();
+
+    void probe(ProbeContext &context) const override;
+    QString versionText(const quint8 reply[7]) const override;
+    PreparedTransfer prepareTransfer(const QString &path) const override;
+    void runUpdate(const UpdateContext &context) const override;
+    UpdatePlan planTransfer(const PreparedTransfer &transfer) const override;
+};

@@ -1,0 +1,148 @@
+#include "core/devices/expansion/ExpansionUpdate.h"
+
+#include "core/devices/expansion/ExpansionDevice.h"
+#include "core/serial/UsbUart.h"
+
+namespace {
+constexpr quint8 kEntry = 0xD6;
+constexpr quint8 kEntryReply = 0xD7;
+constexpr quint8 kStart = 0x31;
+constexpr quint8 kAck = 0x01;
+constexpr quint32 kEntryReplyMs = 1000;
+constexpr quint32 kStartReplyMs = 2000;
+constexpr quint32 kAckWaitMs = 1500;
+// Wrong answers a record may get before the update gives up: it goes out five times.
+constexpr int kMaxResends = 4;
+}
+
+ExpansionUpdate::ExpansionUpdate(const UpdateContext &context, const ExpansionDevice &device)
+    : m_steps(context)
+    , m_device(device)
+{
+}
+
+void ExpansionUpdate::run()
+{
+    m_steps.stopMonitor();
+    m_steps.uart().setWritePause(false);
+    if (!prepare())
+        return;
+    for (int starts = 0;; ++starts) {
+        if (!entrySequence())
+            return;
+        switch (transfer()) {
+        case Outcome::Sent:
+            m_steps.uart().setWritePause(false);
+            m_steps.successEnding({true, {}});
+            return;
+        case Outcome::StartOver:
+            if (starts < kMaxNewStarts)
+                continue;
+            fail();
+            return;
+        case Outcome::Failed:
+            return;
+        }
+    }
+}
+
+// Everything that can stop the update before the unit hears a byte.
+bool ExpansionUpdate::prepare()
+{
+    m_transfer = m_steps.chooseTransfer(QString::fromLatin1(ExpansionDevice::kFilter),
+                                        QString::fromLatin1(ExpansionDevice::kPattern),
+                                        [this](const QString &path) { return m_device.prepareTransfer(path); });
+    if (!m_transfer.isReady()) {
+        m_steps.showRefusal(m_transfer);
+        m_steps.restartMonitor();
+        return false;
+    }
+    if (!m_steps.confirmRun()) {
+        m_steps.restartMonitor();
+        return false;
+    }
+    m_steps.showStarting();
+    m_steps.clearPort();
+    return true;
+}
+
+// The unit may answer the first three 0xD6 too, a little late: those answers
+// are let in and dropped before the fourth 0xD6, whose answer counts.
+bool ExpansionUpdate::entrySequence()
+{
+    m_steps.setMessage(QStringLiteral("Update Error: TX=0xd6, TX Timeover!"));
+    for (int i = 0; i < kPlainEntrySends; ++i)
+        m_steps.send(kEntry);
+    m_steps.drainLateReplies();
+    if (m_steps.commandExchange(kEntry, kEntryReplyMs, kEntryReply) != UpdateSteps::Exchange::Accepted) {
+        fail();
+        return false;
+    }
+    m_steps.setMessage(QStringLiteral("Update Error: TX=0x31, TX Timeover!"));
+    if (m_steps.commandExchange(kStart, kStartReplyMs, kAck) != UpdateSteps::Exchange::Accepted) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+// Each new start sends the file from its first record and counts from 0.
+ExpansionUpdate::Outcome ExpansionUpdate::transfer()
+{
+    qint64 sent = 0;
+    for (const QByteArray &record : m_transfer.m_units) {
+        m_steps.showProgress(sent, m_transfer.m_total);
+        const Outcome outcome = sendRecord(record);
+        if (outcome != Outcome::Sent)
+            return outcome;
+        sent += record.size();
+    }
+    return Outcome::Sent;
+}
+
+ExpansionUpdate::Outcome ExpansionUpdate::sendRecord(const QByteArray &record)
+{
+    UsbUart &uart = m_steps.uart();
+    const auto bytes = reinterpret_cast<const quint8 *>(record.constData());
+    m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!"));
+    for (int tries = 0;; ++tries) {
+        if (uart.sendBlock(bytes, quint32(record.size())) != 0) {
+            fail();
+            return Outcome::Failed;
+        }
+        m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!"));
+        m_steps.legacyReadPause();
+        const bool finished = uart.readTimed(1, kAckWaitMs);
+        if (!finished)
+            m_steps.clearPort();
+        const bool answered = finished && uart.bytesRead() == 1;
+        if (answered && uart.receiveBuffer()[0] == kAck)
+            return Outcome::Sent;
+        if (tries >= kMaxResends) {
+            fail();
+            return Outcome::Failed;
+        }
+        if (!answered)
+            return Outcome::StartOver;
+    }
+}
+
+void ExpansionUpdate::fail()
+{
+    m_steps.uart().setWritePause(false);
+    m_steps.failureEnding();
+}
+
+UpdatePlan ExpansionUpdate::plan(UpdatePlan plan)
+{
+    if (!plan.m_ok)
+        return plan;
+    // The answers to the first three 0xD6 come together and are awaited as one.
+    constexpr qint64 kDrainExchanges = 1;
+    plan.m_commandBytes = kPlainEntrySends + kEntryExchanges;
+    plan.m_replyBytes = kEntryExchanges + plan.m_unitSizes.size();
+    plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
+    plan.m_waitMs = UpdateSteps::kDrainQuietMs + UpdateSteps::kEndingPausesMs;
+    plan.m_waitNote = UpdateSteps::entryQuietNote() + QStringLiteral(", ") + UpdateSteps::endingPausesNote();
+    return plan;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/devices/DeviceKind.h"
+
+// Kind 4, the ESC model MIRDA: reached through the maker's echoing adaptor,
+// probed with 0xD6, updated from a hex record file line by line.
+class Kind4Device : public DeviceKind
+{
+public:
+    static constexpr const char *kFilter = "config Files (*.lmt)|*.lmt";
+    static constexpr const char *kPattern = "*.lmt";
+
+    Kind4Device();
+
+    void probe(ProbeContext &context) const override;
+    QString versionText(const quint8 reply[7]) const override;
+    PreparedTransfer prepareTransfer(const QString &path) const override;
+    void runUpdate(const UpdateContext &context) const override;
+    UpdatePlan planTransfer(const PreparedTransfer &transfer) const override;
+};

@@ -1,0 +1,86 @@
+#include "core/devices/kinds1and3/Kinds1And3Device.h"
+
+#include "core/devices/ProbeContext.h"
+#include "core/devices/kinds1and3/Kinds1And3Update.h"
+#include "core/serial/UsbUart.h"
+#include "core/update/HexImageBlocks.h"
+#include "core/update/HexImageFile.h"
+#include "core/update/UpdateFileCheck.h"
+#include "core/update/UpdateSteps.h"
+
+#include <QFile>
+
+namespace {
+constexpr quint8 kPoll = 0xD4;
+constexpr quint32 kReplyWaitMs = 150;
+
+QString vex1Version(const quint8 b[7])
+{
+    return QString::asprintf("P%1d.%02d.%02d", int(b[2]) - 192, int(b[3]), int(b[5]));
+}
+}
+
+Kinds1And3Device::Model Kinds1And3Device::vex1()
+{
+    return {{1, "vex1", "Model VEX1", "LMT-001", true, 19200}, "config Files (*.pkc)|*.pkc", "*.pkc", false,
+            vex1Version};
+}
+
+Kinds1And3Device::Model Kinds1And3Device::soltrax()
+{
+    return {{3, "soltrax", "ESC model SOLTRAX", "LMT-001", true, 1200}, "config Files (*.lmt)|*.lmt", "*.lmt", true,
+            hexFieldsVersion};
+}
+
+Kinds1And3Device::Kinds1And3Device(const Model &model)
+    : DeviceKind(model.identity)
+    , m_model(model)
+{
+}
+
+// Any reply of two bytes whose first is 0xD0 to 0xDF is the device's.
+void Kinds1And3Device::probe(ProbeContext &context) const
+{
+    pollAttempts(context, kPoll, [&context](UsbUart &session) {
+        if (!session.readTimed(2, kReplyWaitMs)) {
+            session.purge(SerialPort::PurgeAll);
+            return false;
+        }
+        if (session.bytesRead() < 2 || (session.receiveBuffer()[0] & 0xF0) != 0xD0)
+            return false;
+        context.answered();
+        return true;
+    });
+}
+
+QString Kinds1And3Device::versionText(const quint8 reply[7]) const
+{
+    return m_model.versionText(reply);
+}
+
+// The whole image is read and checked before anything goes out: a file the
+// device cannot take is refused before it hears a byte.
+PreparedTransfer Kinds1And3Device::prepareTransfer(const QString &path) const
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return PreparedTransfer::refused(path, QString::fromLatin1(UpdateSteps::kReadFileError), UpdateHost::Icon::Error);
+    const HexImageFile::Result read = HexImageFile::read(file);
+    const QString refusal = UpdateFileCheck::hexImage(path, read);
+    if (!refusal.isEmpty())
+        return PreparedTransfer::refused(path, refusal, UpdateHost::Icon::Error);
+    QList<QByteArray> blocks;
+    for (const HexImageBlocks::Block &block : HexImageBlocks::walkBlocks(read.m_image).m_blocks)
+        blocks.append(read.m_image.mid(block.m_position, block.m_wireLength));
+    return PreparedTransfer::ready(path, blocks, read.m_image.size());
+}
+
+void Kinds1And3Device::runUpdate(const UpdateContext &context) const
+{
+    Kinds1And3Update(context, *this).run();
+}
+
+UpdatePlan Kinds1And3Device::planTransfer(const PreparedTransfer &transfer) const
+{
+    return Kinds1And3Update::plan(startPlan(QStringLiteral("block"), transfer), m_model.writePause);
+}

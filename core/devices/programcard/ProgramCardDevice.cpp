@@ -1,0 +1,126 @@
+#include "core/devices/programcard/ProgramCardDevice.h"
+
+#include "core/common/Crc16Xmodem.h"
+#include "core/devices/ProbeContext.h"
+#include "core/devices/programcard/ProgramCardUpdate.h"
+#include "core/serial/Clock.h"
+#include "core/serial/UsbUart.h"
+#include "core/update/ProgramCardFile.h"
+#include "core/update/UpdateFileCheck.h"
+
+#include <QBuffer>
+#include <QFile>
+
+namespace {
+constexpr quint8 kAnswer = 0x01;
+constexpr quint32 kReplyWaitMs = 500;
+constexpr quint32 kFastBaudRate = 19200;
+constexpr quint32 kSlowBaudRate = 1200;
+// Ticks in a row without an answer before the other speed is tried.
+constexpr int kMissesBeforeSwitch = 3;
+}
+
+ProgramCardDevice::ProgramCardDevice()
+    : DeviceKind({2, "program-card", "Program card", "VID_03EB&PID_6119", false, kFastBaudRate})
+    , m_probePacket(buildProbePacket())
+{
+}
+
+QByteArray ProgramCardDevice::buildProbePacket()
+{
+    const QByteArray command("\x01\x12", 2);
+    const quint16 crc = Crc16Xmodem::compute(command);
+    QByteArray packet;
+    packet.append(char(command.size() + 2)).append('\0');
+    packet.append(command);
+    packet.append(char(crc >> 8)).append(char(crc & 0xFF));
+    return packet;
+}
+
+// An attempt without a reply byte never counts as an answer.
+void ProgramCardDevice::probe(ProbeContext &context) const
+{
+    UsbUart &session = context.session();
+    const quint64 start = session.clock().nowMs();
+    const auto *packet = reinterpret_cast<const quint8 *>(m_probePacket.constData());
+    for (int attempt = 0; session.adaptorState() == ConnectionState::Connected && context.mayAttempt(start, attempt);
+         ++attempt) {
+        session.purge(SerialPort::PurgeAll);
+        if (!session.write(packet, quint32(m_probePacket.size()))) {
+            context.lost();
+            break;
+        }
+        legacyPause(session);
+        if (!session.readTimed(1, kReplyWaitMs)) {
+            session.purge(SerialPort::PurgeAll);
+            context.silent();
+            continue;
+        }
+        // A read that finished without a byte leaves an old byte in the buffer.
+        if (session.bytesRead() == 0) {
+            context.silent();
+            continue;
+        }
+        if (session.receiveBuffer()[0] != kAnswer)
+            continue;
+        context.answered();
+        break;
+    }
+    countMisses(context);
+}
+
+// The card may be listening at the other speed: after the third tick in a
+// row without its answer, the port is closed and the next tick opens it at
+// that speed. The connection states stay as they are.
+void ProgramCardDevice::countMisses(ProbeContext &context) const
+{
+    UsbUart &session = context.session();
+    int &misses = context.missedTicks();
+    if (session.deviceState() == ConnectionState::Connected) {
+        misses = 0;
+        return;
+    }
+    if (++misses < kMissesBeforeSwitch)
+        return;
+    misses = 0;
+    session.closePort();
+    session.setBaudRate(session.baudRate() == kFastBaudRate ? kSlowBaudRate : kFastBaudRate);
+}
+
+QString ProgramCardDevice::versionText(const quint8 *) const
+{
+    return {};
+}
+
+// A cancelled dialog says nothing; every other way of not sending says why.
+PreparedTransfer ProgramCardDevice::prepareTransfer(const QString &path) const
+{
+    if (path.isEmpty())
+        return PreparedTransfer::notChosen();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return PreparedTransfer::refused(path, QString::fromLatin1(kOpenFileFailed), UpdateHost::Icon::None);
+    QByteArray content = file.readAll();
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    const QString refusal = UpdateFileCheck::programCard(path, ProgramCardFile::scanFile(buffer));
+    if (!refusal.isEmpty())
+        return PreparedTransfer::refused(path, refusal, UpdateHost::Icon::Error);
+    buffer.seek(0);
+    ProgramCardFile records(buffer);
+    QList<QByteArray> units;
+    QByteArray record;
+    while (records.nextRecord(record))
+        units.append(record);
+    return PreparedTransfer::ready(path, units, content.size());
+}
+
+void ProgramCardDevice::runUpdate(const UpdateContext &context) const
+{
+    ProgramCardUpdate(context, *this).run();
+}
+
+UpdatePlan ProgramCardDevice::planTransfer(const PreparedTransfer &transfer) const
+{
+    return ProgramCardUpdate::plan(startPlan(QStringLiteral("record"), transfer));
+}

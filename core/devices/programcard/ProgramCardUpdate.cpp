@@ -1,0 +1,80 @@
+#include "core/devices/programcard/ProgramCardUpdate.h"
+
+#include "core/devices/programcard/ProgramCardDevice.h"
+#include "core/serial/UsbUart.h"
+
+namespace {
+constexpr quint32 kAckWaitMs = 100;
+// A record goes out at most four times.
+constexpr int kMaxResends = 3;
+}
+
+ProgramCardUpdate::ProgramCardUpdate(const UpdateContext &context, const ProgramCardDevice &device)
+    : m_steps(context, UpdateStatus::Wording::WindowLanguage)
+    , m_device(device)
+{
+}
+
+void ProgramCardUpdate::run()
+{
+    m_steps.uart().setWritePause(false);
+    m_steps.stopMonitor();
+    const PreparedTransfer transfer = m_steps.chooseTransfer(
+        QString::fromLatin1(ProgramCardDevice::kFilter), QString::fromLatin1(ProgramCardDevice::kPattern),
+        [this](const QString &path) { return m_device.prepareTransfer(path); });
+    if (!transfer.isReady()) {
+        m_steps.showRefusal(transfer);
+        m_steps.restartMonitor();
+        return;
+    }
+    m_steps.showStarting();
+    qint64 sent = 0;
+    int number = 0;
+    for (const QByteArray &record : transfer.m_units) {
+        if (!sendRecord(record, ++number, sent))
+            return;
+        sent += record.size();
+        m_steps.showProgress(sent, transfer.m_total);
+    }
+    m_steps.successEnding({false, {}});
+}
+
+// The card may miss a record; it gets the same record again at once, and the
+// failure names the record so the user knows how far the card got.
+bool ProgramCardUpdate::sendRecord(const QByteArray &record, int number, qint64 offset)
+{
+    UsbUart &uart = m_steps.uart();
+    const auto bytes = reinterpret_cast<const quint8 *>(record.constData());
+    const QString which = QStringLiteral(" (record %1 at file byte %2)").arg(number).arg(offset);
+    m_steps.clearPort();
+    for (int tries = 0;; ++tries) {
+        if (uart.sendBlock(bytes, quint32(record.size())) != 0) {
+            m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!") + which);
+            m_steps.failureEnding();
+            return false;
+        }
+        m_steps.wait(kAfterWriteMs);
+        uart.setReplyByte(0);
+        m_steps.legacyReadPause();
+        if (!uart.readTimed(1, kAckWaitMs))
+            m_steps.clearPort();
+        if (uart.receiveBuffer()[0] == kAck)
+            return true;
+        if (tries >= kMaxResends) {
+            m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!") + which);
+            m_steps.failureEnding();
+            return false;
+        }
+    }
+}
+
+UpdatePlan ProgramCardUpdate::plan(UpdatePlan plan)
+{
+    if (!plan.m_ok)
+        return plan;
+    plan.m_replyBytes = plan.m_unitSizes.size();
+    plan.m_exchanges = plan.m_replyBytes;
+    plan.m_waitMs = qint64(kAfterWriteMs) * plan.m_unitSizes.size() + UpdateSteps::kEndingPausesMs;
+    plan.m_waitNote = QStringLiteral("%1 ms after each record, ").arg(kAfterWriteMs) + UpdateSteps::endingPausesNote();
+    return plan;
+}

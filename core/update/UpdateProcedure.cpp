@@ -1,3 +1,0 @@
-#include "core/update/UpdateProcedure.h"
-
-UpdateProcedure::~UpdateProcedure() = default;

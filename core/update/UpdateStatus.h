@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Where a running update is, for the status line: the stage and, while the
+// file goes out, how much of it has been accepted. Whoever shows it words it
+// (UpdateStatusText).
+struct UpdateStatus {
+    enum class Stage {
+        Starting,      // the line is cleared before anything is sent
+        Transferring,  // m_sent of m_total accepted
+        Finished,      // the last unit was accepted
+        Closing,       // the port is cleared and the device closed
+        Succeeded,
+    };
+    // The adaptor's devices and the expansion unit speak in fixed English
+    // words; the program card speaks the window's language and also counts
+    // the bytes it has sent.
+    enum class Wording { Fixed, WindowLanguage };
+
+    Stage m_stage = Stage::Starting;
+    Wording m_wording = Wording::Fixed;
+    qint64 m_sent = 0;
+    qint64 m_total = 0;
+
+    // Percent of the total accepted, truncated; 0 while there is nothing to send.
+    int percent() const { return m_total > 0 ? int(m_sent * 100 / m_total) : 0; }
+};

@@ -1,0 +1,86 @@
+#include "KindBench.h"
+
+#include "sim/AdaptorEcho.h"
+#include "sim/ExpansionModel.h"
+#include "sim/Kind4Model.h"
+#include "sim/Kinds1And3Model.h"
+#include "sim/ProgramCardModel.h"
+
+namespace {
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// The model the wire plays for the kind, and the device inside it.
+std::unique_ptr<DeviceModel> makeModel(int kind, DeviceModel *&device, RecordReplies *&units)
+{
+    switch (kind) {
+    case 1:
+    case 3: {
+        auto model = std::make_unique<Kinds1And3Model>(kind);
+        units = &model->blocks();
+        device = model.get();
+        return std::make_unique<AdaptorEcho>(std::move(model));
+    }
+    case 2: {
+        auto model = std::make_unique<ProgramCardModel>();
+        units = &model->records();
+        device = model.get();
+        return model;
+    }
+    case 4: {
+        auto model = std::make_unique<Kind4Model>();
+        units = &model->records();
+        device = model.get();
+        return std::make_unique<AdaptorEcho>(std::move(model));
+    }
+    default: {
+        auto model = std::make_unique<ExpansionModel>();
+        units = &model->records();
+        device = model.get();
+        return model;
+    }
+    }
+}
+}
+
+// Two blocks: 00 03 AA BB CC and 00 01 DD.
+const QByteArray KindBench::kImageFile = "0003AABBCC0001DD";
+const QByteArray KindBench::kRecordFile = ":0300300002337A1E\r\n:02003300AABB66\r\n:00000001FF\r\n";
+const QByteArray KindBench::kCardFile = QByteArray::fromHex("0300010203" "0200AABB" "0100CC");
+
+QByteArray KindBench::fileOf(int kind)
+{
+    switch (kind) {
+    case 1:
+    case 3:
+        return kImageFile;
+    case 2:
+        return kCardFile;
+    default:
+        return kRecordFile;
+    }
+}
+
+QList<QByteArray> KindBench::unitsOf(int kind)
+{
+    switch (kind) {
+    case 1:
+    case 3:
+        return {hex("0003AABBCC"), hex("0001DD")};
+    case 2:
+        return {hex("0300010203"), hex("0200AABB"), hex("0100CC")};
+    default:
+        return {hex("3A0300300002337A1E"), hex("3A02003300AABB66"), hex("3A00000001FF")};
+    }
+}
+
+KindBench::KindBench(int kind)
+    : m_kind(kind)
+    , m_model(makeModel(kind, m_device, m_units))
+    , m_rig(*m_model)
+{
+    m_rig.setUpFor(kind);
+    m_path = m_rig.chooseFile(QStringLiteral("fw"), fileOf(kind));
+}
