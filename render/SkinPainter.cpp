@@ -245,13 +245,38 @@ void drawButtonBody(QPainter &p, const QRectF &rect, qreal radius)
     p.drawRoundedRect(rect, radius, radius);
 }
 
+// The caption buttons hang from the window's top edge: their top corners lie
+// above it.
+QRectF captionButtonBody()
+{
+    const QSize size = SkinPainter::captionButtonSize();
+    return QRectF(0.5, -4.5, size.width() - 1, size.height() + 4);
+}
+constexpr qreal kCaptionButtonRadius = 5;
+
+QRectF labelButtonBody(const QSize &size)
+{
+    return QRectF(0.5, 0.5, size.width() - 1, size.height() - 1);
+}
+constexpr qreal kLabelButtonRadius = 7;
+
+QPixmap focusOverlay(const QSize &size, qreal scale, const QRectF &body, qreal radius)
+{
+    QImage image = canvas(size, scale, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    beginSmooth(p);
+    SkinPainter::drawFocusRing(p, body, radius);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
 QPixmap captionButton(bool pressed, qreal scale, const QPainterPath &glyph)
 {
     const QSize size = SkinPainter::captionButtonSize();
     QImage image = canvas(size, scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     beginSmooth(p);
-    drawButtonBody(p, QRectF(0.5, -4.5, size.width() - 1, size.height() + 4), 5);
+    drawButtonBody(p, captionButtonBody(), kCaptionButtonRadius);
     if (pressed) {
         p.setPen(QPen(kShadow, 2.4, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(glyph.translated(1, 1.5));
@@ -335,7 +360,7 @@ QPixmap SkinPainter::labelButton(const QString &label, const QSize &size, bool j
     QImage image = canvas(size, scale, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     beginSmooth(p);
-    drawButtonBody(p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 7);
+    drawButtonBody(p, labelButtonBody(size), kLabelButtonRadius);
     const QFont font = labelFont(label, size, japanese);
     const QRectF area(0, 0, size.width(), size.height());
     if (pressed)
@@ -361,6 +386,29 @@ QPixmap SkinPainter::minimiseButton(bool pressed, qreal scale)
     bar.moveTo(14, 12);
     bar.lineTo(26, 12);
     return captionButton(pressed, scale, bar);
+}
+
+QPixmap SkinPainter::labelButtonFocus(const QSize &size, qreal scale)
+{
+    return focusOverlay(size, scale, labelButtonBody(size), kLabelButtonRadius);
+}
+
+QPixmap SkinPainter::captionButtonFocus(qreal scale)
+{
+    return focusOverlay(captionButtonSize(), scale, captionButtonBody(), kCaptionButtonRadius);
+}
+
+// The ring takes the place of the shape's outline, two pixels wide, with a
+// dark line inside it.
+void SkinPainter::drawFocusRing(QPainter &painter, const QRectF &shape, qreal radius)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(focusColour(), 2));
+    painter.drawRoundedRect(shape.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.setPen(QPen(kShadow, 1));
+    painter.drawRoundedRect(shape.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
+    painter.restore();
 }
 
 QImage SkinPainter::icon(int size)

@@ -10,6 +10,7 @@
 #include <QVector>
 
 class MainTexts;
+class QPainter;
 
 // Draws the main window's skin: the background with its frames and labels,
 // the label buttons, the close and minimise buttons and the program's icon.
@@ -43,5 +44,12 @@ public:
                                qreal scale = 1);
     static QPixmap closeButton(bool pressed, qreal scale = 1);
     static QPixmap minimiseButton(bool pressed, qreal scale = 1);
+    // The ring a button shows over its face while it has the keyboard's focus.
+    static QPixmap labelButtonFocus(const QSize &size, qreal scale = 1);
+    static QPixmap captionButtonFocus(qreal scale = 1);
+    // The same ring around any rounded shape: yellow, with a dark line
+    // inside it so that it stands out on light and dark alike.
+    static void drawFocusRing(QPainter &painter, const QRectF &shape, qreal radius);
+    static QColor focusColour() { return {255, 204, 0}; }
     static QImage icon(int size = 128);
 };

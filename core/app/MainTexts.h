@@ -38,4 +38,40 @@ public:
     QString parameterPlate;
     QString programCardModel;
     QString expansionModel;
+
+    // What assistive technology says of a control: its name, and what it does
+    // where the name alone does not tell.
+    struct Accessible
+    {
+        QString name;
+        QString description;
+    };
+    Accessible programCardKind;
+    Accessible expansionKind;
+    Accessible update;
+    Accessible param;
+    Accessible graph;
+    Accessible about;
+    Accessible close;
+    Accessible minimise;
+
+    enum class Lamp { Adaptor, Device };
+    // A lamp's name says the state it shows: "USB adapter: connected".
+    QString lampName(Lamp lamp, bool connected) const;
+    // The version and status lines are named for what they show, followed by
+    // the text they show while there is one: "Device Version: 1.02".
+    QString versionName(const QString &version) const;
+    QString statusName(const QString &status) const;
+
+    // The words those names are made of.
+    QString adaptorLamp;
+    QString deviceLamp;
+    QString lampConnected;
+    QString lampNotConnected;
+    QString versionLine;
+    QString statusLine;
+    QString nameSeparator;
+
+private:
+    QString named(const QString &what, const QString &value) const;
 };

@@ -13,6 +13,7 @@
 
 #include <QtTest>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -160,6 +161,50 @@ struct LinkedWindow {
     std::unique_ptr<MainWindow> window;
 };
 
+QAccessibleInterface *accessible(const QWidget &window, const QString &name)
+{
+    return QAccessible::queryAccessibleInterface(control(window, name));
+}
+
+QString accessibleName(const QWidget &window, const QString &name)
+{
+    return accessible(window, name)->text(QAccessible::Name);
+}
+
+// Shows the window and gives it the keyboard, as a user who has just
+// started the program finds it.
+bool showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// A key goes where the user's keys go: to the control that has the focus.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+QString focusedControl()
+{
+    QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+// Pixels of the focus ring's yellow among the image's.
+int ringPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() > 200 && c.green() > 150 && c.blue() < 90;
+        }
+    }
+    return count;
+}
+
 // Runs check on the modal window that the action opens, then closes it.
 void checkNextModal(const std::function<void(QWidget *)> &check)
 {
@@ -199,6 +244,16 @@ private slots:
     void minimiseButtonMinimises();
     void draggingTheBodyMovesTheWindow_data();
     void draggingTheBodyMovesTheWindow();
+    void controlsAreNamedInTheWindowsLanguage_data();
+    void controlsAreNamedInTheWindowsLanguage();
+    void lampsAndLinesSayWhatTheyShow_data();
+    void lampsAndLinesSayWhatTheyShow();
+    void keysChooseTheKindOnTheLink_data();
+    void keysChooseTheKindOnTheLink();
+    void tabReachesTheKindsAndEveryButton();
+    void spaceAndEnterPressTheFocusedButton_data();
+    void spaceAndEnterPressTheFocusedButton();
+    void focusRingShowsForTheKeyboardOnly();
 };
 
 void TestMainWindow::windowIsSkinnedFramelessAndOnTop()
@@ -550,19 +605,23 @@ void TestMainWindow::bodyMenuOpensAboutBox()
 void TestMainWindow::closingEndsTheWindow_data()
 {
     QTest::addColumn<bool>("byEscape");
-    QTest::newRow("Escape") << true;
-    QTest::newRow("close button") << false;
+    QTest::addColumn<int>("tabs");
+    QTest::newRow("Escape") << true << 0;
+    QTest::newRow("Escape on the Update button") << true << 1;
+    QTest::newRow("close button") << false << 0;
 }
 
 void TestMainWindow::closingEndsTheWindow()
 {
     QFETCH(bool, byEscape);
+    QFETCH(int, tabs);
     const auto window = startWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(showActive(*window));
+    for (int i = 0; i < tabs; ++i)
+        press(Qt::Key_Tab);
     QSignalSpy finished(window.get(), &QDialog::finished);
     if (byEscape)
-        QTest::keyClick(window.get(), Qt::Key_Escape);
+        press(Qt::Key_Escape);
     else
         click(*window, 1059);
     QCOMPARE(finished.size(), 1);
@@ -603,6 +662,247 @@ void TestMainWindow::draggingTheBodyMovesTheWindow()
     QTest::mouseMove(target, local + QPoint(50, 30));
     QTest::mouseRelease(target, Qt::LeftButton, {}, local + QPoint(50, 30));
     QCOMPARE(window->pos() - start, moved);
+}
+
+void TestMainWindow::controlsAreNamedInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const int radio = QAccessible::RadioButton;
+    const int button = QAccessible::Button;
+    QTest::newRow("ja program card") << QByteArray() << "1001" << radio << QStringLiteral("プログラムカード")
+                                     << QStringLiteral("アップデートする機種としてプログラムカード（LMT-PC）を選びます");
+    QTest::newRow("ja expansion unit") << QByteArray() << "1004" << radio << QStringLiteral("拡張ユニット")
+                                       << QStringLiteral("アップデートする機種として拡張ユニット（LMT-EXU）を選びます");
+    QTest::newRow("ja update") << QByteArray() << "1006" << button << QStringLiteral("アップデート開始")
+                               << QStringLiteral("選んだ機種にアップデートファイルを送ります");
+    QTest::newRow("ja parameters") << QByteArray() << "1056" << button << QStringLiteral("ESC パラメータ")
+                                   << QStringLiteral("ESC パラメータの画面を開きます");
+    QTest::newRow("ja version") << QByteArray() << "1058" << button << QStringLiteral("バージョン")
+                                << QStringLiteral("プログラムのバージョン情報を表示します");
+    QTest::newRow("ja close") << QByteArray() << "1059" << button << QStringLiteral("閉じる")
+                              << QStringLiteral("Lumetraを終了します");
+    QTest::newRow("ja minimise") << QByteArray() << "1060" << button << QStringLiteral("最小化")
+                                 << QStringLiteral("ウィンドウを最小化します");
+
+    QTest::newRow("en program card") << QByteArray("1") << "1001" << radio << "Program Card"
+                                     << "Chooses the program card (LMT-PC) as the device to update";
+    QTest::newRow("en expansion unit") << QByteArray("1") << "1004" << radio << "Expansion unit"
+                                       << "Chooses the expansion unit (LMT-EXU) as the device to update";
+    QTest::newRow("en update") << QByteArray("1") << "1006" << button << "Update"
+                               << "Sends an update file to the chosen device";
+    QTest::newRow("en parameters") << QByteArray("1") << "1056" << button << "ESC Parameter"
+                                   << "Opens the Parameter View window";
+    QTest::newRow("en version") << QByteArray("1") << "1058" << button << "Version" << "Shows the program's version";
+    QTest::newRow("en close") << QByteArray("1") << "1059" << button << "Close" << "Closes Lumetra";
+    QTest::newRow("en minimise") << QByteArray("1") << "1060" << button << "Minimise" << "Minimises the window";
+}
+
+void TestMainWindow::controlsAreNamedInTheWindowsLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    const auto window = startWindow(language);
+    window->show();
+    QAccessibleInterface *iface = accessible(*window, control);
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+void TestMainWindow::lampsAndLinesSayWhatTheyShow_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<int>("adaptor");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("names"); // adaptor lamp, device lamp, 1007, 1005
+
+    QTest::newRow("ja nothing") << QByteArray() << 0 << 0 << QString() << QString()
+                                << QStringList{QStringLiteral("USBアダプタ：未接続"), QStringLiteral("本体：未接続"),
+                                               QStringLiteral("ソフトウェアバージョン"),
+                                               QStringLiteral("アップデート状態")};
+    QTest::newRow("ja transferring")
+        << QByteArray() << 2 << 2 << QStringLiteral(" 1. 2. A.07") << QStringLiteral("アップデート中...42%")
+        << QStringList{QStringLiteral("USBアダプタ：接続済み"), QStringLiteral("本体：接続済み"),
+                       QStringLiteral("ソフトウェアバージョン：1. 2. A.07"),
+                       QStringLiteral("アップデート状態：アップデート中...42%")};
+    QTest::newRow("en device silent") << QByteArray("1") << 2 << 1 << QString() << QString()
+                                      << QStringList{"USB adapter: connected", "Device: not connected",
+                                                     "Device Version", "Update status"};
+    QTest::newRow("en updated") << QByteArray("1") << 2 << 2 << QStringLiteral(" 1. 2. A.07")
+                                << QStringLiteral("Successfull")
+                                << QStringList{"USB adapter: connected", "Device: connected",
+                                               "Device Version: 1. 2. A.07", "Update status: Successfull"};
+    QTest::newRow("en adaptor lost") << QByteArray("1") << 0 << 2 << QString() << QString()
+                                     << QStringList{"USB adapter: not connected", "Device: connected",
+                                                    "Device Version", "Update status"};
+}
+
+// The names change with what the lamps and lines show, not only at start.
+void TestMainWindow::lampsAndLinesSayWhatTheyShow()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(int, adaptor);
+    QFETCH(int, device);
+    QFETCH(QString, version);
+    QFETCH(QString, status);
+    QFETCH(QStringList, names);
+
+    const auto window = startWindow(language);
+    window->show();
+    window->setConnectionStates(ConnectionState::Connected, ConnectionState::Connected);
+    window->setVersionText(QStringLiteral("9.99"));
+    window->setStatusText(QStringLiteral("50%"));
+    window->setConnectionStates(ConnectionState(adaptor), ConnectionState(device));
+    window->setVersionText(version);
+    window->setStatusText(status);
+
+    const QStringList shown{QStringLiteral("adaptorLamp"), QStringLiteral("deviceLamp"), QStringLiteral("1007"),
+                            QStringLiteral("1005")};
+    for (int i = 0; i < shown.size(); ++i) {
+        QAccessibleInterface *iface = accessible(*window, shown[i]);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name), names[i]);
+    }
+    QCOMPARE(accessible(*window, QStringLiteral("adaptorLamp"))->rect().topLeft(),
+             window->mapToGlobal(window->adaptorLampPlace().topLeft()));
+}
+
+void TestMainWindow::keysChooseTheKindOnTheLink_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("Space") << QList<int>{Qt::Key_Space} << "1001" << 2;
+    QTest::newRow("Return") << QList<int>{Qt::Key_Return} << "1001" << 2;
+    QTest::newRow("Enter") << QList<int>{Qt::Key_Enter} << "1001" << 2;
+    QTest::newRow("Right") << QList<int>{Qt::Key_Right} << "1004" << 5;
+    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << "1004" << 5;
+    QTest::newRow("Left goes round") << QList<int>{Qt::Key_Left} << "1004" << 5;
+    QTest::newRow("Right, Up") << QList<int>{Qt::Key_Right, Qt::Key_Up} << "1001" << 2;
+    QTest::newRow("Right, Tab away and back, Left")
+        << QList<int>{Qt::Key_Right, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left} << "1001" << 2;
+}
+
+// The kinds take the focus first; an arrow key moves to the other kind and
+// chooses it, Space, Enter and Return choose the kind that has the focus.
+void TestMainWindow::keysChooseTheKindOnTheLink()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, focused);
+    QFETCH(int, kind);
+
+    LinkedWindow linked;
+    QVERIFY(showActive(*linked.window));
+    QCOMPARE(focusedControl(), QStringLiteral("1001"));
+    for (int key : keys)
+        press(key);
+
+    QCOMPARE(focusedControl(), focused);
+    QVERIFY(control<QRadioButton>(*linked.window, focused)->isChecked());
+    QCOMPARE(linked.window->deviceKind(), kind);
+    QCOMPARE(linked.linkKind(), kind);
+}
+
+// Tab goes from the kinds to Update, ESC Parameter, Version, Minimise and
+// Close, and back to the kind chosen; each shows where the focus is.
+void TestMainWindow::tabReachesTheKindsAndEveryButton()
+{
+    LinkedWindow linked;
+    QVERIFY(showActive(*linked.window));
+    press(Qt::Key_Right);
+    QTRY_COMPARE_WITH_TIMEOUT(accessibleName(*linked.window, QStringLiteral("deviceLamp")),
+                              QStringLiteral("本体：接続済み"), 5000);
+
+    QStringList reached;
+    for (int i = 0; i < 6; ++i) {
+        press(Qt::Key_Tab);
+        reached << focusedControl();
+        if (auto *button = qobject_cast<BitmapButton *>(QApplication::focusWidget()))
+            QVERIFY2(button->showsFocusRing(), qPrintable(focusedControl()));
+    }
+    QCOMPARE(reached, (QStringList{"1006", "1056", "1058", "1060", "1059", "1004"}));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focusedControl(), QStringLiteral("1059"));
+    QCOMPARE(linked.linkKind(), 5);
+}
+
+void TestMainWindow::spaceAndEnterPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("Space on Update") << 1 << "1006" << int(Qt::Key_Space) << "USB Connection Error!";
+    QTest::newRow("Return on ESC Parameter") << 2 << "1056" << int(Qt::Key_Return) << "Parameter View";
+    QTest::newRow("Enter on Version") << 3 << "1058" << int(Qt::Key_Enter) << "About MERINDOR ";
+    QTest::newRow("Return on Minimise") << 4 << "1060" << int(Qt::Key_Return) << "minimised";
+    QTest::newRow("Space on Close") << 5 << "1059" << int(Qt::Key_Space) << "closed";
+}
+
+void TestMainWindow::spaceAndEnterPressTheFocusedButton()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+
+    LinkedWindow linked;
+    QVERIFY(showActive(*linked.window));
+    for (int i = 0; i < tabs; ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(focusedControl(), button);
+    QSignalSpy finished(linked.window.get(), &QDialog::finished);
+    ModalAnswerer answerer{QString()};
+
+    press(key);
+
+    if (outcome == QLatin1String("minimised"))
+        QTRY_VERIFY(linked.window->isMinimized());
+    else if (outcome == QLatin1String("closed"))
+        QCOMPARE(finished.size(), 1);
+    else
+        QTRY_COMPARE(answerer.m_seen, QStringList{outcome});
+}
+
+// The ring shows on the control that has the focus once the keyboard moved
+// it there, and goes when the mouse is used.
+void TestMainWindow::focusRingShowsForTheKeyboardOnly()
+{
+    const auto window = startWindow();
+    QVERIFY(showActive(*window));
+    const QRect kindArea = control(*window, 1001)->geometry().adjusted(-5, -5, 5, 5);
+    QCOMPARE(ringPixels(window->grab(kindArea).toImage()), 0);
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    QCOMPARE(focusedControl(), QStringLiteral("1001"));
+    QVERIFY(ringPixels(window->grab(kindArea).toImage()) > 20);
+
+    press(Qt::Key_Tab);
+    auto *update = control<BitmapButton>(*window, 1006);
+    QVERIFY(update->hasFocus());
+    QCOMPARE(ringPixels(window->grab(kindArea).toImage()), 0);
+    const QImage ringed = update->grab().toImage();
+    QCOMPARE(ringed.pixelColor(1, ringed.height() / 2), QColor(255, 204, 0));
+    QCOMPARE(ringed.pixelColor(ringed.width() - 2, ringed.height() / 2), QColor(255, 204, 0));
+
+    QTest::mouseClick(update, Qt::LeftButton);
+    QVERIFY(update->hasFocus());
+    QCOMPARE(ringPixels(update->grab().toImage()), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

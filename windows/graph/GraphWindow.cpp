@@ -58,6 +58,7 @@ GraphWindow::GraphWindow(QWidget *parent)
     createFileRows();
     createGridBox();
     createChannelChoices();
+    nameControls();
 }
 
 GraphWindow::~GraphWindow() = default;
@@ -145,6 +146,38 @@ void GraphWindow::createChannelChoices()
                 [this, plot](int index) { choosePlotChannel(plot, index); });
         m_channelChoices[plot - 1] = choice;
     }
+}
+
+// What assistive technology says of the controls; the window's texts are
+// English in both languages, and so are these.
+void GraphWindow::nameControls()
+{
+    const struct
+    {
+        const char *control;
+        const char *name;
+        const char *description;
+    } names[] = {
+        {"1048", "Throttle", ""},
+        {"1055", "Open log 1", "Chooses the data log drawn in red"},
+        {"1056", "Open log 2", "Chooses the data log drawn in blue"},
+        {"1057", "Compare", "Lays the two logs over each other when they were recorded alike"},
+        {"1054", "Next", ""},
+        {"1010", "Log 1 file", ""},
+        {"1011", "Log 2 file", ""},
+        {"1058", "Log 1 colour: red", ""},
+        {"1059", "Log 2 colour: blue", ""},
+        {"1060", "Grid", "Draws a grid over the plots"},
+        // On Linux a list's name is its current entry; the description says what it is for.
+        {"1062", "Left plot channel", "The channel the left plot shows"},
+        {"1063", "Right plot channel", "The channel the right plot shows"},
+    };
+    for (const auto &n : names) {
+        auto *widget = findChild<QWidget *>(QLatin1String(n.control), Qt::FindDirectChildrenOnly);
+        widget->setAccessibleName(QLatin1String(n.name));
+        widget->setAccessibleDescription(QLatin1String(n.description));
+    }
+    findChild<QLabel *>(QStringLiteral("1061"))->setBuddy(m_gridBox);
 }
 
 bool GraphWindow::loadLog(int log, const QString &path)

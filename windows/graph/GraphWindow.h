@@ -45,6 +45,7 @@ private:
     void createFileRows();
     void createGridBox();
     void createChannelChoices();
+    void nameControls();
 
     void setUpChannel(int row);
     void next();

@@ -32,6 +32,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     const QRect iconPlace = kUnits.toPixels(QRect(14, 14, 21, 20));
     const int iconSide = qMin(iconPlace.width(), iconPlace.height());
     icon->setPixmap(QPixmap::fromImage(SkinPainter::icon(iconSide)));
+    icon->setAccessibleName(QStringLiteral("Lumetra icon"));
     icon->setGeometry(QRect(iconPlace.topLeft(), QSize(iconSide, iconSide)));
 
     auto *name = new FittedLabel(QStringLiteral("Lumetra Version %1").arg(QStringLiteral(LUMETRA_VERSION)), this);

@@ -3,21 +3,30 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-// A push button drawn entirely from two images: the pressed one while the
-// mouse holds it down, the normal one otherwise. Its text is never drawn.
+// A push button drawn entirely from images: the pressed one while the mouse
+// or the space bar holds it down, the normal one otherwise, and over either
+// a focus ring while it has the keyboard's focus. Its text is never drawn;
+// it names the button for assistive technology. Space, Enter and Return
+// press it.
 class BitmapButton : public QAbstractButton
 {
     Q_OBJECT
 public:
     explicit BitmapButton(QWidget *parent = nullptr);
 
-    void setImages(const QPixmap &normal, const QPixmap &pressed);
+    void setImages(const QPixmap &normal, const QPixmap &pressed, const QPixmap &focusRing);
     QSize sizeHint() const override;
+    // Whether the focus ring shows: the button has the focus and the window
+    // was last used from the keyboard.
+    bool showsFocusRing() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QPixmap m_normal;
     QPixmap m_pressed;
+    QPixmap m_focusRing;
 };

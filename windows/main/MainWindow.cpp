@@ -15,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -122,6 +123,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_language = LanguageSetting::read();
     applyLanguage(LanguageSetting::isJapanese(m_language));
     moveControls();
+    orderTabs();
     m_graphButton->hide();
     setConnectionStates(m_adaptorState, m_deviceState);
 }
@@ -134,6 +136,7 @@ void MainWindow::createControls()
     createTexts();
     createHiddenControls();
     createBitmapButtons();
+    createLamps();
 }
 
 void MainWindow::createKindButtons()
@@ -158,6 +161,7 @@ void MainWindow::createKindButtons()
         group->addButton(radio);
         const int kind = button.id - kKind1 + 1;
         connect(radio, &QRadioButton::clicked, this, [this, kind] { chooseKind(kind); });
+        radio->installEventFilter(this);
         if (!button.templateUnits.isNull()) {
             radio->setGeometry(kTemplateUnits.toPixels(button.templateUnits));
             radio->hide();
@@ -181,10 +185,23 @@ void MainWindow::createTexts()
     m_openProblem->setObjectName(QStringLiteral("openProblem"));
     m_openProblem->setWordWrap(true);
     m_openProblem->setGeometry(kOpenProblemPlace);
+    m_openProblem->hide();
     // Only the size is its own; the face follows the window's language.
     QFont small;
     small.setPixelSize(11);
     m_openProblem->setFont(small);
+}
+
+void MainWindow::createLamps()
+{
+    auto makeLamp = [this](const char *name, const QRect &place) {
+        auto *lamp = new QLabel(this);
+        lamp->setObjectName(QString::fromLatin1(name));
+        lamp->setGeometry(place);
+        return lamp;
+    };
+    m_adaptorLamp = makeLamp("adaptorLamp", adaptorLampPlace());
+    m_deviceLamp = makeLamp("deviceLamp", deviceLampPlace());
 }
 
 void MainWindow::createHiddenControls()
@@ -222,14 +239,25 @@ void MainWindow::createBitmapButtons()
     m_closeButton = makeButton(kClose, &MainWindow::close);
     m_minimiseButton = makeButton(kMinimise, &MainWindow::showMinimized);
     const qreal scale = devicePixelRatioF();
-    m_closeButton->setImages(SkinPainter::closeButton(false, scale), SkinPainter::closeButton(true, scale));
-    m_minimiseButton->setImages(SkinPainter::minimiseButton(false, scale), SkinPainter::minimiseButton(true, scale));
+    m_closeButton->setImages(SkinPainter::closeButton(false, scale), SkinPainter::closeButton(true, scale),
+                             SkinPainter::captionButtonFocus(scale));
+    m_minimiseButton->setImages(SkinPainter::minimiseButton(false, scale), SkinPainter::minimiseButton(true, scale),
+                                SkinPainter::captionButtonFocus(scale));
 }
 
 void MainWindow::moveControls()
 {
     for (const Place &place : kPlaces)
         control(place.control)->setGeometry(place.rect);
+}
+
+// The kinds first, as the user's first choice, then Update and the window's
+// other buttons. The kinds are one stop: the arrow keys move between them.
+void MainWindow::orderTabs()
+{
+    const int order[] = {kKind2, kKind5, kUpdate, kParam, kAbout, kMinimise, kClose};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(control(order[i - 1]), control(order[i]));
 }
 
 // Sets the skin images and the texts of one language.
@@ -242,7 +270,8 @@ void MainWindow::applyLanguage(bool japanese)
 
     auto loadLabelButton = [&](BitmapButton *button, const QString &label, const QSize &size) {
         button->setImages(SkinPainter::labelButton(label, size, japanese, false, scale),
-                          SkinPainter::labelButton(label, size, japanese, true, scale));
+                          SkinPainter::labelButton(label, size, japanese, true, scale),
+                          SkinPainter::labelButtonFocus(size, scale));
     };
     loadLabelButton(m_updateButton, texts.updateButton, SkinPainter::updateButtonSize());
     loadLabelButton(m_paramButton, texts.paramButton, SkinPainter::wideButtonSize());
@@ -258,8 +287,31 @@ void MainWindow::applyLanguage(bool japanese)
     setControlText(kUsbConnect, texts.usbConnect);
     setControlText(kDeviceConnect, texts.deviceConnect);
     setControlText(kUpdate, texts.updateButton);
+    nameControls();
 
     setFont(WindowFonts::font(12, QFont::Normal, japanese));
+}
+
+// Names the controls for assistive technology in the window's language; the
+// lamps and the version and status lines are named again as they change.
+void MainWindow::nameControls()
+{
+    const struct
+    {
+        int control;
+        const MainTexts::Accessible &texts;
+    } named[] = {
+        {kKind2, m_texts.programCardKind}, {kKind5, m_texts.expansionKind}, {kUpdate, m_texts.update},
+        {kParam, m_texts.param},           {kGraph, m_texts.graph},         {kAbout, m_texts.about},
+        {kClose, m_texts.close},           {kMinimise, m_texts.minimise},
+    };
+    for (const auto &n : named) {
+        QWidget *widget = control(n.control);
+        widget->setAccessibleName(n.texts.name);
+        widget->setAccessibleDescription(n.texts.description);
+    }
+    setVersionText(m_version->text());
+    setStatusText(m_status->text());
 }
 
 QWidget *MainWindow::control(int id) const
@@ -284,6 +336,9 @@ void MainWindow::setConnectionStates(ConnectionState adaptorState, ConnectionSta
     m_adaptorState = adaptorState;
     m_deviceState = deviceState;
     m_hint->setText(hintText(m_texts, LinkDisplay::hintFor(adaptorState, deviceState)));
+    m_adaptorLamp->setAccessibleName(
+        m_texts.lampName(MainTexts::Lamp::Adaptor, LinkDisplay::isConnected(adaptorState)));
+    m_deviceLamp->setAccessibleName(m_texts.lampName(MainTexts::Lamp::Device, LinkDisplay::isConnected(deviceState)));
     const QRect lamps = adaptorLampPlace().united(deviceLampPlace());
     update(lamps.adjusted(-kEdgeWidth, -kEdgeWidth, kEdgeWidth, kEdgeWidth));
 }
@@ -291,11 +346,13 @@ void MainWindow::setConnectionStates(ConnectionState adaptorState, ConnectionSta
 void MainWindow::setVersionText(const QString &text)
 {
     m_version->setText(text);
+    m_version->setAccessibleName(m_texts.versionName(text));
 }
 
 void MainWindow::setStatusText(const QString &text)
 {
     m_status->setText(text);
+    m_status->setAccessibleName(m_texts.statusName(text));
 }
 
 void MainWindow::setSentBytesText(const QString &text)
@@ -303,9 +360,11 @@ void MainWindow::setSentBytesText(const QString &text)
     setControlText(kSentBytes, text);
 }
 
+// Shown only while there is a problem, so that no empty line is read out.
 void MainWindow::setOpenProblem(const QString &text)
 {
     m_openProblem->setText(text);
+    m_openProblem->setVisible(!text.isEmpty());
 }
 
 void MainWindow::showMessage(const QString &text)
@@ -350,6 +409,12 @@ void MainWindow::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_background);
     paintLamp(painter, adaptorLampPlace(), m_adaptorState);
     paintLamp(painter, deviceLampPlace(), m_deviceState);
+    const auto *kind = qobject_cast<const QRadioButton *>(focusWidget());
+    if (kind && kind->parentWidget() == this && kind->hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF ring = QRectF(kind->geometry()).adjusted(-3, -3, 3, 3);
+        SkinPainter::drawFocusRing(painter, ring, ring.width() / 2);
+    }
 }
 
 void MainWindow::paintLamp(QPainter &painter, const QRect &lamp, ConnectionState state) const
@@ -368,6 +433,80 @@ void MainWindow::chooseKind(int kind)
         return;
     }
     m_deviceKind = kind;
+}
+
+QList<QRadioButton *> MainWindow::shownKindButtons() const
+{
+    QList<QRadioButton *> shown;
+    for (int id = kKind1; id <= kKind5; ++id) {
+        auto *button = qobject_cast<QRadioButton *>(control(id));
+        if (!button->isHidden())
+            shown << button;
+    }
+    return shown;
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *kind = qobject_cast<QRadioButton *>(watched);
+    if (!kind || kind->parentWidget() != this)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (kindKeyPressed(kind, static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::MouseButtonPress:
+        setAttribute(Qt::WA_KeyboardFocusChange, false);
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update(kindRingPlace(kind));
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The kind buttons behave as a radio group: an arrow key moves to the next or
+// the previous kind, round the group, and chooses it; Space, Enter and Return
+// choose the kind that has the focus.
+bool MainWindow::kindKeyPressed(QRadioButton *kind, const QKeyEvent *event)
+{
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    update(kindRingPlace(kind));
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        stepKind(kind, -1);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        stepKind(kind, 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            kind->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::stepKind(QRadioButton *kind, int step)
+{
+    const QList<QRadioButton *> kinds = shownKindButtons();
+    const int count = int(kinds.size());
+    QRadioButton *next = kinds.at((kinds.indexOf(kind) + step + count) % count);
+    next->setFocus(Qt::TabFocusReason);
+    next->click();
+}
+
+QRect MainWindow::kindRingPlace(const QWidget *kind)
+{
+    return kind->geometry().adjusted(-4, -4, 4, 4);
 }
 
 void MainWindow::checkKindButton(int kind)
@@ -418,6 +557,11 @@ void MainWindow::showAbout()
 // manager moves it where it can, else the window follows the mouse itself.
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
+    // The mouse is in use: the focus ring goes until a key is pressed.
+    if (testAttribute(Qt::WA_KeyboardFocusChange)) {
+        setAttribute(Qt::WA_KeyboardFocusChange, false);
+        update();
+    }
     if (event->button() != Qt::LeftButton) {
         QDialog::mousePressEvent(event);
         return;

@@ -17,7 +17,10 @@ class BitmapButton;
 class WindowUpdateHost;
 class LinkThread;
 class FittedLabel;
+class QKeyEvent;
+class QLabel;
 class QPainter;
+class QRadioButton;
 
 // The skinned main window: device-kind choice, two connection lamps, the
 // version, status and hint texts, and the buttons. It owns no connection:
@@ -70,6 +73,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The kind buttons' keys and focus ring.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -77,14 +82,21 @@ private:
     void createTexts();
     void createHiddenControls();
     void createBitmapButtons();
+    void createLamps();
     void moveControls();
+    void orderTabs();
     void applyLanguage(bool japanese);
+    void nameControls();
     QWidget *control(int id) const;
     void setControlText(int id, const QString &text);
     void chooseKind(int kind);
     void checkKindButton(int kind);
     void startUpdate();
     void paintLamp(QPainter &painter, const QRect &lamp, ConnectionState state) const;
+    QList<QRadioButton *> shownKindButtons() const;
+    bool kindKeyPressed(QRadioButton *kind, const QKeyEvent *event);
+    void stepKind(QRadioButton *kind, int step);
+    static QRect kindRingPlace(const QWidget *kind);
 
     ParamWindow m_paramWindow{this};
     GraphWindow m_graphWindow{this};
@@ -102,6 +114,9 @@ private:
     FittedLabel *m_version = nullptr;
     FittedLabel *m_hint = nullptr;
     FittedLabel *m_openProblem = nullptr;
+    // Painted by the window; these only name the lamps and their states.
+    QLabel *m_adaptorLamp = nullptr;
+    QLabel *m_deviceLamp = nullptr;
     LinkThread *m_link = nullptr;
     std::unique_ptr<WindowUpdateHost> m_updateHost;
     ConnectionState m_adaptorState = ConnectionState::Off;

@@ -5,6 +5,7 @@
 #include "windows/params/ParamBackground.h"
 #include "core/params/ParamFile.h"
 #include "core/params/ParamTable.h"
+#include "core/params/ParamTexts.h"
 #include "core/params/PrintScale.h"
 #include "windows/common/FileDialogs.h"
 #include "windows/common/FittedLabel.h"
@@ -103,19 +104,6 @@ QString controlName(int control)
 // down to this size, before it is cut short.
 constexpr int kLeastLabelPixels = 10;
 
-struct Texts
-{
-    const char *title;
-    const char *selectFile;
-    const char *read;
-    const char *overwrite;
-    const char *save;
-    const char *print;
-};
-
-const Texts kJapanese = {"ESC パラメータ", "ファイル選択", "読込み", "上書き", "保存", "印刷"};
-const Texts kEnglish = {"ESC Parameter", "Select File", "Read", "Overwrite", "Save", "Print"};
-
 // Static texts and the disabled file box are white and let the background
 // picture show through.
 void makeSeeThrough(QWidget *control)
@@ -195,6 +183,10 @@ void ParamWindow::createControls()
 
         auto *list = new QComboBox(this);
         list->setObjectName(controlName(ParamTable::control(param)));
+        // The label names its list: on Linux through the label relation, as a
+        // list's own name there is its current entry; elsewhere by its name.
+        label->setBuddy(list);
+        list->setAccessibleName(ParamTable::label(param));
         list->setGeometry(dialogRect(QRect(place.list, QSize(kListWidth, kListHeight))));
         connect(list, &QComboBox::currentIndexChanged, this, [this, param](int index) { m_choices.select(param, index); });
         m_lists[static_cast<size_t>(param)] = list;
@@ -266,13 +258,19 @@ void ParamWindow::centreOnOwner()
 
 void ParamWindow::setTexts()
 {
-    const Texts &texts = m_language == 0 ? kJapanese : kEnglish;
-    m_title->setText(QString::fromUtf8(texts.title));
-    m_selectButton->setText(QString::fromUtf8(texts.selectFile));
-    m_readButton->setText(QString::fromUtf8(texts.read));
-    m_overwriteButton->setText(QString::fromUtf8(texts.overwrite));
-    m_saveButton->setText(QString::fromUtf8(texts.save));
-    m_printButton->setText(QString::fromUtf8(texts.print));
+    const ParamTexts texts = ParamTexts::forLanguage(m_language == 0);
+    m_title->setText(texts.title);
+    m_selectButton->setText(texts.selectFile);
+    m_readButton->setText(texts.read);
+    m_overwriteButton->setText(texts.overwrite);
+    m_saveButton->setText(texts.save);
+    m_printButton->setText(texts.print);
+    m_selectButton->setAccessibleDescription(texts.selectFileDescription);
+    m_readButton->setAccessibleDescription(texts.readDescription);
+    m_overwriteButton->setAccessibleDescription(texts.overwriteDescription);
+    m_saveButton->setAccessibleDescription(texts.saveDescription);
+    m_printButton->setAccessibleDescription(texts.printDescription);
+    m_fileBox->setAccessibleName(texts.fileBoxName);
 }
 
 // The background picture, unscaled from the top-left corner; nothing else
