@@ -17,13 +17,15 @@
 
 namespace {
 constexpr int kBarWidth = 30;
+constexpr int kLineWidth = 100;
 }
 
-CliUpdateHost::CliUpdateHost(const QString &file, bool assumeYes, const UpdateTexts &texts)
+CliUpdateHost::CliUpdateHost(const QString &file, bool assumeYes, const UpdateTexts &texts, std::FILE *out)
     : m_file(file)
     , m_assumeYes(assumeYes)
+    , m_out(out)
     , m_texts(texts)
-    , m_onTerminal(isatty(fileno(stderr)))
+    , m_onTerminal(isatty(fileno(out)))
 {
 }
 
@@ -36,8 +38,8 @@ bool CliUpdateHost::askOkCancel(const QString &text, Icon)
 {
     if (m_assumeYes)
         return true;
-    std::fprintf(stderr, "%s Send %s to the device? [y/N] ", qPrintable(text), qPrintable(m_file));
-    std::fflush(stderr);
+    std::fprintf(m_out, "%s Send %s to the device? [y/N] ", qPrintable(text), qPrintable(m_file));
+    std::fflush(m_out);
     QTextStream in(stdin);
     const QString answer = in.readLine().trimmed().toLower();
     const bool ok = answer == QLatin1String("y") || answer == QLatin1String("yes");
@@ -48,25 +50,55 @@ bool CliUpdateHost::askOkCancel(const QString &text, Icon)
 void CliUpdateHost::showMessage(const QString &text, Icon)
 {
     finishProgress();
-    std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(text));
+    std::fprintf(m_out, "lumetra-cli update: %s\n", qPrintable(text));
 }
 
 void CliUpdateHost::showStatus(const UpdateStatus &status)
 {
+    if (status.m_stage == UpdateStatus::Stage::Transferring) {
+        showTransfer(status);
+        return;
+    }
+    if (status.m_stage == UpdateStatus::Stage::Finished)
+        m_meter.finish(m_clock.elapsed());
     const QString text = UpdateStatusText::statusLine(status, m_texts);
     if (text.trimmed().isEmpty() || text == m_lastStatus)
         return;
     m_lastStatus = text;
-    if (!m_onTerminal || status.m_stage != UpdateStatus::Stage::Transferring) {
-        finishProgress();
-        std::fprintf(stderr, "%s\n", qPrintable(text));
+    finishProgress();
+    std::fprintf(m_out, "%s\n", qPrintable(text));
+}
+
+// On a terminal a bar that is drawn anew with every accepted unit; elsewhere
+// (a log, a pipe) one line for each tenth of the file, and one again when the
+// expansion unit starts the file over.
+void CliUpdateHost::showTransfer(const UpdateStatus &status)
+{
+    if (!m_clock.isValid())
+        m_clock.start();
+    m_meter.record(status.m_sent, status.m_total, m_clock.elapsed());
+    m_lastStatus.clear();
+    if (m_onTerminal) {
+        drawBar();
         return;
     }
-    const int percent = status.percent();
-    const int filled = percent * kBarWidth / 100;
-    std::fprintf(stderr, "\r[%s%s] %3d%%", QByteArray(filled, '#').constData(),
-                 QByteArray(kBarWidth - filled, ' ').constData(), percent);
-    std::fflush(stderr);
+    const int tenth = m_meter.percent() / 10;
+    if (tenth == m_tenthShown)
+        return;
+    m_tenthShown = tenth;
+    std::fprintf(m_out, "Transferring %s\n", qPrintable(m_meter.progressText()));
+}
+
+void CliUpdateHost::drawBar()
+{
+    const int filled = m_meter.percent() * kBarWidth / 100;
+    // Padded, as a shorter line must cover what a longer one left.
+    const QString line = QStringLiteral("[%1%2] %3")
+                             .arg(QString(filled, QLatin1Char('#')), QString(kBarWidth - filled, QLatin1Char(' ')),
+                                  m_meter.progressText())
+                             .leftJustified(kLineWidth);
+    std::fprintf(m_out, "\r%s", qPrintable(line));
+    std::fflush(m_out);
     m_barShown = true;
 }
 
@@ -86,6 +118,12 @@ void CliUpdateHost::markUpdateDone()
 void CliUpdateHost::finishProgress()
 {
     if (m_barShown)
-        std::fprintf(stderr, "\n");
+        std::fprintf(m_out, "\n");
     m_barShown = false;
+}
+
+void CliUpdateHost::printSummary()
+{
+    if (m_meter.hasStarted())
+        std::fprintf(m_out, "%s\n", qPrintable(m_meter.summaryText()));
 }

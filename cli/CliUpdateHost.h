@@ -3,13 +3,20 @@
 #include "core/update/MonitorControl.h"
 #include "core/update/UpdateHost.h"
 #include "core/update/UpdateTexts.h"
+#include "cli/TransferMeter.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
 
 // Answers an update's questions from lumetra-cli's arguments and the terminal.
 // There is no monitor to stop: the terminal's update is the port's only user.
 class CliUpdateHost : public UpdateHost, public MonitorControl
 {
 public:
-    CliUpdateHost(const QString &file, bool assumeYes, const UpdateTexts &texts);
+    // Questions, progress and messages go to out: a bar where it is a
+    // terminal, lines otherwise.
+    CliUpdateHost(const QString &file, bool assumeYes, const UpdateTexts &texts, std::FILE *out = stderr);
 
     QString chooseFile(const QString &filter, const QString &pattern) override;
     bool askOkCancel(const QString &text, Icon icon) override;
@@ -23,14 +30,24 @@ public:
     bool succeeded() const { return m_succeeded; }
     // Ends a progress bar's line, so what follows starts on a line of its own.
     void finishProgress();
+    // "Sent 100024 bytes in 33.7 s, 2.97 kB/s", once the file went out.
+    void printSummary();
 
 private:
+    void showTransfer(const UpdateStatus &status);
+    void drawBar();
+
     QString m_file;
     bool m_assumeYes;
+    std::FILE *m_out;
     UpdateTexts m_texts;
     bool m_onTerminal;
     bool m_cancelled = false;
     bool m_succeeded = false;
     bool m_barShown = false;
     QString m_lastStatus;
+    QElapsedTimer m_clock;
+    TransferMeter m_meter;
+    // The last tenth of the transfer written as a line where there is no terminal.
+    int m_tenthShown = -1;
 };

@@ -98,8 +98,10 @@ int UpdateCliCommand::run(const QStringList &arguments)
     command.onUpdate(kind);
     traceMark(args.trace(), connection.clock(), "update ends");
     host.finishProgress();
-    if (host.succeeded())
+    if (host.succeeded()) {
+        host.printSummary();
         return kSucceeded;
+    }
     if (host.wasCancelled())
         std::fprintf(stderr, "lumetra-cli update: cancelled; nothing was sent\n");
     return kFailed;

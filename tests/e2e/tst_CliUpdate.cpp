@@ -4,6 +4,7 @@
 #include "support/TestFiles.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -99,6 +100,11 @@ void TestCliUpdate::eachFamilyAgainstALateDevice()
     const QByteArray errors = cli.process.readAllStandardError();
     QVERIFY2(cli.process.exitCode() == exitCode, errors.constData());
     QVERIFY2(errors.contains(said), errors.constData());
+    if (exitCode == 0) {
+        const QRegularExpression summary(QStringLiteral("^Sent \\d+ bytes in \\d+\\.\\d s, \\d+\\.\\d\\d kB/s$"));
+        QVERIFY2(summary.match(QString::fromLatin1(errors.trimmed().split('\n').constLast())).hasMatch(),
+                 errors.constData());
+    }
     sim.stop();
 
     QFile log(logPath);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// How far an update's transfer has come, how fast it goes and how long it has
+// left, from the bytes accepted and the time they took. The expansion unit may
+// start its file over: the rate then counts from the new start.
+class TransferMeter
+{
+public:
+    // A status of sent of total accepted bytes, nowMs on any steady clock.
+    void record(qint64 sent, qint64 total, qint64 nowMs);
+    // The last accepted unit: the transfer's time ends here.
+    void finish(qint64 nowMs);
+
+    bool hasStarted() const { return m_firstMs >= 0; }
+    int percent() const;
+    // "42% 42010 of 100024 bytes, 2.97 kB/s, 19 s left"; the rate and the
+    // time left only once a byte has gone out.
+    QString progressText() const;
+    // "Sent 100024 bytes in 33.7 s, 2.97 kB/s"
+    QString summaryText() const;
+
+    // kB/s (1000 bytes a second) with two decimals; "0.00" when no time passed.
+    static QString rateText(qint64 bytes, qint64 ms);
+    // "19 s", "3 min 05 s"
+    static QString durationText(qint64 seconds);
+
+private:
+    qint64 m_sent = 0;
+    qint64 m_total = 0;
+    qint64 m_firstMs = -1;
+    qint64 m_nowMs = 0;
+    qint64 m_finishMs = -1;
+    // Where the rate counts from: the last start of the file.
+    qint64 m_rateStartMs = 0;
+    qint64 m_rateStartBytes = 0;
+};
