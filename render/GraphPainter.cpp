@@ -3,6 +3,7 @@
 #include "core/graph/GraphLayout.h"
 #include "render/WindowFonts.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -19,6 +20,15 @@ QFont GraphPainter::labelFont()
     return WindowFonts::font(11);
 }
 
+PlotGeometry::Look GraphPainter::look(const QColor &background)
+{
+    PlotGeometry::Look look;
+    look.background = background.rgb() & 0xFFFFFF;
+    const QFontMetrics metrics(labelFont());
+    look.textWidth = [metrics](const QString &text) { return metrics.horizontalAdvance(text); };
+    return look;
+}
+
 void GraphPainter::paintPlots(QPainter &painter, const std::array<PlotGeometry, 2> &plots)
 {
     for (const PlotGeometry &plot : plots)
@@ -30,9 +40,19 @@ void GraphPainter::paintPlot(QPainter &painter, const PlotGeometry &plot)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintFrame(painter, plot.area);
-    paintLabels(painter, plot);
+    paintLabels(painter, plot.labels);
     paintGrid(painter, plot);
     paintCurves(painter, plot);
+    painter.restore();
+}
+
+void GraphPainter::paintReadout(QPainter &painter, const PlotGeometry::Readout &readout)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colourOf(readout.colour), 1));
+    painter.drawLine(readout.line);
+    paintLabels(painter, readout.labels);
     painter.restore();
 }
 
@@ -43,6 +63,15 @@ QImage GraphPainter::renderPlots(const std::array<PlotGeometry, 2> &plots, const
     QPainter painter(&image);
     paintPlots(painter, plots);
     return image;
+}
+
+QByteArray GraphPainter::pngOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 void GraphPainter::paintFrame(QPainter &painter, const PlotGeometry::Area &a)
@@ -65,11 +94,11 @@ void GraphPainter::paintFrame(QPainter &painter, const PlotGeometry::Area &a)
     painter.drawLine(right - 1, a.top + 1, right - 1, bottom - 1);
 }
 
-void GraphPainter::paintLabels(QPainter &painter, const PlotGeometry &plot)
+void GraphPainter::paintLabels(QPainter &painter, const QVector<PlotGeometry::Label> &labels)
 {
     painter.setFont(labelFont());
     const int ascent = QFontMetrics(painter.font()).ascent();
-    for (const PlotGeometry::Label &label : plot.labels) {
+    for (const PlotGeometry::Label &label : labels) {
         painter.setPen(colourOf(label.colour));
         painter.drawText(label.topLeft + QPoint(0, ascent), label.text);
     }
@@ -83,13 +112,9 @@ void GraphPainter::paintGrid(QPainter &painter, const PlotGeometry &plot)
 
 void GraphPainter::paintCurves(QPainter &painter, const PlotGeometry &plot)
 {
-    // Samples beyond the scale would otherwise run over the titles and the
-    // buttons above the plot; the bottom edge stays in so that zero shows.
-    const PlotGeometry::Area &a = plot.area;
-    painter.setClipRect(QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)));
+    // The scale holds the highest sample, so no curve leaves its plot.
     for (const PlotGeometry::Curve &curve : plot.curves) {
         painter.setPen(QPen(colourOf(curve.colour), 1));
         painter.drawPolyline(curve.points.constData(), int(curve.points.size()));
     }
-    painter.setClipping(false);
 }

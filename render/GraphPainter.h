@@ -17,14 +17,19 @@ class GraphPainter
 {
 public:
     static QFont labelFont();
+    // Texts set in the label font on this background.
+    static PlotGeometry::Look look(const QColor &background);
     static void paintPlots(QPainter &painter, const std::array<PlotGeometry, 2> &plots);
     static void paintPlot(QPainter &painter, const PlotGeometry &plot);
+    static void paintReadout(QPainter &painter, const PlotGeometry::Readout &readout);
     // Both plots on the window's background, at the window's own pixel places.
     static QImage renderPlots(const std::array<PlotGeometry, 2> &plots, const QColor &background);
+    // The image as PNG bytes, the same from the window's Save and from lumetra-cli.
+    static QByteArray pngOf(const QImage &image);
 
 private:
     static void paintFrame(QPainter &painter, const PlotGeometry::Area &area);
-    static void paintLabels(QPainter &painter, const PlotGeometry &plot);
+    static void paintLabels(QPainter &painter, const QVector<PlotGeometry::Label> &labels);
     static void paintGrid(QPainter &painter, const PlotGeometry &plot);
     static void paintCurves(QPainter &painter, const PlotGeometry &plot);
 };
