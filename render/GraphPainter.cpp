@@ -5,7 +5,11 @@
 
 #include <QBuffer>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 QColor colourOf(quint32 rgb)
@@ -22,11 +26,19 @@ QFont GraphPainter::labelFont()
 
 PlotGeometry::Look GraphPainter::look(const QColor &background)
 {
-    PlotGeometry::Look look;
-    look.background = background.rgb() & 0xFFFFFF;
     const QFontMetrics metrics(labelFont());
-    look.textWidth = [metrics](const QString &text) { return metrics.horizontalAdvance(text); };
-    return look;
+    // Setting a text is the dearest part of working out a plot, and the same
+    // few texts come back on every paint. The cache is bounded: readouts
+    // bring new ones as the cursor moves.
+    auto widths = std::make_shared<QHash<QString, int>>();
+    return PlotGeometry::Look(background.rgb() & 0xFFFFFF, [metrics, widths](const QString &text) {
+        const auto known = widths->constFind(text);
+        if (known != widths->cend())
+            return *known;
+        if (widths->size() >= 4096)
+            widths->clear();
+        return *widths->insert(text, metrics.horizontalAdvance(text));
+    });
 }
 
 void GraphPainter::paintPlots(QPainter &painter, const std::array<PlotGeometry, 2> &plots)
@@ -58,11 +70,18 @@ void GraphPainter::paintReadout(QPainter &painter, const PlotGeometry::Readout &
 
 QImage GraphPainter::renderPlots(const std::array<PlotGeometry, 2> &plots, const QColor &background)
 {
-    QImage image(GraphLayout::plotImageSize(), QImage::Format_RGB32);
+    QImage image;
+    renderPlots(image, plots, background);
+    return image;
+}
+
+void GraphPainter::renderPlots(QImage &image, const std::array<PlotGeometry, 2> &plots, const QColor &background)
+{
+    if (image.size() != GraphLayout::plotImageSize() || image.format() != QImage::Format_RGB32)
+        image = QImage(GraphLayout::plotImageSize(), QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);
     paintPlots(painter, plots);
-    return image;
 }
 
 QByteArray GraphPainter::pngOf(const QImage &image)
@@ -106,8 +125,41 @@ void GraphPainter::paintLabels(QPainter &painter, const QVector<PlotGeometry::La
 
 void GraphPainter::paintGrid(QPainter &painter, const PlotGeometry &plot)
 {
-    painter.setPen(QPen(colourOf(PlotGeometry::kGridColour), 1));
-    painter.drawLines(plot.gridLines);
+    // At one pixel a sample a plot has a vertical line on every column.
+    // Drawn one by one, those hundreds of lines cost many times what the rest
+    // of the plot does; lines of equal height are one row of pixels repeated
+    // down, which the painter fills in a sweep.
+    QVector<int> columns;
+    QLine first;
+    QVector<QLine> others;
+    for (const QLine &line : plot.gridLines) {
+        const bool vertical = line.x1() == line.x2() && line.y1() <= line.y2();
+        if (vertical && (columns.isEmpty() || (line.y1() == first.y1() && line.y2() == first.y2()))) {
+            if (columns.isEmpty())
+                first = line;
+            columns.append(line.x1());
+        } else {
+            others.append(line);
+        }
+    }
+    const QColor grey = colourOf(PlotGeometry::kGridColour);
+    if (!columns.isEmpty())
+        paintColumns(painter, columns, first.y1(), first.y2(), grey);
+    painter.setPen(QPen(grey, 1));
+    painter.drawLines(others);
+}
+
+void GraphPainter::paintColumns(QPainter &painter, const QVector<int> &xs, int top, int bottom, const QColor &colour)
+{
+    const auto [left, right] = std::minmax_element(xs.begin(), xs.end());
+    QImage row(*right - *left + 1, 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    for (int x : xs)
+        row.setPixel(x - *left, 0, colour.rgba());
+    painter.save();
+    painter.setBrushOrigin(*left, top);
+    painter.fillRect(QRect(*left, top, row.width(), bottom - top + 1), QBrush(row));
+    painter.restore();
 }
 
 void GraphPainter::paintCurves(QPainter &painter, const PlotGeometry &plot)

@@ -123,11 +123,10 @@ QVector<int> GraphModel::shownLogs() const
 PlotGeometry::Setup GraphModel::setupOf(int plot, const PlotGeometry::Area &area, bool grid,
                                         const PlotGeometry::Look &look) const
 {
-    PlotGeometry::Setup setup(area, m_view);
+    PlotGeometry::Setup setup(area, m_view, look);
     setup.channel = &LogChannel::row(plotChannel(plot));
     setup.recordIntervalMs = recordIntervalMs();
     setup.grid = grid;
-    setup.look = look;
     for (int log : shownLogs()) {
         setup.traces.append({log, this->log(log).samples(*setup.channel),
                              log == 1 ? PlotGeometry::kLog1Colour : PlotGeometry::kLog2Colour});

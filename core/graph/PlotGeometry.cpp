@@ -14,7 +14,7 @@ constexpr int kReadoutGap = 12;
 
 quint32 onWindow(quint32 colour, const Setup &setup)
 {
-    return Contrast::readable(colour, setup.look.background);
+    return setup.look.onBackground(colour);
 }
 
 std::optional<int> highestOf(const QVector<PlotGeometry::Trace> &traces)
@@ -33,7 +33,7 @@ void addTimeLabels(PlotGeometry &plot, const Setup &setup)
     // The labels end 4 pixels before "T(sec)", which stands beside the last of them.
     const int rightLimit = a.width() + 1;
     for (const TimeAxis::Label &label :
-         TimeAxis::labels(setup.view, setup.recordIntervalMs, rightLimit, setup.look.textWidth)) {
+         TimeAxis::labels(setup.view, setup.recordIntervalMs, rightLimit, setup.look.textWidth())) {
         plot.labels.append({label.text, {a.left + label.x, a.bottom + 2}, onWindow(PlotGeometry::kLabelColour, setup)});
     }
 }
@@ -44,7 +44,7 @@ void addVerticalLabels(PlotGeometry &plot, const Setup &setup, const PlotScale &
     for (int k = 1; k <= plot.rows / setup.channel->verticalLabelStep; ++k) {
         const QString text = scale.labelText(k);
         // Two digits end 3 pixels short of the plot; longer labels end there too.
-        const int x = qMin(a.left - 15, a.left - 3 - setup.look.textWidth(text));
+        const int x = qMin(a.left - 15, a.left - 3 - setup.look.widthOf(text));
         plot.labels.append({text, {x, a.bottom - scale.labelPixels() * k - 6}, onWindow(PlotGeometry::kLabelColour, setup)});
     }
 }
@@ -68,7 +68,7 @@ void addStatistics(PlotGeometry &plot, const Setup &setup)
     for (int i = 0; i < setup.traces.size(); ++i) {
         const PlotGeometry::Trace &trace = setup.traces[i];
         const QString text = statisticsText(trace, *setup.channel);
-        const QPoint topLeft(a.right - setup.look.textWidth(text),
+        const QPoint topLeft(a.right - setup.look.widthOf(text),
                              a.bottom + PlotGeometry::kStatisticsTop + PlotGeometry::kStatisticsLine * i);
         plot.labels.append({text, topLeft, onWindow(trace.colour, setup)});
     }
@@ -127,6 +127,24 @@ QString readoutValue(const PlotGeometry::Trace &trace, int sample, const LogChan
 }
 }
 
+PlotGeometry::Look::Look(quint32 background, TimeAxis::TextWidth textWidth)
+    : m_background(background)
+    , m_textWidth(std::move(textWidth))
+    , m_shades{{{kLabelColour, Contrast::readable(kLabelColour, background)},
+                {kTitleColour, Contrast::readable(kTitleColour, background)},
+                {kLog2Colour, Contrast::readable(kLog2Colour, background)}}}
+{
+}
+
+quint32 PlotGeometry::Look::onBackground(quint32 colour) const
+{
+    for (const auto &[plain, shade] : m_shades) {
+        if (plain == colour)
+            return shade;
+    }
+    return Contrast::readable(colour, m_background);
+}
+
 PlotGeometry PlotGeometry::build(const Setup &setup)
 {
     PlotGeometry plot;
@@ -154,10 +172,10 @@ PlotGeometry::Readout PlotGeometry::readout(const Setup &setup, int sample)
         parts.append({readoutValue(trace, sample, *setup.channel), {}, onWindow(trace.colour, setup)});
     int left = a.right + kReadoutGap;
     for (const Label &part : parts)
-        left -= setup.look.textWidth(part.text) + kReadoutGap;
+        left -= setup.look.widthOf(part.text) + kReadoutGap;
     for (Label &part : parts) {
         part.topLeft = QPoint(left, a.top - 20);
-        left += setup.look.textWidth(part.text) + kReadoutGap;
+        left += setup.look.widthOf(part.text) + kReadoutGap;
     }
     readout.labels = parts;
     return readout;

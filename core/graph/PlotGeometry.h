@@ -9,7 +9,9 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 // Everything one plot draws, in window pixels: the labels, the grid, the
 // curves and the statistics of each log under it, and the cursor's line and
@@ -50,31 +52,46 @@ struct PlotGeometry
         quint32 colour;
     };
 
-    // What the texts are set in: the background they stand on and how wide
-    // the label font sets a text.
-    struct Look
+    // What the texts are set in: the background they stand on, how wide the
+    // label font sets a text, and the shades of the plots' colours that read
+    // on that background, worked out once.
+    class Look
     {
-        quint32 background = kDefaultBackground;
-        // The 11-pixel face sets every digit 6 pixels wide.
-        TimeAxis::TextWidth textWidth = [](const QString &text) { return 6 * int(text.size()); };
+    public:
+        // Without a font at hand: the 11-pixel face sets every digit 6 pixels wide.
+        explicit Look(quint32 background = kDefaultBackground,
+                      TimeAxis::TextWidth textWidth = [](const QString &text) { return 6 * int(text.size()); });
+
+        quint32 background() const { return m_background; }
+        const TimeAxis::TextWidth &textWidth() const { return m_textWidth; }
+        int widthOf(const QString &text) const { return m_textWidth(text); }
+        // A text colour as it stands on the background: itself, or the
+        // nearest shade of it that reads there.
+        quint32 onBackground(quint32 colour) const;
+
+    private:
+        quint32 m_background;
+        TimeAxis::TextWidth m_textWidth;
+        std::array<std::pair<quint32, quint32>, 3> m_shades; // colour, shade
     };
 
     struct Setup
     {
-        Setup(const Area &area, const GraphView &view)
+        Setup(const Area &area, const GraphView &view, const Look &look)
             : area(area)
             , view(view)
+            , look(look)
         {
         }
 
         Area area;
         GraphView view;
+        Look look;
         const LogChannel *channel = &LogChannel::row(1);
         // The shown logs' record interval; none when their header's code is unknown.
         std::optional<qint32> recordIntervalMs;
         bool grid = false;
         QVector<Trace> traces; // drawn in this order
-        Look look;
     };
 
     struct Label

@@ -21,7 +21,7 @@ const Area kPlot{39, 68, 484, 297};
 PlotGeometry plotOf(int row, int horizontalStep, const QVector<PlotGeometry::Trace> &traces = {},
                     bool grid = false, const Area &area = kPlot)
 {
-    PlotGeometry::Setup setup(area, GraphView(area.right - area.left, horizontalStep));
+    PlotGeometry::Setup setup(area, GraphView(area.right - area.left, horizontalStep), PlotGeometry::Look());
     setup.channel = &LogChannel::row(row);
     setup.recordIntervalMs = 50;
     setup.grid = grid;

@@ -593,8 +593,14 @@ void GraphWindowTest::savedPlotsAreTheImageOfLogPlot()
     QFile cliFile(cliPng);
     QVERIFY(windowFile.open(QIODevice::ReadOnly) && cliFile.open(QIODevice::ReadOnly));
     QVERIFY(windowFile.readAll() == cliFile.readAll());
-    // The saved image holds no cursor, though the pointer is over a plot.
+    // The saved image holds no cursor, though the pointer is over a plot;
+    // without it the window shows those pixels, from under the Throttle
+    // button down to the channel lists.
     QVERIFY(dlg.model().cursorSample());
+    movePointer(dlg, QPoint(500, 350));
+    const QRect plotsBand(0, 46, 1018, 320 - 46);
+    QCOMPARE(dlg.grab().toImage().copy(plotsBand).convertToFormat(QImage::Format_RGB32),
+             fromWindow.copy(plotsBand).convertToFormat(QImage::Format_RGB32));
 }
 
 void GraphWindowTest::exportedCsvIsThatOfLogExport()

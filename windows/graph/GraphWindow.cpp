@@ -1,7 +1,6 @@
 #include "windows/graph/GraphWindow.h"
 
 #include "windows/graph/GraphButton.h"
-#include "core/common/Contrast.h"
 #include "core/common/FileFilter.h"
 #include "core/graph/GraphLayout.h"
 #include "core/graph/LogCsv.h"
@@ -67,6 +66,9 @@ GraphWindow::GraphWindow(QWidget *parent)
     setAcceptDrops(true);
     // The cursor follows the pointer over the plots without a button held.
     setMouseTracking(true);
+    // The plots' image and the strip under it cover the whole window, so
+    // nothing needs clearing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     createPlotBoxes();
     createButtons();
     createFileRows();
@@ -143,7 +145,7 @@ void GraphWindow::createGridBox()
     m_gridLabel = new FittedLabel(QStringLiteral("Grid"), this);
     m_gridLabel->setObjectName(QStringLiteral("1061"));
     m_gridLabel->setGeometry(400, 390, 30, 13);
-    showReadableGridLabel();
+    takeWindowColour();
 }
 
 void GraphWindow::createChannelChoices()
@@ -223,15 +225,15 @@ void GraphWindow::done(int result)
 void GraphWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const PlotGeometry::Look look = this->look();
-    const auto plots = m_model.redraw(plotAreas(), m_gridBox->isChecked(), look);
-    if (m_paintedImage.isNull() || plots != m_paintedPlots || m_paintedBackground != look.background) {
-        m_paintedImage = GraphPainter::renderPlots(plots, background());
+    const auto plots = m_model.redraw(plotAreas(), m_gridBox->isChecked(), m_look);
+    if (m_paintedImage.isNull() || plots != m_paintedPlots || m_paintedBackground != m_look.background()) {
+        GraphPainter::renderPlots(m_paintedImage, plots, background());
         m_paintedPlots = plots;
-        m_paintedBackground = look.background;
+        m_paintedBackground = m_look.background();
     }
     painter.drawImage(0, 0, m_paintedImage);
-    if (const auto readout = m_model.readout(plotAreas(), look)) {
+    painter.fillRect(QRect(0, m_paintedImage.height(), width(), height() - m_paintedImage.height()), background());
+    if (const auto readout = m_model.readout(plotAreas(), m_look)) {
         for (const PlotGeometry::Readout &plot : *readout)
             GraphPainter::paintReadout(painter, plot);
     }
@@ -241,7 +243,7 @@ void GraphWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        showReadableGridLabel();
+        takeWindowColour();
 }
 
 void GraphWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -369,10 +371,6 @@ QColor GraphWindow::background() const
     return palette().color(QPalette::Window);
 }
 
-PlotGeometry::Look GraphWindow::look() const
-{
-    return GraphPainter::look(background());
-}
 
 std::optional<int> GraphWindow::plotX(const QPoint &pos) const
 {
@@ -394,12 +392,12 @@ void GraphWindow::showView()
     update();
 }
 
-void GraphWindow::showReadableGridLabel()
+void GraphWindow::takeWindowColour()
 {
+    m_look = GraphPainter::look(background());
     // "Grid" was white on the window's grey, where hardly anyone can read it.
-    const quint32 colour = Contrast::readable(PlotGeometry::kLabelColour, background().rgb() & 0xFFFFFF);
     QPalette palette = m_gridLabel->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(colour)));
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(m_look.onBackground(PlotGeometry::kLabelColour))));
     m_gridLabel->setPalette(palette);
 }
 
@@ -435,7 +433,7 @@ void GraphWindow::choosePlotChannel(int plot, int row)
 
 QImage GraphWindow::plotsImage() const
 {
-    return GraphPainter::renderPlots(m_model.redraw(plotAreas(), m_gridBox->isChecked(), look()), background());
+    return GraphPainter::renderPlots(m_model.redraw(plotAreas(), m_gridBox->isChecked(), m_look), background());
 }
 
 void GraphWindow::savePlots()

@@ -64,13 +64,13 @@ private:
 
     GraphModel::Areas plotAreas() const;
     QColor background() const;
-    PlotGeometry::Look look() const;
     // x from the left edge of the plot under pos, none off the plots.
     std::optional<int> plotX(const QPoint &pos) const;
     // Where keys zoom: at the pointer over a plot, else the plots' middle.
     int zoomCentre() const;
     void showView();
-    void showReadableGridLabel();
+    // The plots' texts and "Grid" in shades that read on the window's colour.
+    void takeWindowColour();
 
     void next();
     void openLog(int log);
@@ -90,6 +90,7 @@ private:
     QLabel *m_gridLabel = nullptr;
     QList<QAction *> m_viewActions;
     QList<QAction *> m_exportActions;
+    PlotGeometry::Look m_look;
     bool m_dragging = false;
     // The plots as last painted, kept so that a moving cursor repaints only itself.
     std::array<PlotGeometry, 2> m_paintedPlots;
