@@ -198,9 +198,8 @@ int LogCommand::plot(const QCommandLineParser &parser)
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
     const auto plots = model.redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)},
                                     parser.isSet(QStringLiteral("grid")), GraphPainter::look(background));
-    return writeFile(parser.value(QStringLiteral("output")), GraphPainter::pngOf(GraphPainter::renderPlots(plots, background)))
-        ? 0
-        : 1;
+    const QByteArray png = GraphPainter::pngOf(GraphPainter::renderPlots(plots, background));
+    return writeFile(parser.value(QStringLiteral("output")), png) ? 0 : 1;
 }
 
 std::optional<LogCommand::PlotView> LogCommand::plotView(const QCommandLineParser &parser)

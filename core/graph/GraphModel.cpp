@@ -78,7 +78,8 @@ std::optional<int> GraphModel::cursorSample() const
 
 std::array<PlotGeometry, 2> GraphModel::redraw(const Areas &areas, bool grid, const PlotGeometry::Look &look) const
 {
-    return {PlotGeometry::build(setupOf(1, areas[0], grid, look)), PlotGeometry::build(setupOf(2, areas[1], grid, look))};
+    return {PlotGeometry::build(setupOf(1, areas[0], grid, look)),
+            PlotGeometry::build(setupOf(2, areas[1], grid, look))};
 }
 
 std::optional<std::array<PlotGeometry::Readout, 2>> GraphModel::readout(const Areas &areas,

@@ -41,10 +41,11 @@ public:
     // The sample under the pointer, none while it is off the plots or no log is shown.
     std::optional<int> cursorSample() const;
 
-    std::array<PlotGeometry, 2> redraw(const Areas &areas, bool grid, const PlotGeometry::Look &look = PlotGeometry::Look()) const;
+    std::array<PlotGeometry, 2> redraw(const Areas &areas, bool grid,
+                                       const PlotGeometry::Look &look = PlotGeometry::Look()) const;
     // The cursor in both plots at the sample under the pointer.
-    std::optional<std::array<PlotGeometry::Readout, 2>> readout(const Areas &areas,
-                                                                const PlotGeometry::Look &look = PlotGeometry::Look()) const;
+    std::optional<std::array<PlotGeometry::Readout, 2>>
+    readout(const Areas &areas, const PlotGeometry::Look &look = PlotGeometry::Look()) const;
 
     // Plot 1 starts on throttle, plot 2 on ESC temperature.
     void setPlotChannel(int plot, int row);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/graph/LogChannel.h"
+
 #include <array>
 #include <optional>
 
@@ -10,7 +12,7 @@
 class GraphView
 {
 public:
-    static constexpr int kSamples = 512;
+    static constexpr int kSamples = LogChannel::kSamples;
     // The steps the log headers use, widest first; one wheel notch moves one
     // step, and one notch out from 1 fits the whole log.
     static constexpr std::array<int, 7> kZoomSteps{30, 15, 10, 6, 3, 2, 1};

@@ -45,7 +45,8 @@ void addVerticalLabels(PlotGeometry &plot, const Setup &setup, const PlotScale &
         const QString text = scale.labelText(k);
         // Two digits end 3 pixels short of the plot; longer labels end there too.
         const int x = qMin(a.left - 15, a.left - 3 - setup.look.widthOf(text));
-        plot.labels.append({text, {x, a.bottom - scale.labelPixels() * k - 6}, onWindow(PlotGeometry::kLabelColour, setup)});
+        plot.labels.append(
+            {text, {x, a.bottom - scale.labelPixels() * k - 6}, onWindow(PlotGeometry::kLabelColour, setup)});
     }
 }
 
@@ -77,11 +78,13 @@ void addStatistics(PlotGeometry &plot, const Setup &setup)
 void addLabels(PlotGeometry &plot, const Setup &setup, const PlotScale &scale)
 {
     const PlotGeometry::Area &a = setup.area;
-    plot.labels.append({QStringLiteral("0"), {a.left - 10, a.bottom - 10}, onWindow(PlotGeometry::kLabelColour, setup)});
+    const quint32 title = onWindow(PlotGeometry::kTitleColour, setup);
+    const quint32 label = onWindow(PlotGeometry::kLabelColour, setup);
+    plot.labels.append({QStringLiteral("0"), {a.left - 10, a.bottom - 10}, label});
     addTimeLabels(plot, setup);
-    plot.labels.append({QStringLiteral("T(sec)"), {a.right + 5, a.bottom}, onWindow(PlotGeometry::kTitleColour, setup)});
+    plot.labels.append({QStringLiteral("T(sec)"), {a.right + 5, a.bottom}, title});
     addVerticalLabels(plot, setup, scale);
-    plot.labels.append({setup.channel->titleText(), {a.left - 15, a.top - 20}, onWindow(PlotGeometry::kTitleColour, setup)});
+    plot.labels.append({setup.channel->titleText(), {a.left - 15, a.top - 20}, title});
     addStatistics(plot, setup);
 }
 

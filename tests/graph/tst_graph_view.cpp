@@ -423,7 +423,9 @@ void GraphViewTest::readoutOfAHandWrittenLog()
 void GraphViewTest::readoutWithoutARecordInterval()
 {
     GraphModel model;
-    model.loadLog(1, LogFixture(9, 1).fill(LogFixture::Throttle, [](int k) { return k; }).writeTo(m_dir.path(), "odd.log"));
+    model.loadLog(1, LogFixture(9, 1)
+                         .fill(LogFixture::Throttle, [](int k) { return k; })
+                         .writeTo(m_dir.path(), "odd.log"));
     model.setPointer(301); // nearest sample: 100, 300 pixels in
     const auto readout = model.readout({GraphLayout::plotArea(1), GraphLayout::plotArea(2)});
     QVERIFY(readout);

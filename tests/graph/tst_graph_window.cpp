@@ -71,8 +71,10 @@ QStringList contextMenuAt(QWidget &window, const QPoint &pos, const std::functio
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        for (const QAction *action : menu->actions())
-            texts << (action->isSeparator() ? QStringLiteral(" ") : action->text() + (action->isEnabled() ? "" : " (off)"));
+        for (const QAction *action : menu->actions()) {
+            const QString state = action->isEnabled() ? QString() : QStringLiteral(" (off)");
+            texts << (action->isSeparator() ? QStringLiteral(" ") : action->text() + state);
+        }
         if (act)
             act(menu);
         menu->close();
@@ -638,9 +640,8 @@ void GraphWindowTest::exportsThatCannotBeWrittenAreReported()
     dlg.saveChoice.clear();
     save->trigger();
     QCOMPARE(dlg.messages.size(), 2);
-    QVERIFY2(dlg.messages[0].startsWith(QStringLiteral("Cannot write %1: ")
-                                            .arg(QDir::toNativeSeparators(m_dir->filePath("no-such-folder/plots.png")))),
-             qPrintable(dlg.messages[0]));
+    const QString missing = QDir::toNativeSeparators(m_dir->filePath("no-such-folder/plots.png"));
+    QVERIFY2(dlg.messages[0].startsWith(QStringLiteral("Cannot write %1: ").arg(missing)), qPrintable(dlg.messages[0]));
     QVERIFY(dlg.messages[1].startsWith(QStringLiteral("\"*.png\" is not a file name")));
     QCOMPARE(dlg.icons, (QVector<QMessageBox::Icon>{QMessageBox::Critical, QMessageBox::Critical}));
     QCOMPARE(QDir(m_dir->path()).entryList({"*.png"}, QDir::Files), QStringList());
