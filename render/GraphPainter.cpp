@@ -6,9 +6,11 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QHash>
+#include <QStaticText>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -115,11 +117,22 @@ void GraphPainter::paintFrame(QPainter &painter, const PlotGeometry::Area &a)
 
 void GraphPainter::paintLabels(QPainter &painter, const QVector<PlotGeometry::Label> &labels)
 {
+    // Laying a text out costs more than drawing it, and the plots draw the
+    // same few texts again and again; the cache is bounded, as readouts bring
+    // new texts while the cursor moves.
+    thread_local QHash<QString, QStaticText> laidOut;
     painter.setFont(labelFont());
-    const int ascent = QFontMetrics(painter.font()).ascent();
     for (const PlotGeometry::Label &label : labels) {
+        auto text = laidOut.find(label.text);
+        if (text == laidOut.end()) {
+            if (laidOut.size() >= 4096)
+                laidOut.clear();
+            text = laidOut.insert(label.text, QStaticText(label.text));
+            text->setTextFormat(Qt::PlainText);
+            text->prepare(QTransform(), painter.font());
+        }
         painter.setPen(colourOf(label.colour));
-        painter.drawText(label.topLeft + QPoint(0, ascent), label.text);
+        painter.drawStaticText(label.topLeft, *text);
     }
 }
 
@@ -144,21 +157,49 @@ void GraphPainter::paintGrid(QPainter &painter, const PlotGeometry &plot)
     }
     const QColor grey = colourOf(PlotGeometry::kGridColour);
     if (!columns.isEmpty())
-        paintColumns(painter, columns, first.y1(), first.y2(), grey);
+        paintColumns(painter, plot.area, columns, first.y1(), first.y2(), grey);
     painter.setPen(QPen(grey, 1));
     painter.drawLines(others);
 }
 
-void GraphPainter::paintColumns(QPainter &painter, const QVector<int> &xs, int top, int bottom, const QColor &colour)
+void GraphPainter::paintColumns(QPainter &painter, const PlotGeometry::Area &a, const QVector<int> &xs, int top,
+                                int bottom, const QColor &colour)
 {
     const auto [left, right] = std::minmax_element(xs.begin(), xs.end());
-    QImage row(*right - *left + 1, 1, QImage::Format_ARGB32_Premultiplied);
-    row.fill(Qt::transparent);
+    const QRect lines(QPoint(*left, top), QPoint(*right, bottom));
+    // Inside its sunken edge a plot is still black when the grid is drawn,
+    // so there the lines are an image of black and grey rows, copied in at
+    // once; elsewhere, where they cross the edge, a row of grey and clear is
+    // laid over what is there.
+    const QRect inside = lines & QRect(QPoint(a.left + 2, a.top + 2), QPoint(a.right - 3, a.bottom - 3));
+    QImage clear(lines.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
     for (int x : xs)
-        row.setPixel(x - *left, 0, colour.rgba());
+        clear.setPixel(x - *left, 0, colour.rgba());
     painter.save();
-    painter.setBrushOrigin(*left, top);
-    painter.fillRect(QRect(*left, top, row.width(), bottom - top + 1), QBrush(row));
+    if (!inside.isEmpty()) {
+        QImage block(inside.size(), QImage::Format_RGB32);
+        auto *row = reinterpret_cast<QRgb *>(block.scanLine(0));
+        std::fill(row, row + inside.width(), qRgb(0, 0, 0));
+        for (int x : xs) {
+            if (x >= inside.left() && x <= inside.right())
+                row[x - inside.left()] = colour.rgb();
+        }
+        for (int y = 1; y < block.height(); ++y)
+            std::memcpy(block.scanLine(y), row, size_t(inside.width()) * sizeof(QRgb));
+        painter.drawImage(inside.topLeft(), block);
+    }
+    // A clear row costs the painter by the row, a line down the edge by its pixels.
+    painter.setBrushOrigin(lines.topLeft());
+    for (int y = top; y <= bottom; ++y) {
+        if (inside.isEmpty() || y < inside.top() || y > inside.bottom())
+            painter.fillRect(QRect(lines.left(), y, lines.width(), 1), QBrush(clear));
+    }
+    painter.setPen(QPen(colour, 1));
+    for (int x : xs) {
+        if (!inside.isEmpty() && (x < inside.left() || x > inside.right()))
+            painter.drawLine(x, inside.top(), x, inside.bottom());
+    }
     painter.restore();
 }
 

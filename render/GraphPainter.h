@@ -34,7 +34,8 @@ private:
     static void paintFrame(QPainter &painter, const PlotGeometry::Area &area);
     static void paintLabels(QPainter &painter, const QVector<PlotGeometry::Label> &labels);
     static void paintGrid(QPainter &painter, const PlotGeometry &plot);
-    // One-pixel vertical lines at xs, all from top to bottom.
-    static void paintColumns(QPainter &painter, const QVector<int> &xs, int top, int bottom, const QColor &colour);
+    // One-pixel vertical lines at xs, all from top to bottom, over the plot in area.
+    static void paintColumns(QPainter &painter, const PlotGeometry::Area &area, const QVector<int> &xs, int top,
+                             int bottom, const QColor &colour);
     static void paintCurves(QPainter &painter, const PlotGeometry &plot);
 };

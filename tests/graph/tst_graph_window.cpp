@@ -1,5 +1,6 @@
 #include "windows/graph/GraphWindow.h"
 #include "windows/graph/GraphButton.h"
+#include "render/GraphPainter.h"
 #include "core/common/Contrast.h"
 #include "core/graph/GraphLayout.h"
 #include "support/CliProcess.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -120,6 +122,8 @@ private slots:
     void savedPlotsAreTheImageOfLogPlot();
     void exportedCsvIsThatOfLogExport();
     void exportsThatCannotBeWrittenAreReported();
+    void gridPaintsTheLinesPixelForPixel_data();
+    void gridPaintsTheLinesPixelForPixel();
     void openButtonsLoadTheChosenFile();
     void aFileThatCannotBeReadIsReported();
     void compareReportsWhyItCannot();
@@ -645,6 +649,50 @@ void GraphWindowTest::exportsThatCannotBeWrittenAreReported()
     QVERIFY(dlg.messages[1].startsWith(QStringLiteral("\"*.png\" is not a file name")));
     QCOMPARE(dlg.icons, (QVector<QMessageBox::Icon>{QMessageBox::Critical, QMessageBox::Critical}));
     QCOMPARE(QDir(m_dir->path()).entryList({"*.png"}, QDir::Files), QStringList());
+}
+
+void GraphWindowTest::gridPaintsTheLinesPixelForPixel_data()
+{
+    QTest::addColumn<int>("step"); // 0: the whole log
+
+    QTest::newRow("1 pixel a sample: a line on every column, two on the edge") << 1;
+    QTest::newRow("2 pixels a sample") << 2;
+    QTest::newRow("30 pixels a sample") << 30;
+    QTest::newRow("whole log") << 0;
+}
+
+// The painter sweeps the grid's columns in rows; the pixels are those of its
+// lines drawn one by one after the frame and labels, under the curves.
+void GraphWindowTest::gridPaintsTheLinesPixelForPixel()
+{
+    QFETCH(int, step);
+
+    GraphModel model;
+    QCOMPARE(model.loadLog(1, m_log1), LogSlot::Loaded);
+    if (step)
+        model.view().showFrom(0, step);
+    else
+        model.view().fit();
+    const auto plots = model.redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)}, true);
+    const QColor window(0xEF, 0xEF, 0xEF);
+
+    auto bare = plots;
+    for (PlotGeometry &plot : bare) {
+        plot.gridLines.clear();
+        plot.curves.clear();
+    }
+    QImage expected = GraphPainter::renderPlots(bare, window);
+    QPainter painter(&expected);
+    for (const PlotGeometry &plot : plots) {
+        painter.setPen(QPen(QColor(0x71, 0x71, 0x71), 1));
+        painter.drawLines(plot.gridLines);
+        for (const PlotGeometry::Curve &curve : plot.curves) {
+            painter.setPen(QPen(QColor::fromRgb(QRgb(curve.colour)), 1));
+            painter.drawPolyline(curve.points.constData(), int(curve.points.size()));
+        }
+    }
+    painter.end();
+    QCOMPARE(GraphPainter::renderPlots(plots, window), expected);
 }
 
 QTEST_MAIN(GraphWindowTest)
