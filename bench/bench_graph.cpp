@@ -1,6 +1,9 @@
-// Times one full redraw of the graph window with two compared logs and the
-// grid on (the heaviest case: step 1, 445 points a curve, a grid line on
-// every sample), and lumetra-cli's "log export" as a user runs it.
+// Times repaints of the graph window with two compared logs, the grid and
+// the cursor on (the heaviest case: step 1, 445 points a curve, a grid line
+// on every sample): the whole window with the plots as they were painted,
+// the band a pointer move repaints, and the whole window after each view
+// change, where the plots are worked out and painted again. Then
+// lumetra-cli's "log export" as a user runs it.
 //   build/bench/bench_graph [PAINTS] [EXPORTS]
 #include "windows/graph/GraphWindow.h"
 #include "core/graph/GraphLayout.h"
@@ -12,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -81,14 +85,33 @@ int main(int argc, char *argv[])
     dlg.findChild<QCheckBox *>("1060")->setChecked(true);
     dlg.show();
     QCoreApplication::processEvents();
+    const QPoint overPlot(39 + 200, 150);
+    QMouseEvent move(QEvent::MouseMove, overPlot, dlg.mapToGlobal(overPlot), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &move);
 
-    print("window repaint, two logs, grid on", paints, timeEach(paints, [&dlg] { dlg.repaint(); }));
+    print("window repaint, two logs, grid and cursor on", paints, timeEach(paints, [&dlg] { dlg.repaint(); }));
+    // What a pointer move repaints: the band of the plots and the readouts above them.
+    const QRect band(0, 68 - 22, dlg.width(), 229 + 22);
+    print("cursor move: the plots' band repainted", paints, timeEach(paints, [&] {
+              QCoreApplication::sendEvent(&dlg, &move);
+              dlg.repaint(band);
+          }));
+    // Next moves the view between its two pages at one pixel a sample.
+    print("window repaint after each Next, grid and cursor on", paints, timeEach(paints, [&dlg] {
+              dlg.model().next();
+              dlg.repaint();
+          }));
 
     QImage image(GraphLayout::clientSize(), QImage::Format_RGB32);
     const std::array<PlotGeometry::Area, 2> areas{GraphLayout::plotArea(1), GraphLayout::plotArea(2)};
-    print("plots alone: read, compute and paint into an image", paints, timeEach(paints, [&] {
+    const PlotGeometry::Look look = GraphPainter::look(dlg.palette().color(QPalette::Window));
+    print("plots alone: work out and paint into an image", paints, timeEach(paints, [&] {
               QPainter painter(&image);
-              GraphPainter::paintPlots(painter, dlg.model().redraw(areas, true));
+              GraphPainter::paintPlots(painter, dlg.model().redraw(areas, true, look));
+              const auto readout = dlg.model().readout(areas, look);
+              for (const PlotGeometry::Readout &plot : *readout)
+                  GraphPainter::paintReadout(painter, plot);
           }));
 
     LogSlot slot;

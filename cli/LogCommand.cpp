@@ -8,18 +8,20 @@
 #include "core/graph/LogSlot.h"
 #include "core/graph/LogSummary.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QPalette>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 const char *const kUsage =
     "Usage: lumetra-cli log show FILE [--json]\n"
     "       lumetra-cli log export FILE [-o OUT.csv]\n"
-    "       lumetra-cli log plot LOG1 [LOG2] [--compare] [--grid] -o OUT.png\n"
+    "       lumetra-cli log plot LOG1 [LOG2] [--compare] [--grid] [--channels LEFT,RIGHT]\n"
+    "                                [--from SAMPLE] [--step PX | --fit] -o OUT.png\n"
     "\n"
     "Reads the ESC's data logs (*.log).\n"
     "\n"
@@ -28,10 +30,18 @@ const char *const kUsage =
     "           a header code out of range gives null)\n"
     "  export   one CSV row per sample: time_s,throttle,esc_temp_c,motor_temp_c,\n"
     "           voltage_v,rpm; to OUT.csv with -o, else to standard output\n"
-    "  plot     the graph window's two plots as a PNG image: throttle on the\n"
-    "           left, ESC temperature on the right; LOG1 in red, or LOG2 in blue\n"
-    "           when it is the only log; --compare lays LOG2 over LOG1 when both\n"
-    "           were recorded alike; --grid draws the grid\n"
+    "  plot     the graph window's two plots as a PNG image, the same pixels as\n"
+    "           its \"Save Plots as PNG\" with the same view: LOG1 in red;\n"
+    "           --compare lays LOG2 over it in blue when both were recorded\n"
+    "           alike; --grid draws the grid\n"
+    "           --channels LEFT,RIGHT  the plots' channels, two of throttle,\n"
+    "                    esc_temp_c, motor_temp_c, voltage_v, rpm\n"
+    "                    (default throttle,esc_temp_c)\n"
+    "           --from SAMPLE  the first sample shown, 0 to 511 (default 0);\n"
+    "                    a view that would run past sample 511 ends on it\n"
+    "           --step PX  pixels a sample: 30, 15, 10, 6, 3, 2 or 1 (default:\n"
+    "                    the step the header of the last log given asks for)\n"
+    "           --fit    all 512 samples across each plot\n"
     "\n"
     "Exit status: 0 done, 1 a file could not be read or written or the logs\n"
     "differ, 2 wrong arguments.\n";
@@ -86,13 +96,17 @@ int LogCommand::run(const QStringList &arguments)
                                     QStringLiteral("FILE"));
     const QCommandLineOption compare(QStringLiteral("compare"));
     const QCommandLineOption grid(QStringLiteral("grid"));
+    const QCommandLineOption channels(QStringLiteral("channels"), QString(), QStringLiteral("LEFT,RIGHT"));
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("SAMPLE"));
+    const QCommandLineOption step(QStringLiteral("step"), QString(), QStringLiteral("PX"));
+    const QCommandLineOption fit(QStringLiteral("fit"));
     parser.addOption(help);
     if (action == QLatin1String("show"))
         parser.addOption(json);
     else if (action == QLatin1String("export"))
         parser.addOption(output);
     else if (action == QLatin1String("plot"))
-        parser.addOptions({output, compare, grid});
+        parser.addOptions({output, compare, grid, channels, from, step, fit});
     else
         return usageError(QStringLiteral("unknown action '%1'").arg(action));
 
@@ -159,11 +173,21 @@ int LogCommand::plot(const QCommandLineParser &parser)
         return 2;
     }
 
+    const std::optional<PlotView> view = plotView(parser);
+    if (!view)
+        return 2;
+
     GraphModel model;
     for (int log = 1; log <= files.size(); ++log) {
         if (!loadInto(model, log, files[log - 1]))
             return 1;
     }
+    model.setPlotChannel(1, view->channels[0]);
+    model.setPlotChannel(2, view->channels[1]);
+    if (view->fit)
+        model.view().fit();
+    else
+        model.view().showFrom(view->from, view->step.value_or(model.horizontalStep()));
     if (parser.isSet(QStringLiteral("compare"))) {
         const GraphModel::CompareResult result = model.compare();
         if (result != GraphModel::Compared) {
@@ -171,14 +195,59 @@ int LogCommand::plot(const QCommandLineParser &parser)
             return 1;
         }
     }
+    const QColor background = QGuiApplication::palette().color(QPalette::Window);
     const auto plots = model.redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)},
-                                    parser.isSet(QStringLiteral("grid")));
-    const QImage image = GraphPainter::renderPlots(plots, QGuiApplication::palette().color(QPalette::Window));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+                                    parser.isSet(QStringLiteral("grid")), GraphPainter::look(background));
+    const QByteArray png = GraphPainter::pngOf(GraphPainter::renderPlots(plots, background));
     return writeFile(parser.value(QStringLiteral("output")), png) ? 0 : 1;
+}
+
+std::optional<LogCommand::PlotView> LogCommand::plotView(const QCommandLineParser &parser)
+{
+    PlotView view;
+    view.fit = parser.isSet(QStringLiteral("fit"));
+    if (view.fit && (parser.isSet(QStringLiteral("from")) || parser.isSet(QStringLiteral("step")))) {
+        usageError(QStringLiteral("--fit shows the whole log: it takes no --from or --step"));
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("from"))) {
+        bool number = false;
+        view.from = parser.value(QStringLiteral("from")).toInt(&number);
+        if (!number || view.from < 0 || view.from >= GraphView::kSamples) {
+            usageError(QStringLiteral("--from takes a sample from 0 to %1").arg(GraphView::kSamples - 1));
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(QStringLiteral("step"))) {
+        bool number = false;
+        const int step = parser.value(QStringLiteral("step")).toInt(&number);
+        if (!number || std::find(GraphView::kZoomSteps.begin(), GraphView::kZoomSteps.end(), step)
+                           == GraphView::kZoomSteps.end()) {
+            usageError(QStringLiteral("--step takes 30, 15, 10, 6, 3, 2 or 1"));
+            return std::nullopt;
+        }
+        view.step = step;
+    }
+    if (parser.isSet(QStringLiteral("channels"))) {
+        const QStringList names = parser.value(QStringLiteral("channels")).split(QLatin1Char(','));
+        for (int plot = 0; plot < 2 && names.size() == 2; ++plot)
+            view.channels[plot] = channelRow(names[plot].trimmed());
+        if (names.size() != 2 || !view.channels[0] || !view.channels[1]) {
+            usageError(QStringLiteral("--channels takes LEFT,RIGHT, two of throttle, esc_temp_c, motor_temp_c, "
+                                      "voltage_v, rpm"));
+            return std::nullopt;
+        }
+    }
+    return view;
+}
+
+int LogCommand::channelRow(const QString &key)
+{
+    for (int row = 1; row <= LogChannel::kRowCount; ++row) {
+        if (key == QLatin1String(LogChannel::row(row).key))
+            return row;
+    }
+    return 0;
 }
 
 bool LogCommand::load(LogSlot &log, const QString &path)

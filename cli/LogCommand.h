@@ -2,7 +2,9 @@
 
 #include "cli/CliCommand.h"
 
+#include <array>
 #include <cstdio>
+#include <optional>
 
 class GraphModel;
 class LogSlot;
@@ -18,10 +20,23 @@ public:
     int run(const QStringList &arguments) override;
 
 private:
+    // The plots' view as the plot options give it; channels are rows 1 to 5.
+    struct PlotView
+    {
+        std::array<int, 2> channels{1, 2};
+        int from = 0;
+        std::optional<int> step;
+        bool fit = false;
+    };
+
     int show(const QCommandLineParser &parser);
     int exportCsv(const QCommandLineParser &parser);
     int plot(const QCommandLineParser &parser);
 
+    // Reports what is wrong with the plot options; none then.
+    static std::optional<PlotView> plotView(const QCommandLineParser &parser);
+    // The row of a channel named as in the CSV's columns; 0 for none.
+    static int channelRow(const QString &key);
     static void printUsage(FILE *out);
     static bool load(LogSlot &log, const QString &path);
     static bool loadInto(GraphModel &model, int log, const QString &path);

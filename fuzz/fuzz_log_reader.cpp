@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the data-log reader as a log file, into both slots,
-// and plots every channel on both plots, with the summary and CSV of
-// lumetra-cli on top.
+// and plots every channel on both plots at several views with the cursor
+// on, with the summary and CSV of lumetra-cli on top.
 #include "core/graph/GraphLayout.h"
 #include "core/graph/GraphModel.h"
 #include "core/graph/LogCsv.h"
@@ -36,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         model.setPlotChannel(1, row);
         model.setPlotChannel(2, LogChannel::kRowCount + 1 - row);
         model.redraw(areas, row % 2 == 0);
+        // The cursor somewhere, then a zoom and a page on: each row sees another view.
+        model.setPointer(row * 89 % areas[0].width());
+        model.readout(areas);
+        model.view().zoom(row % 2 ? row : -row, row * 37);
+        model.next();
     }
     LogSummary::of(model.log(1)).toJson();
     LogSummary::of(model.log(1)).toText();

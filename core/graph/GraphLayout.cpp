@@ -28,6 +28,7 @@ PlotGeometry::Area GraphLayout::areaOf(const QRect &box)
 
 QSize GraphLayout::plotImageSize()
 {
-    // Below the plots only the time labels, one text line under the bottom edge.
-    return QSize(clientSize().width(), plotArea(1).bottom + 24);
+    // Below the plots the time labels, then a line of statistics for each log.
+    return QSize(clientSize().width(),
+                 plotArea(1).bottom + PlotGeometry::kStatisticsTop + 2 * PlotGeometry::kStatisticsLine);
 }

@@ -1,5 +1,6 @@
 #include "core/graph/GraphModel.h"
 
+#include "core/graph/GraphLayout.h"
 #include "core/graph/LogHeader.h"
 
 #include <QFile>
@@ -25,6 +26,11 @@ QString GraphModel::compareMessage(CompareResult result)
     return QString();
 }
 
+GraphModel::GraphModel()
+    : m_view(GraphLayout::plotArea(1).width(), m_horizontalStep)
+{
+}
+
 LogSlot::LoadResult GraphModel::loadLog(int log, const QString &path)
 {
     return loadLog(log, std::make_unique<QFile>(path), path);
@@ -36,10 +42,9 @@ LogSlot::LoadResult GraphModel::loadLog(int log, std::unique_ptr<QIODevice> devi
     const LogSlot::LoadResult result = slot.load(std::move(device), path);
     if (result != LogSlot::Loaded)
         return result;
-    if (const auto display = LogHeader::displayTime(slot.displayCode())) {
+    if (const auto display = LogHeader::displayTime(slot.displayCode()))
         m_horizontalStep = display->horizontalStep;
-        m_timeLabelStep = 20;
-    }
+    m_view.reset(m_horizontalStep);
     return result;
 }
 
@@ -60,63 +65,74 @@ void GraphModel::closeLogs()
     m_logs[0].close();
     m_logs[1].close();
     m_compare = 0;
+    m_view.reset(m_horizontalStep);
+    m_pointer.reset();
 }
 
-void GraphModel::setUpChannel(int row)
+std::optional<int> GraphModel::cursorSample() const
 {
-    m_channel = &LogChannel::row(row);
-    for (int i = 0; i < 2; ++i)
-        m_samples[i] = m_logs[i].samples(*m_channel);
-    m_firstTimeLabel = 0;
+    if (!m_pointer || shownLogs().isEmpty())
+        return std::nullopt;
+    return m_view.sampleAt(*m_pointer);
 }
 
-void GraphModel::next()
+std::array<PlotGeometry, 2> GraphModel::redraw(const Areas &areas, bool grid, const PlotGeometry::Look &look) const
 {
-    --m_firstTimeLabel;
+    return {PlotGeometry::build(setupOf(1, areas[0], grid, look)),
+            PlotGeometry::build(setupOf(2, areas[1], grid, look))};
 }
 
-PlotGeometry GraphModel::drawPlot(const PlotGeometry::Area &area, bool grid) const
+std::optional<std::array<PlotGeometry::Readout, 2>> GraphModel::readout(const Areas &areas,
+                                                                        const PlotGeometry::Look &look) const
 {
-    PlotGeometry::Setup setup;
-    setup.area = area;
-    setup.channel = m_channel;
-    setup.horizontalStep = m_horizontalStep;
-    setup.timeLabelStep = m_timeLabelStep;
-    setup.firstTimeLabel = m_firstTimeLabel;
-    setup.grid = grid;
-    setup.traces = curvesToDraw();
-    return PlotGeometry::build(setup);
+    const std::optional<int> sample = cursorSample();
+    if (!sample)
+        return std::nullopt;
+    return std::array<PlotGeometry::Readout, 2>{PlotGeometry::readout(setupOf(1, areas[0], false, look), *sample),
+                                                PlotGeometry::readout(setupOf(2, areas[1], false, look), *sample)};
 }
 
-QVector<PlotGeometry::Trace> GraphModel::curvesToDraw() const
+std::optional<qint32> GraphModel::recordIntervalMs() const
 {
-    const PlotGeometry::Trace log1{m_samples[0], PlotGeometry::kLog1Colour};
-    const PlotGeometry::Trace log2{m_samples[1], PlotGeometry::kLog2Colour};
+    const QVector<int> shown = shownLogs();
+    if (shown.isEmpty())
+        return std::nullopt;
+    // The log's own code, not what an earlier log left in the slot: its
+    // times must be those that lumetra-cli's export gives.
+    return LogHeader::recordIntervalMs(log(shown.first()).intervalCode());
+}
+
+QVector<int> GraphModel::shownLogs() const
+{
     // A slot that failed to load again after a comparison is closed; its
     // old samples must not stay on the screen as if it were still loaded.
     if (m_compare) {
-        QVector<PlotGeometry::Trace> traces;
-        if (m_logs[0].isLoaded())
-            traces.append(log1);
-        if (m_logs[1].isLoaded())
-            traces.append(log2);
-        return traces;
+        QVector<int> logs;
+        for (int log = 1; log <= 2; ++log) {
+            if (this->log(log).isLoaded())
+                logs.append(log);
+        }
+        return logs;
     }
     if (m_logs[0].isLoaded())
-        return {log1};
+        return {1};
     if (m_logs[1].isLoaded())
-        return {log2};
+        return {2};
     return {};
 }
 
-std::array<PlotGeometry, 2> GraphModel::redraw(const std::array<PlotGeometry::Area, 2> &areas, bool grid)
+PlotGeometry::Setup GraphModel::setupOf(int plot, const PlotGeometry::Area &area, bool grid,
+                                        const PlotGeometry::Look &look) const
 {
-    std::array<PlotGeometry, 2> plots;
-    for (int plot = 0; plot < 2; ++plot) {
-        setUpChannel(m_plotRows[plot]);
-        plots[plot] = drawPlot(areas[plot], grid);
+    PlotGeometry::Setup setup(area, m_view, look);
+    setup.channel = &LogChannel::row(plotChannel(plot));
+    setup.recordIntervalMs = recordIntervalMs();
+    setup.grid = grid;
+    for (int log : shownLogs()) {
+        setup.traces.append({log, this->log(log).samples(*setup.channel),
+                             log == 1 ? PlotGeometry::kLog1Colour : PlotGeometry::kLog2Colour});
     }
-    return plots;
+    return setup;
 }
 
 void GraphModel::setPlotChannel(int plot, int row)

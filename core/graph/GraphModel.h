@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/graph/GraphView.h"
 #include "core/graph/LogSlot.h"
 #include "core/graph/PlotGeometry.h"
 
@@ -7,31 +8,44 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // What the graph window knows and decides, without the window: the two log
-// slots, the compare flag, the plot state that a redraw sets up channel by
-// channel, and which channel each plot shows.
+// slots, the compare flag, the view both plots share, where the pointer
+// stands over them, and which channel each plot shows.
 class GraphModel
 {
 public:
     enum CompareResult { Compared, NotBothOpen, DisplayTimeDiffers, RecordIntervalDiffers };
+    using Areas = std::array<PlotGeometry::Area, 2>;
 
     static QString readFileErrorText();
     static QString compareMessage(CompareResult result);
 
-    // log is 1 or 2. A loaded header sets the step of both plots.
+    GraphModel();
+
+    // log is 1 or 2. A loaded header sets the step of both plots, and the
+    // view starts again at that step from the first sample.
     LogSlot::LoadResult loadLog(int log, const QString &path);
     LogSlot::LoadResult loadLog(int log, std::unique_ptr<QIODevice> device, const QString &path);
     CompareResult compare();
-    // The window's clean-up: both logs closed, the comparison undone.
+    // The window's clean-up: both logs closed, the comparison undone, the
+    // view back at the step of the log loaded last.
     void closeLogs();
 
-    // Takes the row's samples of each loaded log and its scales.
-    void setUpChannel(int row);
-    void next();
-    PlotGeometry drawPlot(const PlotGeometry::Area &area, bool grid) const;
-    // Plot 1 then plot 2, each with its own channel set up first.
-    std::array<PlotGeometry, 2> redraw(const std::array<PlotGeometry::Area, 2> &areas, bool grid);
+    GraphView &view() { return m_view; }
+    const GraphView &view() const { return m_view; }
+    void next() { m_view.next(); }
+    // x in pixels from either plot's left edge; none once the pointer leaves them.
+    void setPointer(std::optional<int> x) { m_pointer = x; }
+    // The sample under the pointer, none while it is off the plots or no log is shown.
+    std::optional<int> cursorSample() const;
+
+    std::array<PlotGeometry, 2> redraw(const Areas &areas, bool grid,
+                                       const PlotGeometry::Look &look = PlotGeometry::Look()) const;
+    // The cursor in both plots at the sample under the pointer.
+    std::optional<std::array<PlotGeometry::Readout, 2>>
+    readout(const Areas &areas, const PlotGeometry::Look &look = PlotGeometry::Look()) const;
 
     // Plot 1 starts on throttle, plot 2 on ESC temperature.
     void setPlotChannel(int plot, int row);
@@ -43,22 +57,22 @@ public:
     LogSlot &log(int log) { return m_logs[log == 2 ? 1 : 0]; }
     const LogSlot &log(int log) const { return m_logs[log == 2 ? 1 : 0]; }
     bool isCompared() const { return m_compare != 0; }
+    // The step the header of the log loaded last asks for.
     qint32 horizontalStep() const { return m_horizontalStep; }
-    qint32 timeLabelStep() const { return m_timeLabelStep; }
-    qint32 firstTimeLabel() const { return m_firstTimeLabel; }
-    const LogChannel &channel() const { return *m_channel; }
+    // The record interval of the logs the plots show.
+    std::optional<qint32> recordIntervalMs() const;
 
 private:
-    QVector<PlotGeometry::Trace> curvesToDraw() const;
+    QVector<int> shownLogs() const;
+    PlotGeometry::Setup setupOf(int plot, const PlotGeometry::Area &area, bool grid,
+                                const PlotGeometry::Look &look) const;
 
     std::array<LogSlot, 2> m_logs;
     qint32 m_compare = 0;
-    const LogChannel *m_channel = &LogChannel::row(1);
-    std::array<QVector<int>, 2> m_samples;
     // Before any log is loaded the plots still draw their frames and labels:
     // they use the step of the shortest display time, 14 columns of 30 pixels.
     qint32 m_horizontalStep = 30;
-    qint32 m_timeLabelStep = 20;
-    qint32 m_firstTimeLabel = 0;
+    GraphView m_view;
+    std::optional<int> m_pointer;
     std::array<int, 2> m_plotRows{1, 2};
 };

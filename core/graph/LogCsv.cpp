@@ -3,6 +3,7 @@
 #include "core/graph/LogChannel.h"
 #include "core/graph/LogHeader.h"
 #include "core/graph/LogSlot.h"
+#include "core/graph/TimeAxis.h"
 
 #include <array>
 
@@ -13,8 +14,8 @@ QByteArray valueText(const QVector<int> &samples, int k, const LogChannel &chann
     // so that every row keeps its time.
     if (k >= samples.size())
         return QByteArray();
-    if (channel.unitScale < 1)
-        return QByteArray::number(samples[k] * channel.unitScale, 'f', 2);
+    if (channel.decimals() > 0)
+        return QByteArray::number(samples[k] * channel.unitScale, 'f', channel.decimals());
     return QByteArray::number(qint64(samples[k] * channel.unitScale));
 }
 
@@ -22,7 +23,7 @@ QByteArray timeText(int k, const std::optional<qint32> &intervalMs)
 {
     if (!intervalMs)
         return QByteArray();
-    return QByteArray::number(double(qint64(k) * *intervalMs) / 1000.0, 'g', 12);
+    return TimeAxis::secondsText(k, *intervalMs).toLatin1();
 }
 }
 

@@ -6,26 +6,6 @@
 #include <QJsonValue>
 
 namespace {
-LogSummary::Range rangeOf(const QVector<int> &samples, double scale)
-{
-    LogSummary::Range range;
-    range.count = samples.size();
-    if (samples.isEmpty())
-        return range;
-    int low = samples.first();
-    int high = low;
-    qint64 sum = 0;
-    for (int sample : samples) {
-        low = qMin(low, sample);
-        high = qMax(high, sample);
-        sum += sample;
-    }
-    range.min = low * scale;
-    range.max = high * scale;
-    range.mean = double(sum) / samples.size() * scale;
-    return range;
-}
-
 QJsonValue jsonOf(const std::optional<qint32> &value)
 {
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
@@ -42,12 +22,31 @@ QString rangeText(const LogSummary::Range &range, const LogChannel &channel)
 {
     if (range.count == 0)
         return QStringLiteral("%1 %2 %3").arg(QLatin1String("-"), 10).arg(QLatin1String("-"), 10).arg(QLatin1String("-"), 10);
-    const int decimals = channel.unitScale < 1 ? 2 : 0;
     return QStringLiteral("%1 %2 %3")
-        .arg(range.min, 10, 'f', decimals)
-        .arg(range.max, 10, 'f', decimals)
+        .arg(range.min, 10, 'f', channel.decimals())
+        .arg(range.max, 10, 'f', channel.decimals())
         .arg(range.mean, 10, 'f', 2);
 }
+}
+
+LogSummary::Range LogSummary::rangeOf(const QVector<int> &samples, double scale)
+{
+    Range range;
+    range.count = samples.size();
+    if (samples.isEmpty())
+        return range;
+    int low = samples.first();
+    int high = low;
+    qint64 sum = 0;
+    for (int sample : samples) {
+        low = qMin(low, sample);
+        high = qMax(high, sample);
+        sum += sample;
+    }
+    range.min = low * scale;
+    range.max = high * scale;
+    range.mean = double(sum) / samples.size() * scale;
+    return range;
 }
 
 LogSummary LogSummary::of(const LogSlot &log)

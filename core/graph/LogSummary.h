@@ -23,6 +23,8 @@ struct LogSummary
     };
 
     static LogSummary of(const LogSlot &log);
+    // The range of raw samples in the unit that scale turns them into.
+    static Range rangeOf(const QVector<int> &samples, double scale);
 
     quint8 intervalCode = 0;
     quint8 displayCode = 0;

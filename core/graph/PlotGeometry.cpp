@@ -1,37 +1,100 @@
 #include "core/graph/PlotGeometry.h"
 
+#include "core/common/Contrast.h"
+#include "core/graph/LogSummary.h"
+#include "core/graph/PlotScale.h"
+
 #include <algorithm>
 
 namespace {
 using Setup = PlotGeometry::Setup;
 
-void addLabels(PlotGeometry &plot, const Setup &setup)
+// Pixels between the parts of the readout.
+constexpr int kReadoutGap = 12;
+
+quint32 onWindow(quint32 colour, const Setup &setup)
+{
+    return setup.look.onBackground(colour);
+}
+
+std::optional<int> highestOf(const QVector<PlotGeometry::Trace> &traces)
+{
+    std::optional<int> highest;
+    for (const PlotGeometry::Trace &trace : traces) {
+        for (int sample : trace.samples)
+            highest = qMax(highest.value_or(sample), sample);
+    }
+    return highest;
+}
+
+void addTimeLabels(PlotGeometry &plot, const Setup &setup)
 {
     const PlotGeometry::Area &a = setup.area;
-    const LogChannel &channel = *setup.channel;
-    plot.labels.append({QStringLiteral("0"), {a.left - 10, a.bottom - 10}, PlotGeometry::kLabelColour});
+    // The labels end 4 pixels before "T(sec)", which stands beside the last of them.
+    const int rightLimit = a.width() + 1;
+    for (const TimeAxis::Label &label :
+         TimeAxis::labels(setup.view, setup.recordIntervalMs, rightLimit, setup.look.textWidth())) {
+        plot.labels.append({label.text, {a.left + label.x, a.bottom + 2}, onWindow(PlotGeometry::kLabelColour, setup)});
+    }
+}
 
-    // Label n stands under sample 20·n, whatever the record interval.
-    for (int i = 0; i <= plot.columns / setup.timeLabelStep; ++i) {
-        const int x = a.left + setup.horizontalStep * setup.timeLabelStep * i - (i < 5 ? 3 : 6);
+void addVerticalLabels(PlotGeometry &plot, const Setup &setup, const PlotScale &scale)
+{
+    const PlotGeometry::Area &a = setup.area;
+    for (int k = 1; k <= plot.rows / setup.channel->verticalLabelStep; ++k) {
+        const QString text = scale.labelText(k);
+        // Two digits end 3 pixels short of the plot; longer labels end there too.
+        const int x = qMin(a.left - 15, a.left - 3 - setup.look.widthOf(text));
         plot.labels.append(
-            {QString::number(setup.firstTimeLabel + i), {x, a.bottom + 2}, PlotGeometry::kLabelColour});
+            {text, {x, a.bottom - scale.labelPixels() * k - 6}, onWindow(PlotGeometry::kLabelColour, setup)});
     }
-    plot.labels.append({QStringLiteral("T(sec)"), {a.right + 5, a.bottom}, PlotGeometry::kTitleColour});
+}
 
-    const int labelSpacing = channel.verticalStep * channel.verticalLabelStep;
-    for (int k = 1; k <= plot.rows / channel.verticalLabelStep; ++k) {
-        plot.labels.append({QString::number(channel.verticalLabelValue(k)),
-                            {a.left - 15, a.bottom - labelSpacing * k - 6}, PlotGeometry::kLabelColour});
+QString statisticsText(const PlotGeometry::Trace &trace, const LogChannel &channel)
+{
+    const QString log = QStringLiteral("log %1: ").arg(trace.log);
+    if (trace.samples.isEmpty())
+        return log + QStringLiteral("no samples");
+    const LogSummary::Range range = LogSummary::rangeOf(trace.samples, channel.unitScale);
+    const int meanDecimals = channel.kind == LogChannel::Byte ? 1 : 0;
+    return log + QStringLiteral("min %1, max %2, mean %3")
+                     .arg(QString::number(range.min, 'f', channel.decimals()),
+                          QString::number(range.max, 'f', channel.decimals()),
+                          channel.valueText(range.mean, meanDecimals));
+}
+
+void addStatistics(PlotGeometry &plot, const Setup &setup)
+{
+    const PlotGeometry::Area &a = setup.area;
+    for (int i = 0; i < setup.traces.size(); ++i) {
+        const PlotGeometry::Trace &trace = setup.traces[i];
+        const QString text = statisticsText(trace, *setup.channel);
+        const QPoint topLeft(a.right - setup.look.widthOf(text),
+                             a.bottom + PlotGeometry::kStatisticsTop + PlotGeometry::kStatisticsLine * i);
+        plot.labels.append({text, topLeft, onWindow(trace.colour, setup)});
     }
-    plot.labels.append({channel.titleText(), {a.left - 15, a.top - 20}, PlotGeometry::kTitleColour});
+}
+
+void addLabels(PlotGeometry &plot, const Setup &setup, const PlotScale &scale)
+{
+    const PlotGeometry::Area &a = setup.area;
+    const quint32 title = onWindow(PlotGeometry::kTitleColour, setup);
+    const quint32 label = onWindow(PlotGeometry::kLabelColour, setup);
+    plot.labels.append({QStringLiteral("0"), {a.left - 10, a.bottom - 10}, label});
+    addTimeLabels(plot, setup);
+    plot.labels.append({QStringLiteral("T(sec)"), {a.right + 5, a.bottom}, title});
+    addVerticalLabels(plot, setup, scale);
+    plot.labels.append({setup.channel->titleText(), {a.left - 15, a.top - 20}, title});
+    addStatistics(plot, setup);
 }
 
 void addGrid(PlotGeometry &plot, const Setup &setup)
 {
     const PlotGeometry::Area &a = setup.area;
+    // A fitted log has a column a pixel, as at one pixel a sample.
+    const int spacing = setup.view.isFitted() ? 1 : setup.view.step();
     for (int i = 1; i < plot.columns; ++i) {
-        const int x = a.left + setup.horizontalStep * i;
+        const int x = a.left + spacing * i;
         plot.gridLines.append(QLine(x, a.top + 2, x, a.bottom - 2));
     }
     for (int j = 1; j < plot.rows; ++j) {
@@ -40,29 +103,90 @@ void addGrid(PlotGeometry &plot, const Setup &setup)
     }
 }
 
-void addCurve(PlotGeometry &plot, const Setup &setup, const PlotGeometry::Trace &trace)
+void addCurve(PlotGeometry &plot, const Setup &setup, const PlotScale &scale, const PlotGeometry::Trace &trace)
 {
-    const int count = std::min({plot.columns, int(trace.samples.size()), PlotGeometry::kMaxPoints});
+    const GraphView &view = setup.view;
+    const int end = std::min(view.firstSample() + view.shownCount(), int(trace.samples.size()));
     PlotGeometry::Curve curve{{}, trace.colour};
-    curve.points.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        curve.points.append(QPoint(setup.area.left + i * setup.horizontalStep,
-                                   setup.channel->sampleY(setup.area.bottom, trace.samples[i])));
-    }
+    curve.points.reserve(qMax(0, end - view.firstSample()));
+    for (int k = view.firstSample(); k < end; ++k)
+        curve.points.append(QPoint(setup.area.left + view.xOf(k), scale.sampleY(setup.area.bottom, trace.samples[k])));
     plot.curves.append(curve);
 }
+
+QString readoutTime(int sample, const std::optional<qint32> &intervalMs)
+{
+    if (!intervalMs)
+        return QStringLiteral("sample %1").arg(sample);
+    return TimeAxis::secondsText(sample, *intervalMs) + QStringLiteral(" s");
+}
+
+QString readoutValue(const PlotGeometry::Trace &trace, int sample, const LogChannel &channel)
+{
+    const QString log = QStringLiteral("log %1: ").arg(trace.log);
+    if (sample >= trace.samples.size())
+        return log + QStringLiteral("no sample");
+    return log + channel.valueText(trace.samples[sample] * channel.unitScale);
+}
+}
+
+PlotGeometry::Look::Look(quint32 background, TimeAxis::TextWidth textWidth)
+    : m_background(background)
+    , m_textWidth(std::move(textWidth))
+    , m_shades{{{kLabelColour, Contrast::readable(kLabelColour, background)},
+                {kTitleColour, Contrast::readable(kTitleColour, background)},
+                {kLog2Colour, Contrast::readable(kLog2Colour, background)}}}
+{
+}
+
+quint32 PlotGeometry::Look::onBackground(quint32 colour) const
+{
+    for (const auto &[plain, shade] : m_shades) {
+        if (plain == colour)
+            return shade;
+    }
+    return Contrast::readable(colour, m_background);
 }
 
 PlotGeometry PlotGeometry::build(const Setup &setup)
 {
     PlotGeometry plot;
     plot.area = setup.area;
-    plot.columns = (setup.area.right - setup.area.left) / setup.horizontalStep;
-    plot.rows = (setup.area.bottom - setup.area.top) / setup.channel->verticalStep;
-    addLabels(plot, setup);
+    plot.columns = setup.view.columns();
+    plot.rows = setup.area.height() / setup.channel->verticalStep;
+    const PlotScale scale = PlotScale::choose(*setup.channel, setup.area.height(), highestOf(setup.traces));
+    addLabels(plot, setup, scale);
     if (setup.grid)
         addGrid(plot, setup);
     for (const Trace &trace : setup.traces)
-        addCurve(plot, setup, trace);
+        addCurve(plot, setup, scale, trace);
     return plot;
+}
+
+PlotGeometry::Readout PlotGeometry::readout(const Setup &setup, int sample)
+{
+    const Area &a = setup.area;
+    Readout readout;
+    const int x = a.left + setup.view.xOf(sample);
+    readout.line = QLine(x, a.top + 2, x, a.bottom - 2);
+
+    QVector<Label> parts{{readoutTime(sample, setup.recordIntervalMs), {}, onWindow(kLabelColour, setup)}};
+    for (const Trace &trace : setup.traces)
+        parts.append({readoutValue(trace, sample, *setup.channel), {}, onWindow(trace.colour, setup)});
+    int left = a.right + kReadoutGap;
+    for (const Label &part : parts)
+        left -= setup.look.widthOf(part.text) + kReadoutGap;
+    for (Label &part : parts) {
+        part.topLeft = QPoint(left, a.top - 20);
+        left += setup.look.widthOf(part.text) + kReadoutGap;
+    }
+    readout.labels = parts;
+    return readout;
+}
+
+bool PlotGeometry::operator==(const PlotGeometry &other) const
+{
+    return area.left == other.area.left && area.top == other.area.top && area.right == other.area.right
+        && area.bottom == other.area.bottom && columns == other.columns && rows == other.rows
+        && labels == other.labels && gridLines == other.gridLines && curves == other.curves;
 }

@@ -1,3 +1,4 @@
+#include "core/common/Contrast.h"
 #include "core/graph/GraphLayout.h"
 #include "core/graph/GraphModel.h"
 #include "core/graph/LogHeader.h"
@@ -12,21 +13,25 @@ namespace {
 // The colours of the plots, as 0xRRGGBB.
 constexpr quint32 kRed = 0xFF0000;
 constexpr quint32 kBlue = 0x0000FF;
-constexpr quint32 kWhite = 0xFFFFFF;
 
 // The left plot of the window: 445 × 229 pixels.
 const Area kPlot{39, 68, 484, 297};
 
+// A 50 ms log: a time label every 20 samples reads 1, 2, 3... seconds.
 PlotGeometry plotOf(int row, int horizontalStep, const QVector<PlotGeometry::Trace> &traces = {},
                     bool grid = false, const Area &area = kPlot)
 {
-    PlotGeometry::Setup setup;
-    setup.area = area;
+    PlotGeometry::Setup setup(area, GraphView(area.right - area.left, horizontalStep), PlotGeometry::Look());
     setup.channel = &LogChannel::row(row);
-    setup.horizontalStep = horizontalStep;
+    setup.recordIntervalMs = 50;
     setup.grid = grid;
     setup.traces = traces;
     return PlotGeometry::build(setup);
+}
+
+PlotGeometry::Trace log1Trace(const QVector<int> &samples)
+{
+    return {1, samples, PlotGeometry::kLog1Colour};
 }
 
 QVector<int> constantSamples(int value, int count = 512)
@@ -92,7 +97,6 @@ private slots:
 
     void plotWidthSetsColumnsLabelsPointsAndGrid_data();
     void plotWidthSetsColumnsLabelsPointsAndGrid();
-    void timeLabelsMoveFurtherLeftFromTheFifth();
     void fixedLabelsStandAroundThePlot();
     void verticalScaleOfEachRow_data();
     void verticalScaleOfEachRow();
@@ -103,7 +107,7 @@ private slots:
     void shortLogPlotsOnlyTheSamplesItHolds();
     void eachPlotShowsItsChosenChannel();
     void plotsHaveScalesBeforeAnyLogIsLoaded();
-    void nextChangesNothingOnTheNextRedraw();
+    void nextShowsTheFollowingSamples();
 
     void droppedLogsFillLog1ThenLog2_data();
     void droppedLogsFillLog1ThenLog2();
@@ -172,7 +176,6 @@ void GraphTest::headerCodesSetTheSlotAndTheStep()
     QCOMPARE(model.log(1).recordIntervalMs(), intervalMs);
     QCOMPARE(model.log(1).displayTime(), displayTime);
     QCOMPARE(model.horizontalStep(), step);
-    QCOMPARE(model.timeLabelStep(), 20);
 }
 
 void GraphTest::logLoadedLastSetsTheStepForBoth()
@@ -356,7 +359,7 @@ void GraphTest::plotWidthSetsColumnsLabelsPointsAndGrid_data()
     QTest::newRow("step 30") << 445 << 30 << 14 << 1 << 14 << 13;
     QTest::newRow("step 1") << 445 << 1 << 445 << 23 << 445 << 444;
     QTest::newRow("step 2") << 445 << 2 << 222 << 12 << 222 << 221;
-    QTest::newRow("wider than the log: 511 points") << 600 << 1 << 600 << 31 << 511 << 599;
+    QTest::newRow("wider than the log: every sample, labels only under them") << 600 << 1 << 600 << 26 << 512 << 599;
 }
 
 void GraphTest::plotWidthSetsColumnsLabelsPointsAndGrid()
@@ -369,7 +372,7 @@ void GraphTest::plotWidthSetsColumnsLabelsPointsAndGrid()
     QFETCH(int, verticalGridLines);
 
     const Area area{kPlot.left, kPlot.top, kPlot.left + width, kPlot.bottom};
-    const PlotGeometry plot = plotOf(1, step, {{constantSamples(10), PlotGeometry::kLog1Colour}}, true, area);
+    const PlotGeometry plot = plotOf(1, step, {log1Trace(constantSamples(10))}, true, area);
 
     QCOMPARE(plot.columns, columns);
     QCOMPARE(textsOf(plot, kPlot.bottom + 2).size(), timeLabels);
@@ -383,40 +386,31 @@ void GraphTest::plotWidthSetsColumnsLabelsPointsAndGrid()
     QCOMPARE(plot.gridLines.size() - vertical, 229 / 12 - 1);
 }
 
-void GraphTest::timeLabelsMoveFurtherLeftFromTheFifth()
-{
-    const PlotGeometry plot = plotOf(1, 1);
-    QStringList upTo22;
-    for (int n = 0; n <= 22; ++n)
-        upTo22 << QString::number(n);
-    QCOMPARE(textsOf(plot, kPlot.bottom + 2), upTo22);
-    const QVector<PlotGeometry::Label> times = [&plot] {
-        QVector<PlotGeometry::Label> result;
-        for (const PlotGeometry::Label &label : plot.labels) {
-            if (label.topLeft.y() == kPlot.bottom + 2)
-                result << label;
-        }
-        return result;
-    }();
-    QCOMPARE(times[0].topLeft.x(), kPlot.left - 3);
-    QCOMPARE(times[4].topLeft.x(), kPlot.left + 80 - 3);
-    QCOMPARE(times[5].topLeft.x(), kPlot.left + 100 - 6);
-    QCOMPARE(times[22].topLeft.x(), kPlot.left + 440 - 6);
-}
-
+// The places stay; the colours are the readable shades of red and white on
+// the window's light grey (see tst_graph_view for the shades themselves).
 void GraphTest::fixedLabelsStandAroundThePlot()
 {
     const PlotGeometry plot = plotOf(2, 30);
     const PlotGeometry::Label *time = labelOf(plot, "T(sec)");
     QVERIFY(time);
     QCOMPARE(time->topLeft, QPoint(kPlot.right + 5, kPlot.bottom));
-    QCOMPARE(time->colour, kRed);
     const PlotGeometry::Label *title = labelOf(plot, QStringLiteral("ESC Temperature(\u00B0C)"));
     QVERIFY(title);
     QCOMPARE(title->topLeft, QPoint(kPlot.left - 15, kPlot.top - 20));
-    QCOMPARE(title->colour, kRed);
+    QCOMPARE(title->colour, time->colour);
     QCOMPARE(labelOf(plot, "0")->topLeft, QPoint(kPlot.left - 10, kPlot.bottom - 10));
-    QCOMPARE(labelOf(plot, "0")->colour, kWhite);
+    for (const PlotGeometry::Label &label : plot.labels) {
+        const quint32 red = label.colour >> 16;
+        const quint32 green = (label.colour >> 8) & 0xFF;
+        const quint32 blue = label.colour & 0xFF;
+        if (label.colour == title->colour) {
+            QVERIFY(red > 0 && green == 0 && blue == 0);
+        } else {
+            QCOMPARE(red, green);
+            QCOMPARE(green, blue);
+        }
+        QVERIFY2(Contrast::ratio(label.colour, PlotGeometry::kDefaultBackground) >= 4.5, qPrintable(label.text));
+    }
 }
 
 void GraphTest::verticalScaleOfEachRow_data()
@@ -431,17 +425,20 @@ void GraphTest::verticalScaleOfEachRow_data()
     const int bottom = kPlot.bottom;
     QTest::newRow("throttle") << 1 << 19 << QStringList{"16", "32", "48", "64"} << QVector<int>{48, 96, 144, 192}
                               << 50 << bottom - 150;
-    QTest::newRow("motor temperature, sample over the scale")
-        << 3 << 19 << QStringList{"16", "32", "48", "64"} << QVector<int>{48, 96, 144, 192} << 255 << bottom - 765;
+    // 255 would stand 765 pixels up: 60 a label holds it 204 pixels up.
+    QTest::newRow("motor temperature over the scale grows it")
+        << 3 << 19 << QStringList{"60", "120", "180", "240"} << QVector<int>{48, 96, 144, 192} << 255 << bottom - 204;
     QTest::newRow("voltage: 7.40 V") << 4 << 76 << QStringList{"1", "2", "3", "4", "5", "6", "7"}
                                      << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 740 << bottom - 222;
     QTest::newRow("voltage truncates") << 4 << 76 << QStringList{"1", "2", "3", "4", "5", "6", "7"}
                                        << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 741 << 74;
-    QTest::newRow("voltage above the window truncates toward zero")
-        << 4 << 76 << QStringList{"1", "2", "3", "4", "5", "6", "7"} << QVector<int>{30, 60, 90, 120, 150, 180, 210}
-        << 10001 << -2703;
-    QTest::newRow("speed: 15000 rpm") << 5 << 76 << QStringList{"10", "20", "30", "40", "50", "60", "70"}
-                                      << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 1500 << bottom - 45;
+    // 100.01 V: (297 · 1500 - 10001 · 30) / 1500 = 96.98, cut to 96.
+    QTest::newRow("voltage far above the window takes 15 V a label")
+        << 4 << 76 << QStringList{"15", "30", "45", "60", "75", "90", "105"}
+        << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 10001 << 96;
+    // Scaled to the data: 2 thousand rpm a label, 15000 rpm 225 pixels up.
+    QTest::newRow("speed: 15000 rpm") << 5 << 76 << QStringList{"2", "4", "6", "8", "10", "12", "14"}
+                                      << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 1500 << bottom - 225;
 }
 
 void GraphTest::verticalScaleOfEachRow()
@@ -453,12 +450,13 @@ void GraphTest::verticalScaleOfEachRow()
     QFETCH(int, sample);
     QFETCH(int, sampleY);
 
-    const PlotGeometry plot = plotOf(row, 30, {{QVector<int>{sample}, PlotGeometry::kLog1Colour}});
+    const PlotGeometry plot = plotOf(row, 30, {log1Trace({sample})});
     QCOMPARE(plot.rows, rows);
     QStringList texts;
     QVector<int> heights;
     for (const PlotGeometry::Label &label : plot.labels) {
-        if (label.topLeft.x() == kPlot.left - 15 && label.colour == kWhite) {
+        // Left of the plot, under its title and over its "0".
+        if (label.topLeft.x() < kPlot.left && label.topLeft.y() > kPlot.top && label.topLeft.y() < kPlot.bottom - 10) {
             texts << label.text;
             heights << kPlot.bottom - label.topLeft.y() - 6;
         }
@@ -534,7 +532,9 @@ void GraphTest::shortLogPlotsOnlyTheSamplesItHolds()
     QCOMPARE(model.loadLog(1, path), LogSlot::Loaded);
     const auto plots = model.redraw(windowAreas(), false);
     QCOMPARE(plots[0].curves[0].points.size(), 100);
-    QCOMPARE(plots[0].curves[0].points.last().y(), plots[0].area.bottom - 99 * 3);
+    // 99 is over the throttle scale, which grows to 25 a label:
+    // (297 · 25 - 99 · 48) / 25 = 106.9, cut to 106.
+    QCOMPARE(plots[0].curves[0].points.last().y(), 106);
     QVERIFY(plots[1].curves[0].points.isEmpty());
 }
 
@@ -567,14 +567,27 @@ void GraphTest::plotsHaveScalesBeforeAnyLogIsLoaded()
     QVERIFY(plots[0].curves.isEmpty());
 }
 
-void GraphTest::nextChangesNothingOnTheNextRedraw()
+// A 100 ms log at 3 pixels a sample: 148 samples a plot. Next starts both
+// plots at sample 148; the first time label under it is sample 160's, 16 s,
+// 36 pixels in and centred.
+void GraphTest::nextShowsTheFollowingSamples()
 {
+    const QString path = LogFixture(1, 1)
+                             .fill(LogFixture::Throttle, [](int k) { return k % 50; })
+                             .fill(LogFixture::EscTemperature, [](int k) { return 20 + k % 7; })
+                             .writeTo(m_dir->path(), "one.log");
     GraphModel model;
-    model.loadLog(1, writeLog(QStringLiteral("one.log"), 0, 7));
+    model.loadLog(1, path);
     model.next();
-    QCOMPARE(model.firstTimeLabel(), -1);
     const auto plots = model.redraw(windowAreas(), false);
-    QCOMPARE(textsOf(plots[0], plots[0].area.bottom + 2).first(), QStringLiteral("0"));
+    QCOMPARE(plots[0].curves[0].points.first(), QPoint(39, 297 - 3 * 48));
+    QCOMPARE(plots[1].curves[0].points.first(), QPoint(535, 297 - 3 * 21));
+    QCOMPARE(plots[0].curves[0].points.size(), 148);
+    for (const PlotGeometry &plot : plots) {
+        QCOMPARE(textsOf(plot, 299).first(), QStringLiteral("16"));
+        QVERIFY(plot.labels.contains({QStringLiteral("16"), QPoint(plot.area.left + 36 - 6, 299),
+                                      plot.labels.first().colour}));
+    }
 }
 
 void GraphTest::droppedLogsFillLog1ThenLog2_data()

@@ -18,6 +18,10 @@ private slots:
     void showJsonGivesNullForUnknownCodes();
     void exportWritesOneRowPerSample();
     void plotWritesThePlotsAsAPng();
+    void plotTakesTheWindowsView_data();
+    void plotTakesTheWindowsView();
+    void plotRefusesViewOptionsItCannotShow_data();
+    void plotRefusesViewOptionsItCannotShow();
     void plotRefusesLogsThatDiffer();
     void unreadableFilesExitWithOne_data();
     void unreadableFilesExitWithOne();
@@ -107,10 +111,74 @@ void GraphCliTest::plotWritesThePlotsAsAPng()
     QImage image;
     QVERIFY(image.load(png, "PNG"));
     QCOMPARE(image.width(), 1018);
-    // Throttle plot: log 1 alternates 0 and 100 (clipped at the top), log 2 stays at 60.
+    // Throttle plot: log 1 alternates 0 and 100, over the scale, which grows
+    // to 25 a label; log 2's 60 stands at (297 · 25 - 60 · 48) / 25 = 181.8.
     QCOMPARE(image.pixelColor(39, 297), QColor(255, 0, 0));
-    QCOMPARE(image.pixelColor(39 + 2 * 10, 297 - 180), QColor(0, 0, 255));
+    QCOMPARE(image.pixelColor(39 + 2 * 10, 181), QColor(0, 0, 255));
     QCOMPARE(image.pixelColor(535, 297 - 120), QColor(255, 0, 0));
+}
+
+void GraphCliTest::plotTakesTheWindowsView_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QPoint>("left");  // a pixel of log 1's curve in the left plot
+    QTest::addColumn<QPoint>("right"); // and in the right plot
+
+    // Voltage from sample 100 at 2 pixels a sample: 7.40 V on a scale of 1 V
+    // every 30 pixels until sample 256, then 7.00 V; ESC temperature 40.
+    QTest::newRow("voltage and ESC temperature from sample 100")
+        << QStringList{"--channels", "voltage_v,esc_temp_c", "--from", "100", "--step", "2"}
+        << QPoint(39 + 2 * 156, 297 - 210) << QPoint(535, 297 - 120);
+    // Sample 511 of the whole log, 444 pixels in: throttle 100, scale 25 a
+    // label: (297 · 25 - 100 · 48) / 25 = 105; ESC temperature 41.
+    QTest::newRow("whole log") << QStringList{"--fit"} << QPoint(39 + 444, 105) << QPoint(535 + 444, 297 - 123);
+    // A view past the last sample ends on it: from 290 at 2 pixels a sample.
+    QTest::newRow("from the last sample") << QStringList{"--from", "511"} << QPoint(39 + 2 * 221, 105)
+                                          << QPoint(535, 297 - 123);
+}
+
+void GraphCliTest::plotTakesTheWindowsView()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QPoint, left);
+    QFETCH(QPoint, right);
+
+    const QString png = m_dir->filePath("view.png");
+    const CliRun run = runCli(QStringList{"log", "plot", m_log, "-o", png} + options);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QImage image;
+    QVERIFY(image.load(png, "PNG"));
+    QCOMPARE(image.pixelColor(left), QColor(255, 0, 0));
+    QCOMPARE(image.pixelColor(right), QColor(255, 0, 0));
+}
+
+void GraphCliTest::plotRefusesViewOptionsItCannotShow_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("a step the logs never use") << QStringList{"--step", "4"}
+                                               << QByteArray("--step takes 30, 15, 10, 6, 3, 2 or 1");
+    QTest::newRow("past the last sample") << QStringList{"--from", "512"}
+                                          << QByteArray("--from takes a sample from 0 to 511");
+    QTest::newRow("not a number") << QStringList{"--from", "ten"} << QByteArray("--from takes a sample from 0 to 511");
+    QTest::newRow("whole log from a sample") << QStringList{"--fit", "--from", "10"}
+                                             << QByteArray("--fit shows the whole log");
+    QTest::newRow("one channel") << QStringList{"--channels", "throttle"} << QByteArray("--channels takes LEFT,RIGHT");
+    QTest::newRow("no such channel") << QStringList{"--channels", "throttle,volts"}
+                                     << QByteArray("--channels takes LEFT,RIGHT");
+}
+
+void GraphCliTest::plotRefusesViewOptionsItCannotShow()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, message);
+
+    const QString png = m_dir->filePath("refused.png");
+    const CliRun run = runCli(QStringList{"log", "plot", m_log, "-o", png} + options);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    QVERIFY(!QFile::exists(png));
 }
 
 void GraphCliTest::plotRefusesLogsThatDiffer()
@@ -162,7 +230,8 @@ void GraphCliTest::helpDescribesTheCommand()
     const CliRun run = runCli({"log", "--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *usage : {"log show FILE [--json]", "log export FILE [-o OUT.csv]",
-                              "log plot LOG1 [LOG2] [--compare] [--grid] -o OUT.png"})
+                              "log plot LOG1 [LOG2] [--compare] [--grid] [--channels LEFT,RIGHT]",
+                              "[--from SAMPLE] [--step PX | --fit] -o OUT.png"})
         QVERIFY(run.out.contains(usage));
     QCOMPARE(runCli({"log", "export", m_log, "--grid"}).exitCode, 2);
 }

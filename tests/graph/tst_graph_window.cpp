@@ -1,12 +1,19 @@
 #include "windows/graph/GraphWindow.h"
+#include "windows/graph/GraphButton.h"
+#include "render/GraphPainter.h"
+#include "core/common/Contrast.h"
 #include "core/graph/GraphLayout.h"
+#include "support/CliProcess.h"
 #include "support/LogFixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,11 +23,13 @@ class ScriptedGraphWindow : public GraphWindow
 {
 public:
     QString choice;
+    QString saveChoice;
     QStringList messages;
     QVector<QMessageBox::Icon> icons;
 
 protected:
     QString chooseLogFile() override { return choice; }
+    QString chooseFileToSave(const QString &, const QString &) override { return saveChoice; }
     void showMessage(const QString &text, QMessageBox::Icon icon) override
     {
         messages << text;
@@ -31,6 +40,50 @@ protected:
 QRect rectOf(const PlotGeometry::Area &a)
 {
     return QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom));
+}
+
+// The pointer as the user moves it: over the window, no button held.
+void movePointer(QWidget &window, const QPoint &pos, Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, window.mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+}
+
+void pressMouse(QWidget &window, QEvent::Type type, const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, pos, window.mapToGlobal(pos), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+void turnWheel(QWidget &window, const QPoint &pos, int angle)
+{
+    QWheelEvent wheel(pos, window.mapToGlobal(pos), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &wheel);
+}
+
+// The texts of the menu that a right click at pos opens, " " for a
+// separator, "(off)" after a disabled entry; act then runs on the open menu.
+QStringList contextMenuAt(QWidget &window, const QPoint &pos, const std::function<void(QMenu *)> &act = {})
+{
+    QStringList texts;
+    QObject whileHere;
+    QTimer::singleShot(0, &whileHere, [&texts, act] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions()) {
+            const QString state = action->isEnabled() ? QString() : QStringLiteral(" (off)");
+            texts << (action->isSeparator() ? QStringLiteral(" ") : action->text() + state);
+        }
+        if (act)
+            act(menu);
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, window.mapToGlobal(pos));
+    QCoreApplication::sendEvent(&window, &event);
+    return texts;
 }
 
 int pixelsOfColour(const QImage &image, const QRect &area, const QColor &colour)
@@ -54,11 +107,23 @@ private slots:
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void colourKeysShowRedAndBlue();
+    void captionsReadOnTheirBackgrounds();
     void comparedLogsArePaintedAtTheirPoints();
     void log2AloneIsBlueInBothPlots();
     void plotsShowTheLogAsItWasLoaded();
     void buttonsThatChangeNothingOnScreen_data();
     void buttonsThatChangeNothingOnScreen();
+    void nextShowsTheFollowingSamplesAndWraps();
+    void wheelZoomsAtThePointerAndDragPans();
+    void doubleClickAndKeysSwitchBetweenWholeLogAndOwnStep();
+    void cursorFollowsThePointerInBothPlots();
+    void contextMenuOffersViewAndExport();
+    void savedPlotsAreTheImageOfLogPlot_data();
+    void savedPlotsAreTheImageOfLogPlot();
+    void exportedCsvIsThatOfLogExport();
+    void exportsThatCannotBeWrittenAreReported();
+    void gridPaintsTheLinesPixelForPixel_data();
+    void gridPaintsTheLinesPixelForPixel();
     void openButtonsLoadTheChosenFile();
     void aFileThatCannotBeReadIsReported();
     void compareReportsWhyItCannot();
@@ -136,8 +201,31 @@ void GraphWindowTest::colourKeysShowRedAndBlue()
     const QImage image = dlg.grab().toImage();
     QCOMPARE(image.pixelColor(40, 400), QColor(255, 0, 0));
     QCOMPARE(image.pixelColor(40, 425), QColor(0, 0, 255));
+}
+
+// "Grid" was white on the light grey window. Each button caption is white
+// on the face's colours under it, pressed or not.
+void GraphWindowTest::captionsReadOnTheirBackgrounds()
+{
+    GraphWindow dlg;
+    const quint32 window = dlg.palette().color(QPalette::Window).rgb() & 0xFFFFFF;
     auto *label = dlg.findChild<QWidget *>("1061");
-    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+    const quint32 grid = label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
+    QVERIFY2(Contrast::ratio(grid, window) >= 4.5, qPrintable(QString::number(Contrast::ratio(grid, window))));
+
+    for (GraphButton *button : dlg.findChildren<GraphButton *>()) {
+        const QFont font = GraphButton::captionFont(button->text(), button->size());
+        const QRect text = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), button->size()), Qt::AlignCenter,
+                                                          button->text());
+        for (bool pressed : {false, true}) {
+            const QImage face = GraphButton::face(QString(), button->size(), pressed);
+            for (int y = qMax(0, text.top()); y <= qMin(face.height() - 1, text.bottom()); ++y) {
+                const quint32 under = face.pixel(text.center().x(), y) & 0xFFFFFF;
+                QVERIFY2(Contrast::ratio(0xFFFFFF, under) >= 4.5,
+                         qPrintable(QStringLiteral("%1, row %2").arg(button->text()).arg(y)));
+            }
+        }
+    }
 }
 
 void GraphWindowTest::comparedLogsArePaintedAtTheirPoints()
@@ -196,7 +284,6 @@ void GraphWindowTest::buttonsThatChangeNothingOnScreen_data()
 {
     QTest::addColumn<QString>("button");
     QTest::newRow("Throttle") << "1048";
-    QTest::newRow("Next") << "1054";
 }
 
 void GraphWindowTest::buttonsThatChangeNothingOnScreen()
@@ -273,8 +360,10 @@ void GraphWindowTest::droppedLogsAreLoaded()
 }
 
 // Choosing "Motor RPM(K)" under the left plot with the keyboard: the left
-// plot shows log 1's speed, 1500 tens of rpm 45 pixels above the bottom edge,
-// where it showed throttle, 6 at the second sample 18 pixels above it.
+// plot shows log 1's speed, 1500 tens of rpm on a scale of 2 thousand rpm
+// every 30 pixels, 225 pixels above the bottom edge, where it showed
+// throttle, 6 at the second sample 18 pixels above it. "Throttle" brings
+// throttle back.
 void GraphWindowTest::channelChoiceChangesAPlot()
 {
     GraphWindow dlg;
@@ -289,9 +378,13 @@ void GraphWindowTest::channelChoiceChangesAPlot()
     QTest::keyClick(choice, Qt::Key_End);
     QCOMPARE(choice->currentText(), QStringLiteral("Motor RPM(K)"));
     const QImage image = dlg.grab().toImage();
-    QCOMPARE(image.pixelColor(41, 297 - 45), red);
+    QCOMPARE(image.pixelColor(41, 297 - 225), red);
     QCOMPARE(image.pixelColor(41, 297 - 18), QColor(0, 0, 0));
     QCOMPARE(image.pixelColor(537, 297 - 90), red);
+
+    dlg.findChild<QAbstractButton *>("1048")->click();
+    QCOMPARE(choice->currentText(), QStringLiteral("Throttle Position"));
+    QCOMPARE(dlg.grab().toImage().pixelColor(41, 297 - 18), red);
 }
 
 void GraphWindowTest::closingClosesTheLogsAndReopeningStartsEmpty()
@@ -324,6 +417,282 @@ void GraphWindowTest::closingClosesTheLogsAndReopeningStartsEmpty()
         QCOMPARE(pixelsOfColour(reopened, area, QColor(0, 0, 255)), 0);
     }
     QVERIFY(dlg.messages.isEmpty());
+}
+
+// At 2 pixels a sample a plot holds 222 samples of log 1 (throttle 5 + k % 20):
+// Next shows samples 222 on, then the last 222 (290 to 511), then the first again.
+void GraphWindowTest::nextShowsTheFollowingSamplesAndWraps()
+{
+    GraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    const QColor red(255, 0, 0);
+    const QImage first = dlg.grab().toImage();
+    QCOMPARE(first.pixelColor(39, 297 - 3 * 5), red);
+    auto *next = dlg.findChild<QAbstractButton *>("1054");
+
+    next->click();
+    QCOMPARE(dlg.grab().toImage().pixelColor(39, 297 - 3 * 7), red);
+    next->click();
+    const QImage last = dlg.grab().toImage();
+    QCOMPARE(last.pixelColor(39, 297 - 3 * 15), red);
+    QCOMPARE(last.pixelColor(39 + 2 * 221, 297 - 3 * 16), red);
+    next->click();
+    QCOMPARE(dlg.grab().toImage(), first);
+}
+
+// One notch in over sample 50 of a plot at 2 pixels a sample (100 pixels in):
+// 3 pixels a sample from sample 17, so that sample 50 stays within a pixel of
+// the pointer. Dragging 60 pixels left then moves 20 samples on.
+void GraphWindowTest::wheelZoomsAtThePointerAndDragPans()
+{
+    GraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    const QColor red(255, 0, 0);
+    turnWheel(dlg, QPoint(500, 350), 120);
+    QCOMPARE(dlg.model().view().step(), 2);
+
+    turnWheel(dlg, QPoint(535 + 100, 150), 120);
+    QCOMPARE(dlg.model().view().step(), 3);
+    QCOMPARE(dlg.model().view().firstSample(), 17);
+    QCOMPARE(dlg.model().cursorSample().value_or(-1), 50);
+    movePointer(dlg, QPoint(500, 350));
+    QCOMPARE(dlg.grab().toImage().pixelColor(39 + 99, 297 - 3 * 15), red);
+
+    pressMouse(dlg, QEvent::MouseButtonPress, QPoint(300, 150));
+    movePointer(dlg, QPoint(270, 150), Qt::LeftButton);
+    movePointer(dlg, QPoint(240, 150), Qt::LeftButton);
+    pressMouse(dlg, QEvent::MouseButtonRelease, QPoint(240, 150));
+    QCOMPARE(dlg.model().view().firstSample(), 37);
+    QCOMPARE(dlg.grab().toImage().pixelColor(39, 297 - 3 * 22), red);
+    movePointer(dlg, QPoint(200, 150));
+    QCOMPARE(dlg.model().view().firstSample(), 37);
+    QCOMPARE(dlg.model().cursorSample().value_or(-1), 37 + 54);
+}
+
+void GraphWindowTest::doubleClickAndKeysSwitchBetweenWholeLogAndOwnStep()
+{
+    GraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    const GraphView &view = dlg.model().view();
+    pressMouse(dlg, QEvent::MouseButtonDblClick, QPoint(100, 150));
+    QVERIFY(view.isFitted());
+    // The whole log shows all 512 samples: the last, 5 + 11, at 444 pixels in.
+    QCOMPARE(dlg.grab().toImage().pixelColor(39 + 444, 297 - 3 * 16), QColor(255, 0, 0));
+    pressMouse(dlg, QEvent::MouseButtonDblClick, QPoint(100, 150));
+    QVERIFY(!view.isFitted());
+    QCOMPARE(view.step(), 2);
+
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_F);
+    QVERIFY(view.isFitted());
+    QTest::keyClick(&dlg, Qt::Key_0);
+    QCOMPARE(view.step(), 2);
+    QVERIFY(!view.isFitted());
+    QTest::keyClick(&dlg, Qt::Key_Plus);
+    QCOMPARE(view.step(), 3);
+    QTest::keyClick(&dlg, Qt::Key_Minus);
+    QTest::keyClick(&dlg, Qt::Key_Minus);
+    QCOMPARE(view.step(), 1);
+}
+
+// The pointer 60 pixels into the left plot, at 2 pixels a sample: a white
+// line on sample 30 in both plots and its readout above each; gone when the
+// pointer leaves the plots.
+void GraphWindowTest::cursorFollowsThePointerInBothPlots()
+{
+    GraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    QVERIFY(dlg.loadLog(2, m_log2));
+    dlg.findChild<QAbstractButton *>("1057")->click();
+    const QImage before = dlg.grab().toImage();
+    const QColor window = dlg.palette().color(QPalette::Window);
+    const QRect readouts[] = {QRect(300, 48, 184, 13), QRect(796, 48, 184, 13)};
+    for (const QRect &readout : readouts)
+        QCOMPARE(pixelsOfColour(before, readout, window), readout.width() * readout.height());
+
+    movePointer(dlg, QPoint(39 + 60, 150));
+    QCOMPARE(dlg.model().cursorSample().value_or(-1), 30);
+    const QImage image = dlg.grab().toImage();
+    const QColor white(255, 255, 255);
+    QCOMPARE(image.pixelColor(39 + 60, 100), white);
+    QCOMPARE(image.pixelColor(535 + 60, 100), white);
+    QCOMPARE(image.pixelColor(39 + 61, 100), QColor(0, 0, 0));
+    for (const QRect &readout : readouts)
+        QVERIFY(pixelsOfColour(image, readout, window) < readout.width() * readout.height());
+
+    movePointer(dlg, QPoint(500, 350));
+    QCOMPARE(dlg.grab().toImage(), before);
+}
+
+void GraphWindowTest::contextMenuOffersViewAndExport()
+{
+    ScriptedGraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    QCOMPARE(contextMenuAt(dlg, QPoint(39 + 10, 150)),
+             (QStringList{"Zoom In", "Zoom Out", "Whole Log", "Log's Own Step", " ", "Save Plots as PNG...",
+                          "Export Log 1 as CSV...", "Export Log 2 as CSV... (off)"}));
+    QVERIFY(contextMenuAt(dlg, QPoint(500, 350)).isEmpty());
+
+    contextMenuAt(dlg, QPoint(535 + 10, 150), [](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("Whole Log"))
+                action->trigger();
+        }
+    });
+    QVERIFY(dlg.model().view().isFitted());
+}
+
+void GraphWindowTest::savedPlotsAreTheImageOfLogPlot_data()
+{
+    QTest::addColumn<bool>("pagedAndCompared");
+    QTest::addColumn<QStringList>("options");
+
+    // A notch in 100 pixels into the plot at 2 pixels a sample: 3 pixels a
+    // sample from sample 17; Next: from 17 + 148.
+    QTest::newRow("zoomed, paged, compared, motor speed")
+        << true
+        << QStringList{"--compare", "--grid", "--channels", "throttle,rpm", "--from", "165", "--step", "3"};
+    QTest::newRow("whole log") << false << QStringList{"--fit"};
+}
+
+// Save Plots as PNG from the plots' menu gives the very file lumetra-cli's
+// log plot makes with the same view.
+void GraphWindowTest::savedPlotsAreTheImageOfLogPlot()
+{
+    QFETCH(bool, pagedAndCompared);
+    QFETCH(QStringList, options);
+
+    ScriptedGraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    QVERIFY(dlg.loadLog(2, m_log2));
+    movePointer(dlg, QPoint(39 + 100, 150));
+    if (pagedAndCompared) {
+        dlg.findChild<QAbstractButton *>("1057")->click();
+        dlg.findChild<QCheckBox *>("1060")->setChecked(true);
+        QTest::keyClick(dlg.findChild<QComboBox *>("1063"), Qt::Key_End);
+        turnWheel(dlg, QPoint(39 + 100, 150), 120);
+        dlg.findChild<QAbstractButton *>("1054")->click();
+        QCOMPARE(dlg.model().view().firstSample(), 165);
+        QCOMPARE(dlg.model().view().step(), 3);
+    } else {
+        pressMouse(dlg, QEvent::MouseButtonDblClick, QPoint(39 + 100, 150));
+    }
+    dlg.saveChoice = m_dir->filePath("window.png");
+    contextMenuAt(dlg, QPoint(39 + 100, 150), [](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("Save Plots as PNG..."))
+                action->trigger();
+        }
+    });
+    QVERIFY(dlg.messages.isEmpty());
+
+    const QString cliPng = m_dir->filePath("cli.png");
+    const CliRun run = runCli(QStringList{"log", "plot", m_log1, m_log2, "-o", cliPng} + options);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QImage fromWindow;
+    QImage fromCli;
+    QVERIFY(fromWindow.load(dlg.saveChoice, "PNG"));
+    QVERIFY(fromCli.load(cliPng, "PNG"));
+    QCOMPARE(fromWindow, fromCli);
+    QFile windowFile(dlg.saveChoice);
+    QFile cliFile(cliPng);
+    QVERIFY(windowFile.open(QIODevice::ReadOnly) && cliFile.open(QIODevice::ReadOnly));
+    QVERIFY(windowFile.readAll() == cliFile.readAll());
+    // The saved image holds no cursor, though the pointer is over a plot;
+    // without it the window shows those pixels, from under the Throttle
+    // button down to the channel lists.
+    QVERIFY(dlg.model().cursorSample());
+    movePointer(dlg, QPoint(500, 350));
+    const QRect plotsBand(0, 46, 1018, 320 - 46);
+    QCOMPARE(dlg.grab().toImage().copy(plotsBand).convertToFormat(QImage::Format_RGB32),
+             fromWindow.copy(plotsBand).convertToFormat(QImage::Format_RGB32));
+}
+
+void GraphWindowTest::exportedCsvIsThatOfLogExport()
+{
+    ScriptedGraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    QVERIFY(dlg.loadLog(2, m_log2));
+    dlg.saveChoice = m_dir->filePath("two.csv");
+    contextMenuAt(dlg, QPoint(300, 150), [](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("Export Log 2 as CSV..."))
+                action->trigger();
+        }
+    });
+    QFile csv(dlg.saveChoice);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray exported = csv.readAll();
+    const CliRun run = runCli({"log", "export", m_log2});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(exported, run.out);
+    QVERIFY(exported.startsWith("time_s,throttle,esc_temp_c,motor_temp_c,voltage_v,rpm\n0,60,45,"));
+}
+
+void GraphWindowTest::exportsThatCannotBeWrittenAreReported()
+{
+    ScriptedGraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    QAction *save = dlg.findChild<QAction *>("savePlots");
+    QVERIFY(save);
+
+    dlg.saveChoice = m_dir->filePath("no-such-folder/plots.png");
+    save->trigger();
+    dlg.saveChoice = m_dir->filePath("*.png");
+    save->trigger();
+    dlg.saveChoice.clear();
+    save->trigger();
+    QCOMPARE(dlg.messages.size(), 2);
+    const QString missing = QDir::toNativeSeparators(m_dir->filePath("no-such-folder/plots.png"));
+    QVERIFY2(dlg.messages[0].startsWith(QStringLiteral("Cannot write %1: ").arg(missing)), qPrintable(dlg.messages[0]));
+    QVERIFY(dlg.messages[1].startsWith(QStringLiteral("\"*.png\" is not a file name")));
+    QCOMPARE(dlg.icons, (QVector<QMessageBox::Icon>{QMessageBox::Critical, QMessageBox::Critical}));
+    QCOMPARE(QDir(m_dir->path()).entryList({"*.png"}, QDir::Files), QStringList());
+}
+
+void GraphWindowTest::gridPaintsTheLinesPixelForPixel_data()
+{
+    QTest::addColumn<int>("step"); // 0: the whole log
+
+    QTest::newRow("1 pixel a sample: a line on every column, two on the edge") << 1;
+    QTest::newRow("2 pixels a sample") << 2;
+    QTest::newRow("30 pixels a sample") << 30;
+    QTest::newRow("whole log") << 0;
+}
+
+// The painter sweeps the grid's columns in rows; the pixels are those of its
+// lines drawn one by one after the frame and labels, under the curves.
+void GraphWindowTest::gridPaintsTheLinesPixelForPixel()
+{
+    QFETCH(int, step);
+
+    GraphModel model;
+    QCOMPARE(model.loadLog(1, m_log1), LogSlot::Loaded);
+    if (step)
+        model.view().showFrom(0, step);
+    else
+        model.view().fit();
+    const auto plots = model.redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)}, true);
+    const QColor window(0xEF, 0xEF, 0xEF);
+
+    auto bare = plots;
+    for (PlotGeometry &plot : bare) {
+        plot.gridLines.clear();
+        plot.curves.clear();
+    }
+    QImage expected = GraphPainter::renderPlots(bare, window);
+    QPainter painter(&expected);
+    for (const PlotGeometry &plot : plots) {
+        painter.setPen(QPen(QColor(0x71, 0x71, 0x71), 1));
+        painter.drawLines(plot.gridLines);
+        for (const PlotGeometry::Curve &curve : plot.curves) {
+            painter.setPen(QPen(QColor::fromRgb(QRgb(curve.colour)), 1));
+            painter.drawPolyline(curve.points.constData(), int(curve.points.size()));
+        }
+    }
+    painter.end();
+    QCOMPARE(GraphPainter::renderPlots(plots, window), expected);
 }
 
 QTEST_MAIN(GraphWindowTest)

@@ -132,7 +132,8 @@ QList<PlacedText> textsOfSkin(const MainWindow &window, bool japanese)
 QList<PlacedText> textsOfPlots(GraphWindow &window)
 {
     QList<PlacedText> texts;
-    const auto plots = window.model().redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)}, false);
+    const auto plots = window.model().redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)}, false,
+                                             GraphPainter::look(window.palette().color(QPalette::Window)));
     const QFont font = GraphPainter::labelFont();
     const QFontMetricsF metrics(font);
     for (const PlotGeometry &plot : plots) {

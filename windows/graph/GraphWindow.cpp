@@ -1,14 +1,19 @@
 #include "windows/graph/GraphWindow.h"
 
 #include "windows/graph/GraphButton.h"
+#include "core/common/FileFilter.h"
 #include "core/graph/GraphLayout.h"
+#include "core/graph/LogCsv.h"
 #include "render/GraphPainter.h"
 #include "windows/common/FileDialogs.h"
 #include "windows/common/FittedLabel.h"
 #include "render/WindowFonts.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,8 +21,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
+#include <QWheelEvent>
+
+#include <functional>
 
 namespace {
 QStringList localPaths(const QMimeData *mime)
@@ -53,11 +64,18 @@ GraphWindow::GraphWindow(QWidget *parent)
     setFont(WindowFonts::font(11));
     setFixedSize(GraphLayout::clientSize());
     setAcceptDrops(true);
+    // The cursor follows the pointer over the plots without a button held.
+    setMouseTracking(true);
+    // The plots' image and the strip under it cover the whole window, so
+    // nothing needs clearing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     createPlotBoxes();
     createButtons();
     createFileRows();
     createGridBox();
     createChannelChoices();
+    createViewActions();
+    createExportActions();
     nameControls();
 }
 
@@ -88,8 +106,9 @@ void GraphWindow::createButtons()
                                QStringLiteral("Motor Speed")};
     for (int row = 1; row <= LogChannel::kRowCount; ++row) {
         auto *b = button(LogChannel::row(row).buttonId, captions[row - 1], QRect(45 + 118 * (row - 1), 24, 96, 18));
-        connect(b, &QAbstractButton::clicked, this, [this, row] { setUpChannel(row); });
-        // Only Throttle is offered here; the channel choices under the plots do the rest.
+        connect(b, &QAbstractButton::clicked, this, [this, row] { choosePlotChannel(1, row); });
+        // Each puts its channel in the left plot. Only Throttle is offered
+        // here; the channel lists under the plots do the rest.
         b->setVisible(row == 1);
     }
     connect(button(1055, QStringLiteral("OPEN"), QRect(316, 390, 56, 18)), &QAbstractButton::clicked, this,
@@ -124,12 +143,10 @@ void GraphWindow::createGridBox()
     // that waited for the next redraw could wait until the window closes.
     connect(m_gridBox, &QCheckBox::toggled, this, qOverload<>(&QWidget::update));
 
-    auto *label = new FittedLabel(QStringLiteral("Grid"), this);
-    label->setObjectName(QStringLiteral("1061"));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    label->setGeometry(400, 390, 30, 13);
+    m_gridLabel = new FittedLabel(QStringLiteral("Grid"), this);
+    m_gridLabel->setObjectName(QStringLiteral("1061"));
+    m_gridLabel->setGeometry(400, 390, 30, 13);
+    takeWindowColour();
 }
 
 void GraphWindow::createChannelChoices()
@@ -143,7 +160,7 @@ void GraphWindow::createChannelChoices()
         const QRect box = m_plotBoxes[plot - 1]->geometry();
         choice->setGeometry(box.x(), box.bottom() + 28, 180, 22);
         connect(choice, qOverload<int>(&QComboBox::activated), this,
-                [this, plot](int index) { choosePlotChannel(plot, index); });
+                [this, plot, choice](int index) { choosePlotChannel(plot, choice->itemData(index).toInt()); });
         m_channelChoices[plot - 1] = choice;
     }
 }
@@ -180,6 +197,45 @@ void GraphWindow::nameControls()
     findChild<QLabel *>(QStringLiteral("1061"))->setBuddy(m_gridBox);
 }
 
+void GraphWindow::createViewActions()
+{
+    const auto action = [this](const char *name, const QString &text, const QList<QKeySequence> &keys,
+                               const std::function<void()> &change) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcuts(keys);
+        connect(a, &QAction::triggered, this, [this, change] {
+            change();
+            showView();
+        });
+        // Shortcuts work wherever the focus is in the window.
+        addAction(a);
+        m_viewActions.append(a);
+    };
+    GraphView &view = m_model.view();
+    action("zoomIn", QStringLiteral("Zoom In"), {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)},
+           [this, &view] { view.zoom(1, zoomCentre()); });
+    action("zoomOut", QStringLiteral("Zoom Out"), {QKeySequence(Qt::Key_Minus)},
+           [this, &view] { view.zoom(-1, zoomCentre()); });
+    action("wholeLog", QStringLiteral("Whole Log"), {QKeySequence(Qt::Key_F)}, [&view] { view.fit(); });
+    action("ownStep", QStringLiteral("Log's Own Step"), {QKeySequence(Qt::Key_0)},
+           [this, &view] { view.showOwnStep(zoomCentre()); });
+}
+
+void GraphWindow::createExportActions()
+{
+    auto *save = new QAction(QStringLiteral("Save Plots as PNG..."), this);
+    save->setObjectName(QStringLiteral("savePlots"));
+    connect(save, &QAction::triggered, this, &GraphWindow::savePlots);
+    m_exportActions.append(save);
+    for (int log = 1; log <= 2; ++log) {
+        auto *csv = new QAction(QStringLiteral("Export Log %1 as CSV...").arg(log), this);
+        csv->setObjectName(QStringLiteral("exportLog%1").arg(log));
+        connect(csv, &QAction::triggered, this, [this, log] { exportLog(log); });
+        m_exportActions.append(csv);
+    }
+}
+
 bool GraphWindow::loadLog(int log, const QString &path)
 {
     m_pathEdits[log == 2 ? 1 : 0]->setText(QDir::toNativeSeparators(path));
@@ -202,9 +258,25 @@ void GraphWindow::done(int result)
 void GraphWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const std::array<PlotGeometry::Area, 2> areas{GraphLayout::areaOf(m_plotBoxes[0]->geometry()),
-                                                  GraphLayout::areaOf(m_plotBoxes[1]->geometry())};
-    GraphPainter::paintPlots(painter, m_model.redraw(areas, m_gridBox->isChecked()));
+    const auto plots = m_model.redraw(plotAreas(), m_gridBox->isChecked(), m_look);
+    if (m_paintedImage.isNull() || plots != m_paintedPlots || m_paintedBackground != m_look.background()) {
+        GraphPainter::renderPlots(m_paintedImage, plots, background());
+        m_paintedPlots = plots;
+        m_paintedBackground = m_look.background();
+    }
+    painter.drawImage(0, 0, m_paintedImage);
+    painter.fillRect(QRect(0, m_paintedImage.height(), width(), height() - m_paintedImage.height()), background());
+    if (const auto readout = m_model.readout(plotAreas(), m_look)) {
+        for (const PlotGeometry::Readout &plot : *readout)
+            GraphPainter::paintReadout(painter, plot);
+    }
+}
+
+void GraphWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        takeWindowColour();
 }
 
 void GraphWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -223,6 +295,11 @@ void GraphWindow::dropEvent(QDropEvent *event)
         loadLog(log, path);
 }
 
+QString GraphWindow::chooseFileToSave(const QString &filter, const QString &pattern)
+{
+    return FileDialogs::chosenFile(*FileDialogs::make(this, FileDialogs::Purpose::Save, filter, pattern));
+}
+
 QString GraphWindow::chooseLogFile()
 {
     return FileDialogs::chosenFile(*FileDialogs::make(this, FileDialogs::Purpose::Open,
@@ -236,19 +313,131 @@ void GraphWindow::showMessage(const QString &text, QMessageBox::Icon icon)
     box.exec();
 }
 
-void GraphWindow::setUpChannel(int row)
+void GraphWindow::mousePressEvent(QMouseEvent *event)
 {
-    m_model.setUpChannel(row);
-    // Every redraw sets each plot's own channel up again, so the set-up
-    // shows nothing by itself; rows 3 to 5 ask for that redraw at once.
-    if (row > 2)
-        update();
+    if (event->button() != Qt::LeftButton || !plotX(event->position().toPoint())) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    m_dragging = true;
+    m_model.view().beginDrag(event->position().toPoint().x());
+}
+
+void GraphWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    m_model.setPointer(plotX(pos));
+    if (m_dragging) {
+        m_model.view().dragTo(pos.x());
+        showView();
+        return;
+    }
+    // Only the cursor and its readout change: the plots above them stay painted.
+    const GraphModel::Areas areas = plotAreas();
+    update(QRect(QPoint(0, areas[0].top - 22), QPoint(width() - 1, areas[0].bottom)));
+}
+
+void GraphWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+void GraphWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const std::optional<int> x = plotX(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !x) {
+        QDialog::mouseDoubleClickEvent(event);
+        return;
+    }
+    GraphView &view = m_model.view();
+    if (view.isFitted())
+        view.showOwnStep(*x);
+    else
+        view.fit();
+    showView();
+}
+
+void GraphWindow::wheelEvent(QWheelEvent *event)
+{
+    const std::optional<int> x = plotX(event->position().toPoint());
+    if (!x) {
+        QDialog::wheelEvent(event);
+        return;
+    }
+    m_model.view().wheel(event->angleDelta().y(), *x);
+    m_model.setPointer(x);
+    showView();
+    event->accept();
+}
+
+void GraphWindow::leaveEvent(QEvent *event)
+{
+    m_model.setPointer(std::nullopt);
+    update();
+    QDialog::leaveEvent(event);
+}
+
+void GraphWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!plotX(event->pos())) {
+        QDialog::contextMenuEvent(event);
+        return;
+    }
+    for (int log = 1; log <= 2; ++log)
+        m_exportActions[log]->setEnabled(m_model.log(log).isLoaded());
+    QMenu menu(this);
+    menu.addActions(m_viewActions);
+    menu.addSeparator();
+    menu.addActions(m_exportActions);
+    menu.exec(event->globalPos());
+}
+
+GraphModel::Areas GraphWindow::plotAreas() const
+{
+    return {GraphLayout::areaOf(m_plotBoxes[0]->geometry()), GraphLayout::areaOf(m_plotBoxes[1]->geometry())};
+}
+
+QColor GraphWindow::background() const
+{
+    return palette().color(QPalette::Window);
+}
+
+
+std::optional<int> GraphWindow::plotX(const QPoint &pos) const
+{
+    for (const PlotGeometry::Area &area : plotAreas()) {
+        if (pos.x() >= area.left && pos.x() < area.right && pos.y() >= area.top && pos.y() < area.bottom)
+            return pos.x() - area.left;
+    }
+    return std::nullopt;
+}
+
+int GraphWindow::zoomCentre() const
+{
+    const std::optional<int> x = plotX(mapFromGlobal(QCursor::pos()));
+    return x ? *x : plotAreas()[0].width() / 2;
+}
+
+void GraphWindow::showView()
+{
+    update();
+}
+
+void GraphWindow::takeWindowColour()
+{
+    m_look = GraphPainter::look(background());
+    // "Grid" was white on the window's grey, where hardly anyone can read it.
+    QPalette palette = m_gridLabel->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(m_look.onBackground(PlotGeometry::kLabelColour))));
+    m_gridLabel->setPalette(palette);
 }
 
 void GraphWindow::next()
 {
     m_model.next();
-    update();
+    showView();
 }
 
 void GraphWindow::openLog(int log)
@@ -268,8 +457,44 @@ void GraphWindow::compare()
     update();
 }
 
-void GraphWindow::choosePlotChannel(int plot, int index)
+void GraphWindow::choosePlotChannel(int plot, int row)
 {
-    m_model.setPlotChannel(plot, m_channelChoices[plot - 1]->itemData(index).toInt());
+    m_model.setPlotChannel(plot, row);
+    m_channelChoices[plot - 1]->setCurrentIndex(m_model.plotChannel(plot) - 1);
     update();
+}
+
+QImage GraphWindow::plotsImage() const
+{
+    return GraphPainter::renderPlots(m_model.redraw(plotAreas(), m_gridBox->isChecked(), m_look), background());
+}
+
+void GraphWindow::savePlots()
+{
+    writeExport(GraphPainter::pngOf(plotsImage()), QStringLiteral("PNG Image (*.png)|*.png||"),
+                QStringLiteral("*.png"));
+}
+
+void GraphWindow::exportLog(int log)
+{
+    writeExport(LogCsv::of(m_model.log(log)), QStringLiteral("CSV Files (*.csv)|*.csv||"), QStringLiteral("*.csv"));
+}
+
+void GraphWindow::writeExport(const QByteArray &bytes, const QString &filter, const QString &pattern)
+{
+    const QString path = chooseFileToSave(filter, pattern);
+    if (path.isEmpty())
+        return;
+    const QString refusal = FileFilter::refusedSaveName(path);
+    if (!refusal.isEmpty()) {
+        showMessage(refusal, QMessageBox::Critical);
+        return;
+    }
+    // Written aside and renamed into place: a failed export never leaves a
+    // cut-short file where a good one was.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return;
+    showMessage(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+                QMessageBox::Critical);
 }

@@ -3,20 +3,25 @@
 #include "core/graph/GraphModel.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QMessageBox>
 
 #include <array>
+#include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 // The "Graph" window: two data logs, plotted side by side, laid over each
 // other once Compare finds that they were recorded alike. It paints what its
-// GraphModel holds; the model reads each log once, when it is loaded. The
-// window lives as long as its owner and keeps its settings between showings;
-// every closing closes both logs.
+// GraphModel holds and hands the mouse, the keys and its menu to the model's
+// view; the model reads each log once, when it is loaded. The window lives as
+// long as its owner and keeps its settings between showings; every closing
+// closes both logs.
 class GraphWindow : public QDialog
 {
     Q_OBJECT
@@ -33,10 +38,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     // The file the user picks; empty when the user cancels.
     virtual QString chooseLogFile();
+    virtual QString chooseFileToSave(const QString &filter, const QString &pattern);
     virtual void showMessage(const QString &text, QMessageBox::Icon icon);
 
 private:
@@ -46,16 +60,41 @@ private:
     void createGridBox();
     void createChannelChoices();
     void nameControls();
+    void createViewActions();
+    void createExportActions();
 
-    void setUpChannel(int row);
+    GraphModel::Areas plotAreas() const;
+    QColor background() const;
+    // x from the left edge of the plot under pos, none off the plots.
+    std::optional<int> plotX(const QPoint &pos) const;
+    // Where keys zoom: at the pointer over a plot, else the plots' middle.
+    int zoomCentre() const;
+    void showView();
+    // The plots' texts and "Grid" in shades that read on the window's colour.
+    void takeWindowColour();
+
     void next();
     void openLog(int log);
     void compare();
-    void choosePlotChannel(int plot, int index);
+    void choosePlotChannel(int plot, int row);
+    // Both plots as a PNG holds them: no cursor.
+    QImage plotsImage() const;
+    void savePlots();
+    void exportLog(int log);
+    void writeExport(const QByteArray &bytes, const QString &filter, const QString &pattern);
 
     GraphModel m_model;
     std::array<QGroupBox *, 2> m_plotBoxes{};
     std::array<QLineEdit *, 2> m_pathEdits{};
     std::array<QComboBox *, 2> m_channelChoices{};
     QCheckBox *m_gridBox = nullptr;
+    QLabel *m_gridLabel = nullptr;
+    QList<QAction *> m_viewActions;
+    QList<QAction *> m_exportActions;
+    PlotGeometry::Look m_look;
+    bool m_dragging = false;
+    // The plots as last painted, kept so that a moving cursor repaints only itself.
+    std::array<PlotGeometry, 2> m_paintedPlots;
+    QImage m_paintedImage;
+    QRgb m_paintedBackground = 0;
 };
