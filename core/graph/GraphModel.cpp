@@ -40,6 +40,7 @@ LogSlot::LoadResult GraphModel::loadLog(int log, std::unique_ptr<QIODevice> devi
 {
     LogSlot &slot = this->log(log);
     const LogSlot::LoadResult result = slot.load(std::move(device), path);
+    ++m_changes;
     if (result != LogSlot::Loaded)
         return result;
     if (const auto display = LogHeader::displayTime(slot.displayCode()))
@@ -57,6 +58,7 @@ GraphModel::CompareResult GraphModel::compare()
     if (m_logs[0].recordIntervalMs() != m_logs[1].recordIntervalMs())
         return RecordIntervalDiffers;
     m_compare = 1;
+    ++m_changes;
     return Compared;
 }
 
@@ -67,6 +69,7 @@ void GraphModel::closeLogs()
     m_compare = 0;
     m_view.reset(m_horizontalStep);
     m_pointer.reset();
+    ++m_changes;
 }
 
 std::optional<int> GraphModel::cursorSample() const
@@ -138,6 +141,12 @@ PlotGeometry::Setup GraphModel::setupOf(int plot, const PlotGeometry::Area &area
 void GraphModel::setPlotChannel(int plot, int row)
 {
     m_plotRows[plot == 2 ? 1 : 0] = qBound(1, row, LogChannel::kRowCount);
+    ++m_changes;
+}
+
+GraphModel::PlotsKey GraphModel::plotsKey(bool grid) const
+{
+    return {m_changes, m_view.step(), m_view.isFitted(), m_view.firstSample(), grid};
 }
 
 QVector<QPair<int, QString>> GraphModel::planDrop(const QStringList &paths) const

@@ -41,6 +41,24 @@ public:
     // The sample under the pointer, none while it is off the plots or no log is shown.
     std::optional<int> cursorSample() const;
 
+    // All that the plots drawn by redraw depend on besides their areas and
+    // look: while it stays the same, a window may show what it painted last.
+    struct PlotsKey {
+        quint64 changes = 0;
+        int step = 0;
+        bool fitted = false;
+        int firstSample = 0;
+        bool grid = false;
+
+        bool operator==(const PlotsKey &o) const
+        {
+            return changes == o.changes && step == o.step && fitted == o.fitted && firstSample == o.firstSample
+                   && grid == o.grid;
+        }
+        bool operator!=(const PlotsKey &o) const { return !(*this == o); }
+    };
+    PlotsKey plotsKey(bool grid) const;
+
     std::array<PlotGeometry, 2> redraw(const Areas &areas, bool grid,
                                        const PlotGeometry::Look &look = PlotGeometry::Look()) const;
     // The cursor in both plots at the sample under the pointer.
@@ -75,4 +93,6 @@ private:
     GraphView m_view;
     std::optional<int> m_pointer;
     std::array<int, 2> m_plotRows{1, 2};
+    // Counts the changes of logs, comparison and channels, for PlotsKey.
+    quint64 m_changes = 0;
 };

@@ -258,10 +258,10 @@ void GraphWindow::done(int result)
 void GraphWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const auto plots = m_model.redraw(plotAreas(), m_gridBox->isChecked(), m_look);
-    if (m_paintedImage.isNull() || plots != m_paintedPlots || m_paintedBackground != m_look.background()) {
-        GraphPainter::renderPlots(m_paintedImage, plots, background());
-        m_paintedPlots = plots;
+    const GraphModel::PlotsKey key = m_model.plotsKey(m_gridBox->isChecked());
+    if (m_paintedImage.isNull() || key != m_paintedKey || m_paintedBackground != m_look.background()) {
+        GraphPainter::renderPlots(m_paintedImage, m_model.redraw(plotAreas(), key.grid, m_look), background());
+        m_paintedKey = key;
         m_paintedBackground = m_look.background();
     }
     painter.drawImage(0, 0, m_paintedImage);

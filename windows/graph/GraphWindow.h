@@ -94,7 +94,7 @@ private:
     PlotGeometry::Look m_look;
     bool m_dragging = false;
     // The plots as last painted, kept so that a moving cursor repaints only itself.
-    std::array<PlotGeometry, 2> m_paintedPlots;
+    GraphModel::PlotsKey m_paintedKey;
     QImage m_paintedImage;
     QRgb m_paintedBackground = 0;
 };
