@@ -37,10 +37,8 @@ void ProgramCardModel::onPacket(DeviceLink &link)
     const QByteArray packet = m_packet;
     m_packet.clear();
     if (packet == probePacket()) {
-        if (m_answersProbe) {
-            ++m_probesAnswered;
+        if (m_answersProbe)
             reply(QByteArray(1, char(kAck)), link);
-        }
         return;
     }
     m_records.answer(packet, link, replyDelayMs(), kAck);

@@ -19,7 +19,6 @@ public:
     void setAnswersProbe(bool answers) { m_answersProbe = answers; }
     RecordReplies &records() { return m_records; }
     const RecordReplies &records() const { return m_records; }
-    int probesAnswered() const { return m_probesAnswered; }
 
 private:
     void onPacket(DeviceLink &link);
@@ -28,5 +27,4 @@ private:
     QByteArray m_packet;
     quint64 m_lastByteAt = 0;
     bool m_answersProbe = true;
-    int m_probesAnswered = 0;
 };

@@ -7,18 +7,9 @@ void ScriptedModel::answer(quint8 command, const QByteArray &reply, quint32 dela
     m_replies.insert(command, Reply{reply, delayMs});
 }
 
-void ScriptedModel::unplugOn(quint8 command)
-{
-    m_unplugOn = command;
-}
-
 void ScriptedModel::onByte(quint8 byte, DeviceLink &link)
 {
     m_received.append(char(byte));
-    if (int(byte) == m_unplugOn) {
-        link.unplug();
-        return;
-    }
     const auto it = m_replies.constFind(byte);
     if (it != m_replies.cend())
         link.send(it->bytes, it->delayMs);

@@ -11,8 +11,6 @@ class ScriptedModel : public DeviceModel
 {
 public:
     void answer(quint8 command, const QByteArray &reply, quint32 delayMs = 0);
-    // Unplugs the device when it receives this byte.
-    void unplugOn(quint8 command);
 
     void onByte(quint8 byte, DeviceLink &link) override;
 
@@ -24,6 +22,5 @@ private:
         quint32 delayMs = 0;
     };
     QMap<quint8, Reply> m_replies;
-    int m_unplugOn = -1;
     QByteArray m_received;
 };

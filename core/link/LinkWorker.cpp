@@ -55,7 +55,6 @@ void LinkWorker::runUpdate()
     if (m_updateHost)
         UpdateCommand(UpdateContext{m_uart, *this, *this}).onUpdate(m_monitor.kind());
     m_updateRunning.store(false);
-    emit updateFinished();
 }
 
 void LinkWorker::restartMonitor()

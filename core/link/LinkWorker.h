@@ -58,7 +58,6 @@ signals:
     void versionChanged(const QString &text);
     void messageRequested(const QString &text);
     void openProblemChanged(const QString &text);
-    void updateFinished();
 
 private:
     void showConnection(ConnectionState adaptor, ConnectionState device) override;
