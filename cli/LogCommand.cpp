@@ -7,12 +7,12 @@
 #include "core/graph/LogHeader.h"
 #include "core/graph/LogSlot.h"
 #include "core/graph/LogSummary.h"
+#include "core/common/SafeSave.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QPalette>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -278,11 +278,9 @@ bool LogCommand::reportLoad(int result, const QString &path, const QString &reas
 
 bool LogCommand::writeFile(const QString &path, const QByteArray &bytes)
 {
-    // Written aside and renamed into place, so a failed run never leaves a
-    // truncated file where an earlier good one was.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const QString error = SafeSave::replace(path, bytes);
+    if (error.isEmpty())
         return true;
-    fail(QStringLiteral("cannot write '%1': %2").arg(path, file.errorString()));
+    fail(QStringLiteral("cannot write '%1': %2").arg(path, error));
     return false;
 }

@@ -16,7 +16,7 @@ constexpr int kExitUsage = 2;
 
 const char *const kUsage =
     "Usage: lumetra-cli params show FILE [--json]\n"
-    "       lumetra-cli params set FILE LABEL=CHOICE...\n"
+    "       lumetra-cli params set FILE LABEL=CHOICE... [--force]\n"
     "       lumetra-cli params new FILE [LABEL=CHOICE...]\n"
     "\n"
     "Shows and edits ESC parameter files (*.esc) as the Parameter View window does.\n"
@@ -28,7 +28,9 @@ const char *const kUsage =
     "  set    Reads FILE, chooses CHOICE for each LABEL and writes the parameters\n"
     "         back over the file's first 24 bytes (Read, then Overwrite). Bytes after\n"
     "         the 24th are kept. Other parameters are stored as the choice they show,\n"
-    "         or 0 when they show none.\n"
+    "         or 0 when they show none. A file whose first 24 bytes hold a byte that\n"
+    "         is no choice of its parameter (a firmware file, a log) is refused,\n"
+    "         unless --force is given.\n"
     "  new    Writes a 24-byte FILE, replacing any file of that name, with the named\n"
     "         choices and 0 for every other parameter (Save).\n"
     "\n"
@@ -37,7 +39,8 @@ const char *const kUsage =
     "Case does not matter. An unknown label or choice is refused with the valid ones,\n"
     "and the file is not touched.\n"
     "\n"
-    "Exit status: 0 done, 1 the file could not be read or written, 2 bad arguments.\n";
+    "Exit status: 0 done, 1 the file could not be read or written, 2 bad arguments\n"
+    "or not a parameter file.\n";
 
 void printError(const QString &text)
 {
@@ -58,6 +61,23 @@ int fileError(const ParamFile::Result &result, const QString &path)
         text += QStringLiteral("\n%1\n%2").arg(path, result.detail);
     printError(text);
     return kExitFileError;
+}
+
+// The window writes into any file it is given; the command line, which is
+// easily pointed at the wrong file, asks for --force first.
+bool isParameterBlock(const ParamBlock &block, const QString &path)
+{
+    const int param = ParamChoices::firstForeignByte(block);
+    if (param == ParamChoices::kNone)
+        return true;
+    printError(QStringLiteral("%1 is not a parameter file: byte %2 (0x%3) is no choice of \"%4\". "
+                              "Nothing was written; --force writes the parameters over its first %5 bytes anyway.")
+                   .arg(path)
+                   .arg(param)
+                   .arg(QString::number(block[static_cast<size_t>(param)], 16).rightJustified(2, QLatin1Char('0')).toUpper())
+                   .arg(ParamTable::label(param))
+                   .arg(kParamCount));
+    return false;
 }
 
 QString jsonString(const QString &text)
@@ -153,8 +173,10 @@ int ParamsCommand::show(const QStringList &arguments)
     return 0;
 }
 
-int ParamsCommand::set(const QStringList &arguments)
+int ParamsCommand::set(const QStringList &given)
 {
+    QStringList arguments = given;
+    const bool force = arguments.removeAll(QStringLiteral("--force")) > 0;
     if (arguments.size() < 2)
         return usageError(QStringLiteral("set takes FILE and at least one LABEL=CHOICE"));
     const QString path = arguments.first();
@@ -165,6 +187,8 @@ int ParamsCommand::set(const QStringList &arguments)
     const ParamFile::Result read = ParamFile::read(path, block);
     if (!read.ok())
         return fileError(read, path);
+    if (!force && !isParameterBlock(block, path))
+        return kExitUsage;
     ParamChoices choices;
     choices.apply(block);
     applyAssignments(arguments.mid(1), choices);

@@ -15,7 +15,7 @@ public:
 
 private:
     int show(const QStringList &arguments);
-    int set(const QStringList &arguments);
+    int set(const QStringList &given);
     int create(const QStringList &arguments);
     // Applies LABEL=CHOICE texts; false (with a message) if any is unknown.
     bool applyAssignments(const QStringList &assignments, ParamChoices &choices);

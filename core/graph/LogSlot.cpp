@@ -1,6 +1,7 @@
 #include "core/graph/LogSlot.h"
 
 #include "core/graph/LogHeader.h"
+#include "core/common/ReadableFile.h"
 
 #include <QFile>
 
@@ -26,10 +27,8 @@ LogSlot::LoadResult LogSlot::load(std::unique_ptr<QIODevice> device, const QStri
 {
     m_path = path;
     close();
-    if (!device->isOpen() && !device->open(QIODevice::ReadOnly)) {
-        m_errorString = device->errorString();
+    if (!device->isOpen() && !open(*device, path))
         return OpenFailed;
-    }
     const QByteArray file = device->read(samplesEnd());
     if (file.size() < LogHeader::kSize) {
         // Too short to carry the settings, let alone samples: taking its codes
@@ -49,6 +48,20 @@ LogSlot::LoadResult LogSlot::load(std::unique_ptr<QIODevice> device, const QStri
     readSamples(file);
     m_loaded = true;
     return Loaded;
+}
+
+// A named pipe or a device given as a log is refused before it is opened:
+// neither ends where a log does.
+bool LogSlot::open(QIODevice &device, const QString &path)
+{
+    auto *file = qobject_cast<QFile *>(&device);
+    if (!file) {
+        const bool opened = device.open(QIODevice::ReadOnly);
+        if (!opened)
+            m_errorString = device.errorString();
+        return opened;
+    }
+    return ReadableFile::open(*file, path, m_errorString) == ReadableFile::Outcome::Opened;
 }
 
 void LogSlot::readSamples(const QByteArray &file)

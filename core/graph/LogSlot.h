@@ -40,6 +40,7 @@ public:
     const QVector<int> &samples(const LogChannel &channel) const;
 
 private:
+    bool open(QIODevice &device, const QString &path);
     void readSamples(const QByteArray &file);
 
     QString m_path;

@@ -34,3 +34,13 @@ void ParamChoices::apply(const ParamBlock &block)
     for (int param = 0; param < kParamCount; ++param)
         select(param, ParamTable::choiceForByte(param, block[static_cast<size_t>(param)], selected(param)));
 }
+
+int ParamChoices::firstForeignByte(const ParamBlock &block)
+{
+    for (int param = 0; param < kParamCount; ++param) {
+        const quint8 byte = block[static_cast<size_t>(param)];
+        if (byte != 0 && ParamTable::choiceForByte(param, byte, kNone) == kNone)
+            return param;
+    }
+    return kNone;
+}

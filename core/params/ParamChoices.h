@@ -23,6 +23,11 @@ public:
     ParamBlock collect() const;
     void apply(const ParamBlock &block);
 
+    // The first parameter whose byte is neither one of its choices nor the 0
+    // stored for a list without a selection, or kNone: a block that has one
+    // came from some other kind of file.
+    static int firstForeignByte(const ParamBlock &block);
+
 private:
     std::array<int, kParamCount> m_selected;
 };

@@ -1,8 +1,10 @@
 #include "core/params/ParamFile.h"
 
+#include "core/common/ReadableFile.h"
+#include "core/common/SafeSave.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -45,7 +47,7 @@ bool hasOtherLinks(const QString &path)
 
 // Gives the new file the owner and group of the file it replaces. False when
 // the user may not, as when an administrator's file is saved by its group.
-bool takeOwnership(const QSaveFile &file, const QString &path)
+bool takeOwnership(const SafeSave &file, const QString &path)
 {
 #ifdef Q_OS_UNIX
     struct stat old{};
@@ -64,7 +66,7 @@ bool takeOwnership(const QSaveFile &file, const QString &path)
 #endif
 }
 
-bool copyRest(QFile &from, QSaveFile &to, QString &error)
+bool copyRest(QFile &from, SafeSave &to, QString &error)
 {
     while (!from.atEnd()) {
         const QByteArray chunk = from.read(kCopyChunk);
@@ -72,7 +74,7 @@ bool copyRest(QFile &from, QSaveFile &to, QString &error)
             error = from.errorString();
             return false;
         }
-        if (to.write(chunk) != chunk.size()) {
+        if (!to.write(chunk)) {
             error = to.errorString();
             return false;
         }
@@ -80,19 +82,53 @@ bool copyRest(QFile &from, QSaveFile &to, QString &error)
     return true;
 }
 
+// Writes as much of bytes at the file's start as it takes; written counts
+// what reached the file.
+bool writeAt0(QFile &file, const QByteArray &bytes, qint64 &written)
+{
+    written = 0;
+    if (!file.seek(0))
+        return false;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
+}
+
+bool syncToDisk(QFile &file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    Q_UNUSED(file);
+    return true;
+#endif
+}
+
 // Writes the block over the start of the file itself. Used where a new file
 // could not take the old one's place: the bytes after the block are never at
-// risk, and Save trims them only once the block is written.
+// risk, and Save trims them only once the block is written. A write that
+// fails on the way puts back the bytes it changed, so the file is as it was.
 ParamFile::Result writeInPlace(const QString &path, const QByteArray &block, Rest rest)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return failure(ParamFile::Status::WriteFailed, file.errorString());
-    const bool written = file.write(block) == block.size() && file.flush()
-                         && (rest == Rest::Kept || file.resize(block.size()));
-    if (!written)
-        return failure(ParamFile::Status::PartlyWritten, file.errorString());
-    return {};
+    const qint64 oldSize = file.size();
+    const QByteArray oldStart = file.read(block.size());
+    if (file.error() != QFileDevice::NoError)
+        return failure(ParamFile::Status::WriteFailed, file.errorString());
+    qint64 written = 0;
+    if (writeAt0(file, block, written) && (rest == Rest::Kept || file.resize(block.size())) && syncToDisk(file))
+        return {};
+    const QString error = file.errorString();
+    qint64 restored = 0;
+    const bool putBack = writeAt0(file, oldStart.left(written), restored)
+                         && (file.size() == oldSize || file.resize(oldSize)) && syncToDisk(file);
+    return failure(putBack ? ParamFile::Status::WriteFailed : ParamFile::Status::PartlyWritten, error);
 }
 
 // Writes the new content to a temporary file that takes the old one's place
@@ -101,8 +137,8 @@ ParamFile::Result writeInPlace(const QString &path, const QByteArray &block, Res
 // itself can still be written.
 bool writeThroughTemporary(const QString &path, const QByteArray &block, QFile *rest, ParamFile::Result &result)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    SafeSave file(path);
+    if (!file.open()) {
         if (QFileInfo::exists(path))
             return false;
         result = failure(ParamFile::Status::WriteFailed,
@@ -111,14 +147,12 @@ bool writeThroughTemporary(const QString &path, const QByteArray &block, QFile *
         return true;
     }
     if (!takeOwnership(file, path)) {
-        file.cancelWriting();
+        file.cancel();
         return false;
     }
     QString error;
-    file.write(block);
-    if (rest && !copyRest(*rest, file, error)) {
-        file.cancelWriting();
-        result = failure(ParamFile::Status::WriteFailed, error);
+    if (!file.write(block) || (rest && !copyRest(*rest, file, error))) {
+        result = failure(ParamFile::Status::WriteFailed, error.isEmpty() ? file.errorString() : error);
         return true;
     }
     result = file.commit() ? ParamFile::Result{} : failure(ParamFile::Status::WriteFailed, file.errorString());
@@ -138,7 +172,26 @@ ParamFile::Result replaceBlock(const QString &path, const ParamBlock &block, QFi
     return result;
 }
 
+QString capitalised(const QString &clause)
+{
+    return clause.left(1).toUpper() + clause.mid(1) + QLatin1Char('.');
+}
+
 } // namespace
+
+ParamFile::Result ParamFile::openForReading(QFile &file, const QString &path)
+{
+    QString reason;
+    switch (ReadableFile::open(file, path, reason)) {
+    case ReadableFile::Outcome::Opened:
+        return {};
+    case ReadableFile::Outcome::NotRegular:
+        return failure(Status::NotAFile, capitalised(reason));
+    case ReadableFile::Outcome::CannotOpen:
+        break;
+    }
+    return failure(Status::CannotOpen, QFileInfo::exists(path) ? reason : QStringLiteral("There is no such file."));
+}
 
 QString ParamFile::Result::message(const QString &path) const
 {
@@ -148,6 +201,7 @@ QString ParamFile::Result::message(const QString &path) const
         return QString();
     case Status::CannotOpen:
         return readError;
+    case Status::NotAFile:
     case Status::TooShort:
     case Status::ReadFailed:
         return QStringLiteral("%1\n\n%2\n%3").arg(readError, path, detail);
@@ -163,9 +217,10 @@ ParamFile::Result ParamFile::read(const QString &path, ParamBlock &block)
 {
     if (path.isEmpty())
         return failure(Status::CannotOpen, noFileChosen());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(Status::CannotOpen, file.errorString());
+    QFile file;
+    const Result opened = openForReading(file, path);
+    if (!opened.ok())
+        return opened;
     const QByteArray bytes = file.read(kParamCount);
     if (file.error() != QFileDevice::NoError)
         return failure(Status::ReadFailed, file.errorString());
@@ -181,6 +236,9 @@ ParamFile::Result ParamFile::read(const QString &path, ParamBlock &block)
 
 ParamFile::Result ParamFile::save(const QString &path, const ParamBlock &block)
 {
+    const QString notRegular = ReadableFile::notRegularReason(path);
+    if (!notRegular.isEmpty())
+        return failure(Status::WriteFailed, capitalised(notRegular));
     const QString unwritable = unwritableReason(path);
     if (!unwritable.isEmpty())
         return failure(Status::WriteFailed, unwritable);
@@ -191,14 +249,13 @@ ParamFile::Result ParamFile::overwrite(const QString &path, const ParamBlock &bl
 {
     if (path.isEmpty())
         return failure(Status::CannotOpen, noFileChosen());
-    if (!QFileInfo(path).isFile())
-        return failure(Status::CannotOpen, QStringLiteral("There is no such file."));
+    QFile original;
+    const Result opened = openForReading(original, path);
+    if (!opened.ok())
+        return opened;
     const QString unwritable = unwritableReason(path);
     if (!unwritable.isEmpty())
         return failure(Status::CannotOpen, unwritable);
-    QFile original(path);
-    if (!original.open(QIODevice::ReadOnly))
-        return failure(Status::CannotOpen, original.errorString());
     if (!original.seek(qMin<qint64>(original.size(), kParamCount)))
         return failure(Status::ReadFailed, original.errorString());
     return replaceBlock(path, block, &original);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QFile;
+
 // The parameter file ("*.esc"): its first 24 bytes are the parameter block;
 // anything after them belongs to whoever wrote it and is kept on Overwrite.
 // Writes go to a temporary file that replaces the target in one step, so a
@@ -11,13 +13,15 @@
 // cost the file something the user set up (another hard link to it, its
 // owner or group), or where the folder takes no new files while the file
 // itself is writable, the block is written into the file itself instead.
-// Permissions are kept either way.
+// Permissions are kept either way. A path that names a named pipe, a device,
+// a folder or a socket is neither read nor written.
 class ParamFile
 {
 public:
     enum class Status {
         Ok,
         CannotOpen,  // no such file, no access, or (for Overwrite) read-only
+        NotAFile,    // a named pipe, device, folder or socket: never opened
         TooShort,    // fewer than 24 bytes: not a parameter file
         ReadFailed,
         WriteFailed,   // nothing was written
@@ -47,4 +51,7 @@ public:
     // its permission bits (refused even for an administrator), or not the
     // user's to write.
     static QString unwritableReason(const QString &path);
+
+private:
+    static Result openForReading(QFile &file, const QString &path);
 };

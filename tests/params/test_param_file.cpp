@@ -34,6 +34,8 @@ QByteArray bytesOf(const ParamBlock &block)
     return QByteArray(reinterpret_cast<const char *>(block.data()), kParamCount);
 }
 
+constexpr int kFifo = -2;
+
 void makeReadOnly(const QString &path)
 {
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
@@ -88,12 +90,15 @@ void TestParamFile::readUsesTheFirst24Bytes()
 void TestParamFile::readRefusesWhatIsNoParameterFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("size"); // -1: do not create
+    QTest::addColumn<int>("size"); // -1: do not create; kFifo: a named pipe
     QTest::addColumn<ParamFile::Status>("status");
 
     QTest::newRow("no file chosen") << QString() << -1 << ParamFile::Status::CannotOpen;
     QTest::newRow("missing file") << "gone.esc" << -1 << ParamFile::Status::CannotOpen;
-    QTest::newRow("a folder") << "." << -1 << ParamFile::Status::CannotOpen;
+    QTest::newRow("a folder") << "." << -1 << ParamFile::Status::NotAFile;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a named pipe nobody writes") << "pipe.esc" << kFifo << ParamFile::Status::NotAFile;
+#endif
     QTest::newRow("empty file") << "empty.esc" << 0 << ParamFile::Status::TooShort;
     QTest::newRow("23 bytes") << "short.esc" << 23 << ParamFile::Status::TooShort;
 }
@@ -109,6 +114,10 @@ void TestParamFile::readRefusesWhatIsNoParameterFile()
     const QString file = name.isEmpty() ? QString() : path(name);
     if (size >= 0)
         writeFile(file, bytesFrom(1, size));
+#ifdef Q_OS_UNIX
+    if (size == kFifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#endif
     ParamBlock block;
     block.fill(0xAA);
     QCOMPARE(ParamFile::read(file, block).status, status);

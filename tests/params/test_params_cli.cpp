@@ -106,12 +106,21 @@ void TestParamsCli::showPrintsLabelsAndChoices()
     QCOMPARE(lines[18].simplified(), QStringLiteral("Turbo On Slope 3 deg/0.1s"));
 }
 
-// As Read then Overwrite in the window: the block is normalised, the named
-// choices replace what was read, the bytes after the block stay.
+// A byte that is no choice of its parameter (Forward Speed 48) marks some
+// other kind of file: refused, unless forced. Forced, as Read then Overwrite
+// in the window: the block is normalised, the named choices replace what was
+// read, the bytes after the block stay.
 void TestParamsCli::setRewritesTheBlockAndKeepsTheTail()
 {
     writeFile(path("p.esc"), sampleFile());
-    const ParamsRun run = runParams({"set", path("p.esc"), "Drive Frequency=32 kHz", "operation mode=r/f/b"});
+    const ParamsRun refused = runParams({"set", path("p.esc"), "Drive Frequency=32 kHz"});
+    QCOMPARE(refused.exitCode, 2);
+    QCOMPARE(refused.err, QStringLiteral("lumetra-cli params: %1 is not a parameter file: byte 7 (0x30) is no choice of "
+                                         "\"Forward Speed\". Nothing was written; --force writes the parameters over "
+                                         "its first 24 bytes anyway.\n").arg(path("p.esc")));
+    QCOMPARE(readFile(path("p.esc")), sampleFile());
+
+    const ParamsRun run = runParams({"set", path("p.esc"), "Drive Frequency=32 kHz", "operation mode=r/f/b", "--force"});
     QCOMPARE(run.exitCode, 0);
 
     QByteArray expected = sampleFile();
@@ -193,7 +202,7 @@ void TestParamsCli::aFolderThatTakesNoNewFilesKeepsItsFilesWritable()
         QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
 
-    const ParamsRun set = runParams({"set", path("p.esc"), "Full Brake=50%"}, user);
+    const ParamsRun set = runParams({"set", path("p.esc"), "Full Brake=50%", "--force"}, user);
     QVERIFY2(set.exitCode == 0, qPrintable(set.err));
     // Read, then written back: 33 stands for 32%, 48 and 9 show no choice.
     QByteArray expected = sampleFile();

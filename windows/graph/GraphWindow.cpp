@@ -2,6 +2,7 @@
 
 #include "windows/graph/GraphButton.h"
 #include "core/common/FileFilter.h"
+#include "core/common/SafeSave.h"
 #include "core/graph/GraphLayout.h"
 #include "core/graph/LogCsv.h"
 #include "render/GraphPainter.h"
@@ -25,7 +26,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QWheelEvent>
 
 #include <functional>
@@ -490,11 +490,9 @@ void GraphWindow::writeExport(const QByteArray &bytes, const QString &filter, co
         showMessage(refusal, QMessageBox::Critical);
         return;
     }
-    // Written aside and renamed into place: a failed export never leaves a
-    // cut-short file where a good one was.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const QString error = SafeSave::replace(path, bytes);
+    if (error.isEmpty())
         return;
-    showMessage(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+    showMessage(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), error),
                 QMessageBox::Critical);
 }
