@@ -170,7 +170,7 @@ int main(int argc, char *argv[])
         const double least = plan.wireMs() + waits + answers;
         std::printf("%-10s %6lld bytes in %4d units: %8.0f ms measured, %8.0f ms least (wire %.0f + waits %.0f + "
                     "%lld answers x %u ms): ratio %.4f; planner's bound %.0f ms: ratio %.4f\n",
-                    c.name, static_cast<long long>(file.size()), int(plan.m_unitSizes.size()), measured, least,
+                    c.name, static_cast<long long>(file.size()), int(plan.m_units.count()), measured, least,
                     plan.wireMs(), waits, static_cast<long long>(plan.m_exchanges), replyDelayMs, measured / least,
                     plan.leastMs(replyDelayMs), measured / plan.leastMs(replyDelayMs));
         std::fflush(stdout);

@@ -3,8 +3,6 @@
 #include "core/update/UpdateStatus.h"
 #include "core/update/UpdateStatusText.h"
 
-#include <QTextStream>
-
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -40,8 +38,10 @@ bool CliUpdateHost::askOkCancel(const QString &text, Icon)
         return true;
     std::fprintf(m_out, "%s Send %s to the device? [y/N] ", qPrintable(text), qPrintable(m_file));
     std::fflush(m_out);
-    QTextStream in(stdin);
-    const QString answer = in.readLine().trimmed().toLower();
+    char line[kAnswerLimit + 1] = {};
+    if (!std::fgets(line, sizeof line, stdin))
+        line[0] = '\0';
+    const QString answer = QString::fromLocal8Bit(line).trimmed().toLower();
     const bool ok = answer == QLatin1String("y") || answer == QLatin1String("yes");
     m_cancelled = !ok;
     return ok;
@@ -55,12 +55,14 @@ void CliUpdateHost::showMessage(const QString &text, Icon)
 
 void CliUpdateHost::showStatus(const UpdateStatus &status)
 {
+    if (status.m_stage == UpdateStatus::Stage::Starting)
+        startTransfer();
     if (status.m_stage == UpdateStatus::Stage::Transferring) {
         showTransfer(status);
         return;
     }
     if (status.m_stage == UpdateStatus::Stage::Finished)
-        m_meter.finish(m_clock.elapsed());
+        m_meter.finish(m_clock.elapsed(), m_unitBytes);
     const QString text = UpdateStatusText::statusLine(status, m_texts);
     if (text.trimmed().isEmpty() || text == m_lastStatus)
         return;
@@ -75,7 +77,7 @@ void CliUpdateHost::showStatus(const UpdateStatus &status)
 void CliUpdateHost::showTransfer(const UpdateStatus &status)
 {
     if (!m_clock.isValid())
-        m_clock.start();
+        startTransfer();
     m_meter.record(status.m_sent, status.m_total, m_clock.elapsed());
     m_lastStatus.clear();
     if (m_onTerminal) {
@@ -87,6 +89,21 @@ void CliUpdateHost::showTransfer(const UpdateStatus &status)
         return;
     m_tenthShown = tenth;
     std::fprintf(m_out, "Transferring %s\n", qPrintable(m_meter.progressText()));
+}
+
+void CliUpdateHost::describeTransfer(qint64 unitBytes, const QString &unsentNote)
+{
+    m_unitBytes = unitBytes;
+    m_unsentNote = unsentNote;
+}
+
+// The transfer's time counts from here, before its first byte goes out.
+void CliUpdateHost::startTransfer()
+{
+    m_clock.start();
+    m_meter.start(0);
+    if (!m_unsentNote.isEmpty())
+        std::fprintf(m_out, "%s\n", qPrintable(m_unsentNote));
 }
 
 void CliUpdateHost::drawBar()
@@ -124,6 +141,9 @@ void CliUpdateHost::finishProgress()
 
 void CliUpdateHost::printSummary()
 {
-    if (m_meter.hasStarted())
-        std::fprintf(m_out, "%s\n", qPrintable(m_meter.summaryText()));
+    if (!m_meter.hasStarted())
+        return;
+    std::fprintf(m_out, "%s\n", qPrintable(m_meter.summaryText()));
+    if (!m_unsentNote.isEmpty())
+        std::fprintf(m_out, "%s\n", qPrintable(m_unsentNote));
 }

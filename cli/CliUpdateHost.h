@@ -26,6 +26,10 @@ public:
     void restartMonitor() override;
     void markUpdateDone() override;
 
+    // What goes out of the file once the update succeeds, and what of it is
+    // not sent (said before the transfer starts and in the summary).
+    void describeTransfer(qint64 unitBytes, const QString &unsentNote);
+
     bool wasCancelled() const { return m_cancelled; }
     bool succeeded() const { return m_succeeded; }
     // Ends a progress bar's line, so what follows starts on a line of its own.
@@ -33,7 +37,11 @@ public:
     // "Sent 100024 bytes in 33.7 s, 2.97 kB/s", once the file went out.
     void printSummary();
 
+    // The longest answer to "Run Update!" that is read; the rest of the line is left.
+    static constexpr int kAnswerLimit = 64;
+
 private:
+    void startTransfer();
     void showTransfer(const UpdateStatus &status);
     void drawBar();
 
@@ -46,6 +54,8 @@ private:
     bool m_succeeded = false;
     bool m_barShown = false;
     QString m_lastStatus;
+    QString m_unsentNote;
+    qint64 m_unitBytes = 0;
     QElapsedTimer m_clock;
     TransferMeter m_meter;
     // The last tenth of the transfer written as a line where there is no terminal.

@@ -1,5 +1,13 @@
 #include "cli/TransferMeter.h"
 
+void TransferMeter::start(qint64 nowMs)
+{
+    m_firstMs = nowMs;
+    m_nowMs = nowMs;
+    m_rateStartMs = nowMs;
+    m_rateStartBytes = 0;
+}
+
 void TransferMeter::record(qint64 sent, qint64 total, qint64 nowMs)
 {
     const bool first = !hasStarted();
@@ -14,10 +22,12 @@ void TransferMeter::record(qint64 sent, qint64 total, qint64 nowMs)
     m_nowMs = nowMs;
 }
 
-void TransferMeter::finish(qint64 nowMs)
+void TransferMeter::finish(qint64 nowMs, qint64 sent)
 {
-    if (hasStarted())
-        m_finishMs = nowMs;
+    if (!hasStarted())
+        return;
+    m_finishMs = nowMs;
+    m_sent = sent;
 }
 
 int TransferMeter::percent() const
@@ -39,9 +49,11 @@ QString TransferMeter::progressText() const
 QString TransferMeter::summaryText() const
 {
     const qint64 ms = (m_finishMs >= 0 ? m_finishMs : m_nowMs) - m_firstMs;
+    if (ms <= 0)
+        return QStringLiteral("Sent %1 bytes in less than 1 ms").arg(m_sent);
     return QStringLiteral("Sent %1 bytes in %2 s, %3 kB/s")
-        .arg(m_total)
-        .arg(QString::number(double(ms) / 1000.0, 'f', 1), rateText(m_total, ms));
+        .arg(m_sent)
+        .arg(QString::number(double(ms) / 1000.0, 'f', 1), rateText(m_sent, ms));
 }
 
 QString TransferMeter::rateText(qint64 bytes, qint64 ms)

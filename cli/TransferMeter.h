@@ -9,17 +9,23 @@
 class TransferMeter
 {
 public:
+    // The transfer begins: its time counts from here. Without it, from the
+    // first record().
+    void start(qint64 nowMs);
     // A status of sent of total accepted bytes, nowMs on any steady clock.
     void record(qint64 sent, qint64 total, qint64 nowMs);
-    // The last accepted unit: the transfer's time ends here.
-    void finish(qint64 nowMs);
+    // The last unit was accepted, sent bytes in all: the transfer's time
+    // ends here.
+    void finish(qint64 nowMs, qint64 sent);
 
     bool hasStarted() const { return m_firstMs >= 0; }
     int percent() const;
     // "42% 42010 of 100024 bytes, 2.97 kB/s, 19 s left"; the rate and the
     // time left only once a byte has gone out.
     QString progressText() const;
-    // "Sent 100024 bytes in 33.7 s, 2.97 kB/s"
+    // "Sent 100024 bytes in 33.7 s, 2.97 kB/s": the bytes accepted last,
+    // whatever the 100 % mark. A transfer quicker than the clock can tell
+    // has no rate: "Sent 24 bytes in less than 1 ms".
     QString summaryText() const;
 
     // kB/s (1000 bytes a second) with two decimals; "0.00" when no time passed.

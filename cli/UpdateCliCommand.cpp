@@ -35,9 +35,16 @@ void traceMark(bool trace, const Clock &clock, const char *what)
 
 int dryRun(const UpdatePlan &plan)
 {
-    for (const QString &line : plan.describe())
-        std::printf("%s\n", qPrintable(line));
+    plan.describe([](const QString &line) { std::printf("%s\n", qPrintable(line)); });
     return plan.m_ok ? kSucceeded : kRefused;
+}
+
+// Said before anything is sent and again in the summary.
+QString unsentNote(const PreparedTransfer &transfer)
+{
+    if (transfer.m_unsentBytes == 0)
+        return {};
+    return UpdatePlan::unsentNote(transfer.m_unsentBytes, transfer.m_units.bytes());
 }
 }
 
@@ -93,6 +100,7 @@ int UpdateCliCommand::run(const QStringList &arguments)
         return kFailed;
     }
     CliUpdateHost host(file, args.parser().isSet(yes), englishTexts());
+    host.describeTransfer(transfer.m_units.bytes(), unsentNote(transfer));
     UpdateCommand command(UpdateContext{connection.uart(), host, host, &transfer});
     traceMark(args.trace(), connection.clock(), "update starts");
     command.onUpdate(kind);

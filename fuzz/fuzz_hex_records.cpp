@@ -1,5 +1,5 @@
 // Hex record files from anywhere: the counting pass must agree with the
-// records the transfer decodes line by line, and the check must hold up.
+// records decoded line by line, and the check must hold up.
 #include "core/update/HexRecordFile.h"
 #include "core/update/UpdateFileCheck.h"
 #include "core/update/UpdateTextReader.h"
@@ -18,12 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     UpdateFileCheck::hexRecords(QStringLiteral("fw.lmt"), count, UpdateFileCheck::kEchoedRecordLimit);
 
     file.seek(0);
-    UpdateTextReader reader(file);
+    UpdateTextReader reader(file, qint64(size));
     QByteArray line;
     qint64 total = 0;
     int lines = 0;
-    QList<QByteArray> records;
-    while (reader.readLine(line)) {
+    TransferUnits records;
+    // The pass stops at the end of a line with a bad digit.
+    while (lines < count.m_lines && reader.readLine(line)) {
         const QByteArray record = HexRecordFile::decodeLine(line);
         if (record.size() != HexRecordFile::recordLength(line.size()) || (!record.isEmpty() && record[0] != ':'))
             std::abort();
@@ -32,7 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         total += record.size();
         ++lines;
     }
-    if (total != count.m_total || lines != count.m_lines || records != count.m_records)
+    if (!count.m_badDigit.isValid() && reader.readLine(line))
         std::abort();
+    if (total != count.m_total || lines != count.m_lines || records.count() != count.m_records.count())
+        std::abort();
+    auto counted = count.m_records.begin();
+    for (const QByteArray &record : records) {
+        if (record != *counted)
+            std::abort();
+        ++counted;
+    }
     return 0;
 }

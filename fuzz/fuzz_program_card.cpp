@@ -1,34 +1,31 @@
-// Program-card files from anywhere: the pass that checks a file and the reader
-// that sends it must see the same records, and every record must be whole.
+// Program-card files from anywhere: the pass that checks a file and the units
+// that are sent must see the same records, and every record must be whole.
 #include "core/update/ProgramCardFile.h"
 #include "core/update/UpdateFileCheck.h"
-
-#include <QBuffer>
 
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QBuffer file;
-    file.setData(reinterpret_cast<const char *>(data), int(size));
-    file.open(QIODevice::ReadOnly);
-    const ProgramCardFile::Scan scan = ProgramCardFile::scanFile(file);
-    UpdateFileCheck::programCard(QStringLiteral("fw.upd"), scan);
+    const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
+    const ProgramCardFile::Scan scan = ProgramCardFile::scan(content);
+    const QString refusal = UpdateFileCheck::programCard(QStringLiteral("fw.upd"), scan, qint64(size));
+    if (refusal.isEmpty() != (scan.m_records > 0 && scan.m_oversize == 0))
+        std::abort();
 
-    file.seek(0);
-    ProgramCardFile reader(file);
-    QByteArray record;
-    int records = 0;
+    const TransferUnits units = ProgramCardFile::records(content);
+    qint64 records = 0;
     qint64 bytes = 0;
-    while (reader.nextRecord(record)) {
+    for (const QByteArray &record : units) {
         const int length = quint8(record[0]) + 256 * quint8(record[1]);
-        if (record.size() != length + 2)
+        if (record.size() != length + 2 || record != content.mid(bytes, record.size()))
             std::abort();
         ++records;
         bytes += record.size();
     }
-    if (records != scan.m_records || bytes != scan.m_bytes || bytes > qint64(size))
+    if (records != scan.m_records || records != units.count() || bytes != scan.m_bytes || bytes != units.bytes()
+        || bytes > qint64(size))
         std::abort();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "core/devices/DeviceKind.h"
 
+#include "core/common/ReadableFile.h"
 #include "core/devices/ProbeContext.h"
 #include "core/serial/Clock.h"
 #include "core/serial/UsbUart.h"
@@ -26,11 +27,31 @@ UpdatePlan DeviceKind::startPlan(const QString &unit, const PreparedTransfer &tr
     return UpdatePlan::ofTransfer(number(), title(), unit, baudRate(), transfer);
 }
 
+std::optional<PreparedTransfer> DeviceKind::openUpdateFile(QFile &file, const QString &path, qint64 maxBytes,
+                                                           const QString &format, const CannotOpen &cannotOpen)
+{
+    QString reason;
+    switch (ReadableFile::open(file, path, reason)) {
+    case ReadableFile::Outcome::Opened:
+        break;
+    case ReadableFile::Outcome::NotRegular:
+        return PreparedTransfer::refused(path, UpdateFileCheck::notRegular(path, reason), UpdateHost::Icon::Error);
+    case ReadableFile::Outcome::CannotOpen:
+        return PreparedTransfer::refused(path, cannotOpen.m_text, cannotOpen.m_icon);
+    }
+    if (file.size() > maxBytes)
+        return PreparedTransfer::refused(path, UpdateFileCheck::overBound(path, file.size(), maxBytes, format),
+                                         UpdateHost::Icon::Error);
+    return std::nullopt;
+}
+
 PreparedTransfer DeviceKind::prepareHexRecords(const QString &path, qint64 maxRecord)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return PreparedTransfer::refused(path, QString::fromLatin1(UpdateSteps::kReadFileError), UpdateHost::Icon::Error);
+    QFile file;
+    const CannotOpen cannotOpen{QString::fromLatin1(UpdateSteps::kReadFileError), UpdateHost::Icon::Error};
+    if (const auto refused = openUpdateFile(file, path, HexRecordFile::kMaxFileBytes, QStringLiteral("a hex record file"),
+                                            cannotOpen))
+        return *refused;
     const HexRecordFile::Count count = HexRecordFile::countFile(file);
     const QString refusal = UpdateFileCheck::hexRecords(path, count, maxRecord);
     if (!refusal.isEmpty())

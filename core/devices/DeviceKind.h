@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ProbeContext;
+class QFile;
 class UsbUart;
 struct UpdateContext;
 
@@ -67,6 +69,17 @@ protected:
 
     // The plan's units, file and speed for this kind; the kind adds the rest.
     UpdatePlan startPlan(const QString &unit, const PreparedTransfer &transfer) const;
+
+    // What cannot be read where a file cannot be opened.
+    struct CannotOpen {
+        QString m_text;
+        UpdateHost::Icon m_icon;
+    };
+    // Opens path for the one reading of an update file, when it names a
+    // regular file of at most maxBytes bytes; format names the kind of file
+    // in the refusal. Otherwise the transfer refused, without a byte read.
+    static std::optional<PreparedTransfer> openUpdateFile(QFile &file, const QString &path, qint64 maxBytes,
+                                                          const QString &format, const CannotOpen &cannotOpen);
 
     // Reads and checks a hex record file (kinds 4 and 5): its records are the
     // units, its blank lines skipped. maxRecord as UpdateFileCheck::hexRecords takes it.

@@ -6,18 +6,20 @@
 HexImageFile::Result HexImageFile::read(QIODevice &file)
 {
     Result result;
-    UpdateTextReader reader(file);
+    UpdateTextReader reader(file, kMaxFileBytes);
     char high = 0;
     char low = 0;
     while (reader.readChar(high)) {
         const TextPlace highPlace = reader.placeOfLast();
         if (!reader.readChar(low))
             break;
-        if (!result.m_badDigit.isValid()) {
-            if (!isHexDigit(high))
-                result.m_badDigit = highPlace;
-            else if (!isHexDigit(low))
-                result.m_badDigit = reader.placeOfLast();
+        if (!isHexDigit(high)) {
+            result.m_badDigit = highPlace;
+            break;
+        }
+        if (!isHexDigit(low)) {
+            result.m_badDigit = reader.placeOfLast();
+            break;
         }
         if (result.m_image.size() == kCapacity) {
             result.m_overflow = true;

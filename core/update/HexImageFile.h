@@ -12,16 +12,20 @@ class HexImageFile
 {
 public:
     static constexpr int kCapacity = 65536;
+    // A full image as digit pairs, and room for a line end after it.
+    static constexpr qint64 kMaxFileBytes = 2 * qint64(kCapacity) + 2;
 
     struct Result {
         QByteArray m_image;
         // The file holds more pairs than the image can take; m_image stops full.
         bool m_overflow = false;
-        // The first character outside the digits that went into a byte.
+        // The first character outside the digits that went into a byte; the
+        // reading stops there.
         TextPlace m_badDigit;
     };
 
-    // Reads the whole image. A last single character is not part of a pair and
-    // is left alone, so a trailing line end does no harm.
+    // Reads the whole image, from at most kMaxFileBytes of the file. A last
+    // single character is not part of a pair and is left alone, so a trailing
+    // line end does no harm.
     static Result read(QIODevice &file);
 };

@@ -3,6 +3,8 @@
 #include "core/update/HexDigitValue.h"
 #include "core/update/UpdateTextReader.h"
 
+#include <QIODevice>
+
 namespace {
 // The column of the first character of the line's pairs that is no digit, or 0.
 int badDigitColumn(const QByteArray &line)
@@ -35,7 +37,9 @@ QByteArray HexRecordFile::decodeLine(const QByteArray &line)
 HexRecordFile::Count HexRecordFile::countFile(QIODevice &file)
 {
     Count count;
-    UpdateTextReader reader(file);
+    UpdateTextReader reader(file, kMaxFileBytes);
+    // Records are never longer than half their lines and line ends.
+    count.m_records.reserve(qMin(file.bytesAvailable(), kMaxFileBytes) / 2 + 1);
     QByteArray line;
     while (reader.readLine(line)) {
         ++count.m_lines;
@@ -49,9 +53,11 @@ HexRecordFile::Count HexRecordFile::countFile(QIODevice &file)
             count.m_longestRecord = length;
             count.m_longestRecordLine = reader.lineNumber();
         }
-        const int column = count.m_badDigit.isValid() ? 0 : badDigitColumn(line);
-        if (column > 0)
+        const int column = badDigitColumn(line);
+        if (column > 0) {
             count.m_badDigit = {reader.lineNumber(), column, line[column - 1]};
+            break;
+        }
     }
     return count;
 }

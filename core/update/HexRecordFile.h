@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/update/TextPlace.h"
+#include "core/update/TransferUnits.h"
 
 #include <QByteArray>
-#include <QList>
 
 class QIODevice;
 
@@ -13,16 +13,23 @@ class QIODevice;
 class HexRecordFile
 {
 public:
+    // No device sets a bound of its own. The devices' tools count the records'
+    // bytes and take percentages of them in signed 32 bits, which holds
+    // records of at most 21,474,836 bytes; a file of 32 MiB gives at most
+    // 16 MiB of records, and far more than any device's memory holds.
+    static constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
+
     // What one pass over a file learns: its records and what the checks need.
     struct Count {
         // The records of the lines that are not blank, in file order.
-        QList<QByteArray> m_records;
+        TransferUnits m_records;
         qint64 m_total = 0;  // bytes of all records together
         int m_lines = 0;
         int m_blankLines = 0;
         qint64 m_longestRecord = 0;
         int m_longestRecordLine = 0;
-        // The first character outside the digits that goes into a byte.
+        // The first character outside the digits that goes into a byte; the
+        // pass stops at the end of its line.
         TextPlace m_badDigit;
     };
 
@@ -34,5 +41,6 @@ public:
     // The record of one line: ':' first, whatever the line starts with, then the
     // pairs from the line's second character on; a last unpaired one is dropped.
     static QByteArray decodeLine(const QByteArray &line);
+    // Reads at most kMaxFileBytes of the file.
     static Count countFile(QIODevice &file);
 };

@@ -25,18 +25,10 @@ PreparedTransfer PreparedTransfer::refused(const QString &path, const QString &r
     return transfer;
 }
 
-PreparedTransfer PreparedTransfer::ready(const QString &path, const QList<QByteArray> &units, qint64 total)
+PreparedTransfer PreparedTransfer::ready(const QString &path, const TransferUnits &units, qint64 total)
 {
     PreparedTransfer transfer = ofFile(State::Ready, path);
     transfer.m_units = units;
     transfer.m_total = total;
     return transfer;
-}
-
-qint64 PreparedTransfer::unitBytes() const
-{
-    qint64 bytes = 0;
-    for (const QByteArray &unit : m_units)
-        bytes += unit.size();
-    return bytes;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/update/TransferUnits.h"
 #include "core/update/UpdateHost.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
 
 // An update file read and checked once, before anything is sent: the units
@@ -18,20 +17,20 @@ struct PreparedTransfer {
 
     static PreparedTransfer notChosen();
     static PreparedTransfer refused(const QString &path, const QString &reason, UpdateHost::Icon icon);
-    static PreparedTransfer ready(const QString &path, const QList<QByteArray> &units, qint64 total);
+    static PreparedTransfer ready(const QString &path, const TransferUnits &units, qint64 total);
 
     bool isReady() const { return m_state == State::Ready; }
-    // The units' bytes together.
-    qint64 unitBytes() const;
 
     State m_state = State::NotChosen;
     QString m_fileName;
     // Why a refused file is not sent, and the icon of the box that says so.
     QString m_refusal;
     UpdateHost::Icon m_refusalIcon = UpdateHost::Icon::Error;
-    QList<QByteArray> m_units;
+    TransferUnits m_units;
     // The 100 % mark of the progress.
     qint64 m_total = 0;
     // Blank lines of a hex record file: nothing is sent or awaited for them.
     int m_skippedLines = 0;
+    // Bytes after the last whole record of a program-card file, never sent.
+    qint64 m_unsentBytes = 0;
 };

@@ -1,42 +1,24 @@
 #include "core/update/ProgramCardFile.h"
 
-#include <QIODevice>
-
 namespace {
 constexpr int kLengthField = 2;
 
-bool readLength(QIODevice &file, int &length)
+int lengthAt(const QByteArray &content, qint64 offset)
 {
-    char field[kLengthField];
-    if (file.read(field, kLengthField) != kLengthField)
-        return false;
-    length = quint8(field[0]) + 256 * quint8(field[1]);
-    return true;
+    return quint8(content[offset]) + 256 * quint8(content[offset + 1]);
 }
 }
 
-ProgramCardFile::ProgramCardFile(QIODevice &file)
-    : m_file(file)
-{
-}
-
-bool ProgramCardFile::nextRecord(QByteArray &record)
-{
-    int length = 0;
-    if (!readLength(m_file, length))
-        return false;
-    record.resize(kLengthField + length);
-    record[0] = char(length & 0xFF);
-    record[1] = char(length >> 8);
-    return m_file.read(record.data() + kLengthField, length) == length;
-}
-
-ProgramCardFile::Scan ProgramCardFile::scanFile(QIODevice &file)
+ProgramCardFile::Scan ProgramCardFile::scan(const QByteArray &content)
 {
     Scan scan;
-    qint64 offset = file.pos();
-    int length = 0;
-    while (readLength(file, length) && file.skip(length) == length) {
+    qint64 offset = 0;
+    while (offset + kLengthField <= content.size()) {
+        const int length = lengthAt(content, offset);
+        if (offset + kLengthField + length > content.size()) {
+            scan.m_cutLength = length;
+            break;
+        }
         ++scan.m_records;
         scan.m_bytes += kLengthField + length;
         if (scan.m_oversize == 0 && kLengthField + length > kMaxRecord) {
@@ -47,4 +29,9 @@ ProgramCardFile::Scan ProgramCardFile::scanFile(QIODevice &file)
         offset += kLengthField + length;
     }
     return scan;
+}
+
+TransferUnits ProgramCardFile::records(QByteArray content)
+{
+    return TransferUnits::framed(std::move(content), TransferUnits::Framing::LengthLittleEndian);
 }

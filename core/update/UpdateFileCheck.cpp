@@ -53,6 +53,33 @@ QString blockProblem(const HexImageBlocks::Walk &walk, int imageLength)
     }
     return {};
 }
+
+// The card would be sent nothing at all: whatever the file is, it is no
+// program-card file.
+QString noWholeRecord(const ProgramCardFile::Scan &scan, qint64 fileBytes)
+{
+    const QString none = QStringLiteral("the file holds no whole record to send: ");
+    if (fileBytes == 0)
+        return none + QStringLiteral("it is empty.");
+    if (scan.m_cutLength < 0)
+        return none + QStringLiteral("its 1 byte is too few for a record's 2-byte length field.");
+    return none + QStringLiteral("its first record declares %1 data bytes, but only %2 follow its length field.")
+                      .arg(scan.m_cutLength)
+                      .arg(fileBytes - 2);
+}
+}
+
+QString UpdateFileCheck::overBound(const QString &path, qint64 fileBytes, qint64 maxBytes, const QString &format)
+{
+    return refusal(path, QStringLiteral("the file is %1 bytes long; %2 is at most %3 bytes.")
+                             .arg(fileBytes)
+                             .arg(format)
+                             .arg(maxBytes));
+}
+
+QString UpdateFileCheck::notRegular(const QString &path, const QString &reason)
+{
+    return refusal(path, reason + QLatin1Char('.'));
 }
 
 QString UpdateFileCheck::hexImage(const QString &path, const HexImageFile::Result &read)
@@ -79,8 +106,10 @@ QString UpdateFileCheck::hexRecords(const QString &path, const HexRecordFile::Co
     return {};
 }
 
-QString UpdateFileCheck::programCard(const QString &path, const ProgramCardFile::Scan &scan)
+QString UpdateFileCheck::programCard(const QString &path, const ProgramCardFile::Scan &scan, qint64 fileBytes)
 {
+    if (scan.m_records == 0)
+        return refusal(path, noWholeRecord(scan, fileBytes));
     if (scan.m_oversize == 0)
         return {};
     return refusal(path, QStringLiteral("record %1 at byte %2 declares %3 data bytes; a record holds at most %4.")

@@ -20,5 +20,13 @@ public:
     static QString hexImage(const QString &path, const HexImageFile::Result &read);
     // maxRecord: kEchoedRecordLimit where the adaptor echoes, else kNoRecordLimit.
     static QString hexRecords(const QString &path, const HexRecordFile::Count &count, qint64 maxRecord);
-    static QString programCard(const QString &path, const ProgramCardFile::Scan &scan);
+    // fileBytes: the file's length, all of which the scan saw.
+    static QString programCard(const QString &path, const ProgramCardFile::Scan &scan, qint64 fileBytes);
+
+    // A file longer than its format's bound is refused before it is read.
+    // format names it in a sentence: "a hex image file".
+    static QString overBound(const QString &path, qint64 fileBytes, qint64 maxBytes, const QString &format);
+    // A path that names a named pipe, device, folder or socket; reason as
+    // ReadableFile words it.
+    static QString notRegular(const QString &path, const QString &reason);
 };

@@ -15,10 +15,10 @@ UpdatePlan UpdatePlan::ofTransfer(int kind, const QString &device, const QString
         plan.m_error = transfer.m_refusal;
         return plan;
     }
-    for (const QByteArray &unitBytes : transfer.m_units)
-        plan.m_unitSizes.append(unitBytes.size());
-    plan.m_totalBytes = transfer.unitBytes();
+    plan.m_units = transfer.m_units;
+    plan.m_totalBytes = transfer.m_units.bytes();
     plan.m_skippedLines = transfer.m_skippedLines;
+    plan.m_unsentBytes = transfer.m_unsentBytes;
     plan.m_ok = true;
     return plan;
 }
@@ -33,25 +33,35 @@ double UpdatePlan::leastMs(quint32 replyDelayMs) const
     return wireMs() + double(m_waitMs) + double(m_exchanges) * replyDelayMs;
 }
 
-QStringList UpdatePlan::describe() const
+void UpdatePlan::describe(const std::function<void(const QString &line)> &line) const
 {
-    if (!m_ok)
-        return {m_error};
-    QStringList lines;
-    lines << QStringLiteral("%1 update (kind %2) from %3").arg(m_device).arg(m_kind).arg(m_fileName);
-    lines << QStringLiteral("%1 %2s, %3 bytes").arg(m_unitSizes.size()).arg(m_unit).arg(m_totalBytes);
-    for (int i = 0; i < m_unitSizes.size(); ++i)
-        lines << QStringLiteral("  %1 %2: %3 bytes").arg(m_unit).arg(i + 1).arg(m_unitSizes[i]);
+    if (!m_ok) {
+        line(m_error);
+        return;
+    }
+    line(QStringLiteral("%1 update (kind %2) from %3").arg(m_device).arg(m_kind).arg(m_fileName));
+    line(QStringLiteral("%1 %2s, %3 bytes").arg(m_units.count()).arg(m_unit).arg(m_totalBytes));
+    qint64 number = 0;
+    for (const QByteArray &unit : m_units)
+        line(QStringLiteral("  %1 %2: %3 bytes").arg(m_unit).arg(++number).arg(unit.size()));
     if (m_skippedLines > 0)
-        lines << QStringLiteral("%1 blank line(s) skipped: nothing is sent or awaited for them").arg(m_skippedLines);
-    lines << QStringLiteral("Least time at %1 baud: %2 s").arg(m_baudRate).arg(leastMs() / 1000.0, 0, 'f', 3);
-    lines << QStringLiteral("  wire: %1 bytes to the device and %2 from it, %3 bits each: %4 s")
-                 .arg(m_totalBytes + m_commandBytes)
-                 .arg(m_replyBytes)
-                 .arg(kBitsPerByte)
-                 .arg(wireMs() / 1000.0, 0, 'f', 3);
-    lines << QStringLiteral("  waits: %1 ms (%2)").arg(m_waitMs).arg(m_waitNote);
-    lines << QStringLiteral("  %1 answers awaited in turn: each millisecond the device takes to answer adds %1 ms")
-                 .arg(m_exchanges);
-    return lines;
+        line(QStringLiteral("%1 blank line(s) skipped: nothing is sent or awaited for them").arg(m_skippedLines));
+    if (m_unsentBytes > 0)
+        line(unsentNote(m_unsentBytes, m_totalBytes));
+    line(QStringLiteral("Least time at %1 baud: %2 s").arg(m_baudRate).arg(leastMs() / 1000.0, 0, 'f', 3));
+    line(QStringLiteral("  wire: %1 bytes to the device and %2 from it, %3 bits each: %4 s")
+             .arg(m_totalBytes + m_commandBytes)
+             .arg(m_replyBytes)
+             .arg(kBitsPerByte)
+             .arg(wireMs() / 1000.0, 0, 'f', 3));
+    line(QStringLiteral("  waits: %1 ms (%2)").arg(m_waitMs).arg(m_waitNote));
+    line(QStringLiteral("  %1 answers awaited in turn: each millisecond the device takes to answer adds %1 ms")
+             .arg(m_exchanges));
+}
+
+QString UpdatePlan::unsentNote(qint64 unsentBytes, qint64 from)
+{
+    return QStringLiteral("%1 byte(s) after the last whole record, from file byte %2 on, are not sent")
+        .arg(unsentBytes)
+        .arg(from);
 }

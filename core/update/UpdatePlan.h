@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/update/TransferUnits.h"
+
 #include <QString>
-#include <QStringList>
-#include <QVector>
+
+#include <functional>
 
 struct PreparedTransfer;
 
@@ -24,7 +26,7 @@ struct UpdatePlan {
     QString m_device;
     QString m_fileName;
     QString m_unit;              // "record" or "block"
-    QVector<qint64> m_unitSizes; // bytes of each unit on the wire, in order
+    TransferUnits m_units;       // the units on the wire, in order
     qint64 m_totalBytes = 0;     // the units together
     qint64 m_commandBytes = 0;   // command bytes the host sends besides the units
     qint64 m_replyBytes = 0;     // bytes the device must answer with
@@ -32,6 +34,7 @@ struct UpdatePlan {
     // as the device is slow to answer.
     qint64 m_exchanges = 0;
     int m_skippedLines = 0;      // blank lines of a hex record file: nothing is sent for them
+    qint64 m_unsentBytes = 0;    // after the last whole record of a program-card file: never sent
     quint32 m_baudRate = 0;
     qint64 m_waitMs = 0;         // pauses the procedure makes whatever the device does
     QString m_waitNote;          // where those pauses come from
@@ -41,6 +44,10 @@ struct UpdatePlan {
     // The transfer cannot be faster than this with a device that answers each
     // exchange replyDelayMs after its question.
     double leastMs(quint32 replyDelayMs = 0) const;
-    // The plan as lines of text, for a terminal.
-    QStringList describe() const;
+    // The plan as lines of text, for a terminal, one at a time: a file of
+    // millions of records gives as many lines.
+    void describe(const std::function<void(const QString &line)> &line) const;
+    // What says that the bytes after the last whole record of a program-card
+    // file are not sent: unsentBytes from file byte from on.
+    static QString unsentNote(qint64 unsentBytes, qint64 from);
 };

@@ -7,8 +7,9 @@ constexpr char kCtrlZ = 0x1A;
 constexpr qint64 kChunk = 64 * 1024;
 }
 
-UpdateTextReader::UpdateTextReader(QIODevice &device)
+UpdateTextReader::UpdateTextReader(QIODevice &device, qint64 limit)
     : m_device(device)
+    , m_left(limit)
 {
 }
 
@@ -16,7 +17,8 @@ bool UpdateTextReader::fillBuffer()
 {
     if (m_next < m_buffer.size())
         return true;
-    m_buffer = m_device.read(kChunk);
+    m_buffer = m_device.read(qMin(kChunk, m_left));
+    m_left -= m_buffer.size();
     m_next = 0;
     return !m_buffer.isEmpty();
 }

@@ -10,11 +10,12 @@ class QIODevice;
 // a CR directly followed by LF is one LF, and a Ctrl-Z byte ends the file.
 // It keeps the place of the last character read, for messages about it. It
 // reads ahead of what it hands out, so the device's position is of no use
-// while it reads.
+// while it reads. It never reads more than its limit of bytes: a file that
+// grows while it is read ends there.
 class UpdateTextReader
 {
 public:
-    explicit UpdateTextReader(QIODevice &device);
+    UpdateTextReader(QIODevice &device, qint64 limit);
 
     // False once the file has ended.
     bool readChar(char &ch);
@@ -30,6 +31,7 @@ private:
     bool fillBuffer();
 
     QIODevice &m_device;
+    qint64 m_left;
     QByteArray m_buffer;
     int m_next = 0;
     bool m_ended = false;

@@ -16,6 +16,7 @@ private slots:
     void progressText_data();
     void progressText();
     void summaryOfATransfer();
+    void summaryCountsWhatWentOut();
     void aNewStartCountsTheRateAfresh();
     void durations_data();
     void durations();
@@ -55,8 +56,33 @@ void TestTransferProgress::summaryOfATransfer()
     TransferMeter meter;
     meter.record(0, 100024, 1000);
     meter.record(50000, 100024, 17000);
-    meter.finish(34700);
+    meter.finish(34700, 100024);
     QCOMPARE(meter.summaryText(), QStringLiteral("Sent 100024 bytes in 33.7 s, 2.97 kB/s"));
+}
+
+// The bytes that went out, not the file's length, which counts a program-card
+// file's tail too; the time from the start, before the first unit was
+// accepted; no rate where the clock saw no time pass.
+void TestTransferProgress::summaryCountsWhatWentOut()
+{
+    TransferMeter card;
+    card.start(0);
+    card.record(1414, 3000, 1000);
+    card.record(2828, 3000, 2000);
+    card.finish(2500, 2828);
+    QCOMPARE(card.summaryText(), QStringLiteral("Sent 2828 bytes in 2.5 s, 1.13 kB/s"));
+
+    TransferMeter oneRecord;
+    oneRecord.start(100);
+    oneRecord.record(40, 40, 112);
+    oneRecord.finish(112, 40);
+    QCOMPARE(oneRecord.summaryText(), QStringLiteral("Sent 40 bytes in 0.0 s, 3.33 kB/s"));
+
+    TransferMeter instant;
+    instant.start(7);
+    instant.record(24, 24, 7);
+    instant.finish(7, 24);
+    QCOMPARE(instant.summaryText(), QStringLiteral("Sent 24 bytes in less than 1 ms"));
 }
 
 // The expansion unit sends its file again from the first line after a record
@@ -69,7 +95,7 @@ void TestTransferProgress::aNewStartCountsTheRateAfresh()
     meter.record(0, 4000, 5000);
     meter.record(1000, 4000, 6000);
     QCOMPARE(meter.progressText(), QStringLiteral("25% 1000 of 4000 bytes, 1.00 kB/s, 3 s left"));
-    meter.finish(8000);
+    meter.finish(8000, 4000);
     QCOMPARE(meter.summaryText(), QStringLiteral("Sent 4000 bytes in 8.0 s, 0.50 kB/s"));
 }
 

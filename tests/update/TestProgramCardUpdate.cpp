@@ -83,8 +83,6 @@ void TestProgramCardUpdate::showsProgressAndEndTexts_data()
     QTest::newRow("Japanese") << ScriptedHost::japanese() << hex("0200AABB" "0200CCDD")
                               << QStringList{" ", "アップデート中...50%", "アップデート中...100%", "終了", "アップデート成功"}
                               << hex("0200AABB" "0200CCDD");
-    QTest::newRow("empty file") << ScriptedHost::english() << QByteArray()
-                                << QStringList{" ", "Finished", "Successfull"} << QByteArray();
     QTest::newRow("one byte left over") << ScriptedHost::english() << hex("0200AABB" "07")
                                         << QStringList{" ", "Transferring...80%", "Finished", "Successfull"} << hex("0200AABB");
     QTest::newRow("cut-short last record") << ScriptedHost::english() << hex("0300010203" "0200AA")

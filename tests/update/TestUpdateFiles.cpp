@@ -92,7 +92,7 @@ void TestUpdateFiles::readsLinesAsText()
 
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
-    UpdateTextReader reader(buffer);
+    UpdateTextReader reader(buffer, content.size());
     QStringList read;
     QByteArray line;
     while (reader.readLine(line))
@@ -139,31 +139,29 @@ void TestUpdateFiles::readsProgramCardRecords_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QList<QByteArray>>("records");
+    QTest::addColumn<int>("cutLength");
 
-    QTest::newRow("two records") << hex("030001020302" "00AABB") << QList<QByteArray>{hex("0300010203"), hex("0200AABB")};
-    QTest::newRow("cut-short record is not sent") << hex("0300010203" "0200AA") << QList<QByteArray>{hex("0300010203")};
-    QTest::newRow("one byte left over") << hex("0200AABB" "07") << QList<QByteArray>{hex("0200AABB")};
-    QTest::newRow("length 0 is a record") << hex("0000") << QList<QByteArray>{hex("0000")};
-    QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
+    QTest::newRow("two records") << hex("030001020302" "00AABB") << QList<QByteArray>{hex("0300010203"), hex("0200AABB")} << -1;
+    QTest::newRow("cut-short record is not sent") << hex("0300010203" "0200AA") << QList<QByteArray>{hex("0300010203")} << 2;
+    QTest::newRow("one byte left over") << hex("0200AABB" "07") << QList<QByteArray>{hex("0200AABB")} << -1;
+    QTest::newRow("length 0 is a record") << hex("0000") << QList<QByteArray>{hex("0000")} << -1;
+    QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{} << -1;
 }
 
 void TestUpdateFiles::readsProgramCardRecords()
 {
     QFETCH(QByteArray, content);
     QFETCH(QList<QByteArray>, records);
+    QFETCH(int, cutLength);
 
-    QBuffer buffer(&content);
-    buffer.open(QIODevice::ReadOnly);
-    ProgramCardFile file(buffer);
     QList<QByteArray> read;
-    QByteArray record;
-    while (file.nextRecord(record))
-        read << record;
+    for (const QByteArray &record : ProgramCardFile::records(content))
+        read << QByteArray(record);
     QCOMPARE(read, records);
 
-    buffer.seek(0);
-    const ProgramCardFile::Scan scan = ProgramCardFile::scanFile(buffer);
-    QCOMPARE(scan.m_records, records.size());
+    const ProgramCardFile::Scan scan = ProgramCardFile::scan(content);
+    QCOMPARE(scan.m_records, qint64(records.size()));
+    QCOMPARE(scan.m_cutLength, cutLength);
 }
 
 void TestUpdateFiles::refusesFilesThatCannotBeSent_data()
@@ -227,7 +225,7 @@ void TestUpdateFiles::refusesFilesThatCannotBeSent()
         refusal = UpdateFileCheck::hexRecords(path, HexRecordFile::countFile(buffer), UpdateFileCheck::kNoRecordLimit);
         break;
     case Format::ProgramCard:
-        refusal = UpdateFileCheck::programCard(path, ProgramCardFile::scanFile(buffer));
+        refusal = UpdateFileCheck::programCard(path, ProgramCardFile::scan(content), content.size());
         break;
     }
     QCOMPARE(refusal, message);

@@ -20,6 +20,21 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
     return path;
 }
 
+QVector<qint64> sizesOf(const TransferUnits &units)
+{
+    QVector<qint64> sizes;
+    for (const QByteArray &unit : units)
+        sizes << unit.size();
+    return sizes;
+}
+
+QStringList linesOf(const UpdatePlan &plan)
+{
+    QStringList lines;
+    plan.describe([&lines](const QString &line) { lines << line; });
+    return lines;
+}
+
 // The dry run of a file, as lumetra-cli update --dry-run makes it.
 UpdatePlan planOf(int kind, const QString &path)
 {
@@ -77,7 +92,7 @@ void TestUpdatePlanner::plansTheTransfer()
     const UpdatePlan plan = planOf(kind, writeFile(dir, KindBench::fileOf(kind)));
 
     QVERIFY2(plan.m_ok, qPrintable(plan.m_error));
-    QCOMPARE(plan.m_unitSizes, sizes);
+    QCOMPARE(sizesOf(plan.m_units), sizes);
     QCOMPARE(plan.m_totalBytes, std::accumulate(sizes.begin(), sizes.end(), qint64(0)));
     QCOMPARE(plan.wireBytes(), wireBytes);
     QCOMPARE(plan.m_baudRate, baudRate);
@@ -93,8 +108,8 @@ void TestUpdatePlanner::saysWhichBlankLinesItSkips()
     const UpdatePlan plan = planOf(5, writeFile(dir, ":0300300002337A1E\n\n:00000001FF\n\n"));
 
     QVERIFY2(plan.m_ok, qPrintable(plan.m_error));
-    QCOMPARE(plan.m_unitSizes, (QVector<qint64>{9, 6}));
-    QCOMPARE(plan.describe().mid(0, 5),
+    QCOMPARE(sizesOf(plan.m_units), (QVector<qint64>{9, 6}));
+    QCOMPARE(linesOf(plan).mid(0, 5),
              (QStringList{"Expansion unit update (kind 5) from fw", "2 records, 15 bytes", "  record 1: 9 bytes",
                           "  record 2: 6 bytes", "2 blank line(s) skipped: nothing is sent or awaited for them"}));
 }
@@ -108,6 +123,9 @@ void TestUpdatePlanner::refusesAsTheProcedureDoes_data()
     QTest::newRow("card: record too long") << 2 << QByteArray("\xFF\xFF" + QByteArray(65535, 'x'))
                                            << QStringLiteral("fw: record 1 at byte 0 declares 65535 data bytes; a record holds at most 65533. The file was not sent.");
     QTest::newRow("card: no file") << 2 << QByteArray() << QStringLiteral("Open File Faild");
+    QTest::newRow("card: no whole record")
+        << 2 << QByteArray("\x89PNG\r\n\x1A\n", 8)
+        << QStringLiteral("fw: the file holds no whole record to send: its first record declares 20617 data bytes, but only 6 follow its length field. The file was not sent.");
     QTest::newRow("unit: bad digit") << 5 << QByteArray(":0G\n")
                                      << QStringLiteral("fw: line 1, column 3: 'G' is not a hexadecimal digit (0-9, A-F). The file was not sent.");
     QTest::newRow("unit: no file") << 5 << QByteArray() << QStringLiteral("Read File Error!");
@@ -138,7 +156,7 @@ void TestUpdatePlanner::refusesAsTheProcedureDoes()
 
     QVERIFY(!plan.m_ok);
     QCOMPARE(plan.m_error, error);
-    QCOMPARE(plan.describe(), QStringList{error});
+    QCOMPARE(linesOf(plan), QStringList{error});
     QCOMPARE(rig.m_host.m_messages.size(), 1);
     QCOMPARE(rig.m_host.m_messages.at(0).m_text, error);
     QVERIFY(rig.portUntouched());

@@ -140,7 +140,7 @@ UpdatePlan ExpansionUpdate::plan(UpdatePlan plan)
     // The answers to the first three 0xD6 come together and are awaited as one.
     constexpr qint64 kDrainExchanges = 1;
     plan.m_commandBytes = kPlainEntrySends + kEntryExchanges;
-    plan.m_replyBytes = kEntryExchanges + plan.m_unitSizes.size();
+    plan.m_replyBytes = kEntryExchanges + plan.m_units.count();
     plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
     plan.m_waitMs = UpdateSteps::kDrainQuietMs + UpdateSteps::kEndingPausesMs;
     plan.m_waitNote = UpdateSteps::entryQuietNote() + QStringLiteral(", ") + UpdateSteps::endingPausesNote();

@@ -94,7 +94,7 @@ UpdatePlan Kind4Update::plan(UpdatePlan plan)
     constexpr qint64 kDrainExchanges = 1;
     const qint64 answered = qint64(kEntryCommands.size()) + UpdateSteps::kClosingCommands;
     plan.m_commandBytes = kPlainEntrySends + answered;
-    plan.m_replyBytes = answered + plan.m_unitSizes.size();
+    plan.m_replyBytes = answered + plan.m_units.count();
     plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
     plan.m_waitMs = UpdateSteps::kDrainQuietMs + UpdateSteps::kEndingPausesMs;
     plan.m_waitNote = UpdateSteps::entryQuietNote() + QStringLiteral(", ") + UpdateSteps::endingPausesNote();

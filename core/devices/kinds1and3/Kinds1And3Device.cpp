@@ -3,7 +3,6 @@
 #include "core/devices/ProbeContext.h"
 #include "core/devices/kinds1and3/Kinds1And3Update.h"
 #include "core/serial/UsbUart.h"
-#include "core/update/HexImageBlocks.h"
 #include "core/update/HexImageFile.h"
 #include "core/update/UpdateFileCheck.h"
 #include "core/update/UpdateSteps.h"
@@ -62,16 +61,17 @@ QString Kinds1And3Device::versionText(const quint8 reply[7]) const
 // device cannot take is refused before it hears a byte.
 PreparedTransfer Kinds1And3Device::prepareTransfer(const QString &path) const
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return PreparedTransfer::refused(path, QString::fromLatin1(UpdateSteps::kReadFileError), UpdateHost::Icon::Error);
+    QFile file;
+    const CannotOpen cannotOpen{QString::fromLatin1(UpdateSteps::kReadFileError), UpdateHost::Icon::Error};
+    if (const auto refused = openUpdateFile(file, path, HexImageFile::kMaxFileBytes, QStringLiteral("a hex image file"),
+                                            cannotOpen))
+        return *refused;
     const HexImageFile::Result read = HexImageFile::read(file);
     const QString refusal = UpdateFileCheck::hexImage(path, read);
     if (!refusal.isEmpty())
         return PreparedTransfer::refused(path, refusal, UpdateHost::Icon::Error);
-    QList<QByteArray> blocks;
-    for (const HexImageBlocks::Block &block : HexImageBlocks::walkBlocks(read.m_image).m_blocks)
-        blocks.append(read.m_image.mid(block.m_position, block.m_wireLength));
+    // The check found the blocks to fill the image exactly.
+    const TransferUnits blocks = TransferUnits::framed(read.m_image, TransferUnits::Framing::LengthBigEndian);
     return PreparedTransfer::ready(path, blocks, read.m_image.size());
 }
 

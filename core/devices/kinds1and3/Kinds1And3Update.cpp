@@ -132,12 +132,12 @@ UpdatePlan Kinds1And3Update::plan(UpdatePlan plan, bool writePause)
     // Every entry and closing command is answered, and so is every block.
     const qint64 commands = kWakes + kHandshakes + UpdateSteps::kClosingCommands;
     plan.m_commandBytes = commands;
-    plan.m_replyBytes = commands + plan.m_unitSizes.size();
+    plan.m_replyBytes = commands + plan.m_units.count();
     plan.m_exchanges = plan.m_replyBytes;
     plan.m_waitMs = UpdateSteps::kEndingPausesMs;
     plan.m_waitNote = UpdateSteps::endingPausesNote();
     if (writePause) {
-        plan.m_waitMs += qint64(UsbUart::kWritePauseMs) * plan.m_unitSizes.size();
+        plan.m_waitMs += qint64(UsbUart::kWritePauseMs) * plan.m_units.count();
         plan.m_waitNote = QStringLiteral("%1 ms after each block write, ").arg(UsbUart::kWritePauseMs) + plan.m_waitNote;
     }
     return plan;

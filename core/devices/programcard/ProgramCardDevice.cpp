@@ -8,7 +8,6 @@
 #include "core/update/ProgramCardFile.h"
 #include "core/update/UpdateFileCheck.h"
 
-#include <QBuffer>
 #include <QFile>
 
 namespace {
@@ -97,22 +96,22 @@ PreparedTransfer ProgramCardDevice::prepareTransfer(const QString &path) const
 {
     if (path.isEmpty())
         return PreparedTransfer::notChosen();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    const CannotOpen cannotOpen{QString::fromLatin1(kOpenFileFailed), UpdateHost::Icon::None};
+    if (const auto refused = openUpdateFile(file, path, ProgramCardFile::kMaxFileBytes,
+                                            QStringLiteral("a program-card file"), cannotOpen))
+        return *refused;
+    // No more than the length the file had when it was opened.
+    QByteArray content = file.read(file.size());
+    if (file.error() != QFileDevice::NoError)
         return PreparedTransfer::refused(path, QString::fromLatin1(kOpenFileFailed), UpdateHost::Icon::None);
-    QByteArray content = file.readAll();
-    QBuffer buffer(&content);
-    buffer.open(QIODevice::ReadOnly);
-    const QString refusal = UpdateFileCheck::programCard(path, ProgramCardFile::scanFile(buffer));
+    const qint64 fileBytes = content.size();
+    const QString refusal = UpdateFileCheck::programCard(path, ProgramCardFile::scan(content), fileBytes);
     if (!refusal.isEmpty())
         return PreparedTransfer::refused(path, refusal, UpdateHost::Icon::Error);
-    buffer.seek(0);
-    ProgramCardFile records(buffer);
-    QList<QByteArray> units;
-    QByteArray record;
-    while (records.nextRecord(record))
-        units.append(record);
-    return PreparedTransfer::ready(path, units, content.size());
+    PreparedTransfer transfer = PreparedTransfer::ready(path, ProgramCardFile::records(std::move(content)), fileBytes);
+    transfer.m_unsentBytes = fileBytes - transfer.m_units.bytes();
+    return transfer;
 }
 
 void ProgramCardDevice::runUpdate(const UpdateContext &context) const

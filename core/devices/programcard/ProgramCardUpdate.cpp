@@ -29,7 +29,7 @@ void ProgramCardUpdate::run()
     }
     m_steps.showStarting();
     qint64 sent = 0;
-    int number = 0;
+    qint64 number = 0;
     for (const QByteArray &record : transfer.m_units) {
         if (!sendRecord(record, ++number, sent))
             return;
@@ -41,7 +41,7 @@ void ProgramCardUpdate::run()
 
 // The card may miss a record; it gets the same record again at once, and the
 // failure names the record so the user knows how far the card got.
-bool ProgramCardUpdate::sendRecord(const QByteArray &record, int number, qint64 offset)
+bool ProgramCardUpdate::sendRecord(const QByteArray &record, qint64 number, qint64 offset)
 {
     UsbUart &uart = m_steps.uart();
     const auto bytes = reinterpret_cast<const quint8 *>(record.constData());
@@ -72,9 +72,9 @@ UpdatePlan ProgramCardUpdate::plan(UpdatePlan plan)
 {
     if (!plan.m_ok)
         return plan;
-    plan.m_replyBytes = plan.m_unitSizes.size();
+    plan.m_replyBytes = plan.m_units.count();
     plan.m_exchanges = plan.m_replyBytes;
-    plan.m_waitMs = qint64(kAfterWriteMs) * plan.m_unitSizes.size() + UpdateSteps::kEndingPausesMs;
+    plan.m_waitMs = qint64(kAfterWriteMs) * plan.m_units.count() + UpdateSteps::kEndingPausesMs;
     plan.m_waitNote = QStringLiteral("%1 ms after each record, ").arg(kAfterWriteMs) + UpdateSteps::endingPausesNote();
     return plan;
 }

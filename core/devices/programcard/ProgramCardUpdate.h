@@ -25,7 +25,7 @@ public:
     static UpdatePlan plan(UpdatePlan plan);
 
 private:
-    bool sendRecord(const QByteArray &record, int number, qint64 offset);
+    bool sendRecord(const QByteArray &record, qint64 number, qint64 offset);
 
     UpdateSteps m_steps;
     const ProgramCardDevice &m_device;
