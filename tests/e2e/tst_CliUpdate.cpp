@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 // A program-card file of n records, each a little-endian length and its data.
 QByteArray programCardFile(int records)
@@ -22,6 +24,8 @@ QByteArray programCardFile(int records)
     return file;
 }
 
+enum class Fixture { Content, Sparse, Folder, NamedPipe };
+
 QList<QByteArray> recordsOf(const QByteArray &file)
 {
     QList<QByteArray> records;
@@ -34,6 +38,7 @@ QList<QByteArray> recordsOf(const QByteArray &file)
 }
 
 }
+Q_DECLARE_METATYPE(Fixture)
 
 class TestCliUpdate : public QObject
 {
@@ -42,7 +47,9 @@ class TestCliUpdate : public QObject
 private slots:
     void eachFamilyAgainstALateDevice_data();
     void eachFamilyAgainstALateDevice();
-    void refusedFileSendsNothing();
+    void refusedFilesSendNothing_data();
+    void refusedFilesSendNothing();
+    void programCardTailIsNotSentAndSaidSo();
     void nothingAnsweringIsAFailure();
     void probeTellsWhetherTheVersionWasRead_data();
     void probeTellsWhetherTheVersionWasRead();
@@ -112,20 +119,107 @@ void TestCliUpdate::eachFamilyAgainstALateDevice()
     QCOMPARE(log.readAll().split('\n').mid(0, accepted.size() + 1), accepted + QByteArrayList{""});
 }
 
-void TestCliUpdate::refusedFileSendsNothing()
+void TestCliUpdate::refusedFilesSendNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Fixture>("fixture");
+    QTest::addColumn<QByteArray>("content");  // the file's bytes, or its length for an empty sparse file
+    QTest::addColumn<QString>("refusal");
+
+    const QString notSent = QStringLiteral(" The file was not sent.");
+    QTest::newRow("program card: a named pipe nobody writes")
+        << "program-card" << Fixture::NamedPipe << QByteArray() << "fw: it is a named pipe (FIFO), not a regular file." + notSent;
+    QTest::newRow("kind 1: a folder") << "1" << Fixture::Folder << QByteArray()
+                                      << "fw: it is a folder, not a regular file." + notSent;
+    QTest::newRow("kind 3: one byte over the image's bound")
+        << "3" << Fixture::Sparse << QByteArray("131075")
+        << "fw: the file is 131075 bytes long; a hex image file is at most 131074 bytes." + notSent;
+    QTest::newRow("kind 4: one byte over 32 MiB")
+        << "4" << Fixture::Sparse << QByteArray("33554433")
+        << "fw: the file is 33554433 bytes long; a hex record file is at most 33554432 bytes." + notSent;
+    QTest::newRow("program card: 4 GiB")
+        << "program-card" << Fixture::Sparse << QByteArray("4294967296")
+        << "fw: the file is 4294967296 bytes long; a program-card file is at most 4294967295 bytes." + notSent;
+    QTest::newRow("program card: a picture, no whole record")
+        << "program-card" << Fixture::Content << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16)
+        << "fw: the file holds no whole record to send: its first record declares 20617 data bytes, but only 14 "
+           "follow its length field." + notSent;
+    QTest::newRow("program card: an empty file")
+        << "program-card" << Fixture::Content << QByteArray()
+        << "fw: the file holds no whole record to send: it is empty." + notSent;
+    QTest::newRow("expansion unit: a bad character on line 1")
+        << "expansion" << Fixture::Content << QByteArray(":0300300002337a1e\n:00000001FF\n")
+        << "fw: line 1, column 15: 'a' is not a hexadecimal digit (0-9, A-F)." + notSent;
+}
+
+// Each is refused before lumetra-cli opens the port: the device, there to
+// take whatever comes, accepts nothing, and a named pipe holds nothing up.
+void TestCliUpdate::refusedFilesSendNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(Fixture, fixture);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fw"));
+    switch (fixture) {
+    case Fixture::Content:
+        writeFile(path, content);
+        break;
+    case Fixture::Sparse: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(content.toLongLong()));
+        break;
+    }
+    case Fixture::Folder:
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("fw")));
+        break;
+    case Fixture::NamedPipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    }
+    const QString logPath = dir.filePath(QStringLiteral("accepted.log"));
+    SimulatorProcess sim({QStringLiteral("--kind"), kind, QStringLiteral("--record-log"), logPath});
+    QVERIFY(!sim.path.isEmpty());
+
+    CliProcess cli({QStringLiteral("update"), QStringLiteral("--kind"), kind, QStringLiteral("--port"), sim.path,
+                    QStringLiteral("--trace"), QStringLiteral("--yes"), path});
+    QVERIFY(cli.finished);
+    const CliRun run = cli.result();
+    QVERIFY(sim.stop());
+
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(run.err), "lumetra-cli update: " + refusal + "\n");
+    QCOMPARE(readFile(logPath), QByteArray());
+}
+
+// What follows the last whole record is not sent, and lumetra-cli says so
+// before the transfer and in its summary, which counts what went out.
+void TestCliUpdate::programCardTailIsNotSentAndSaidSo()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("unit.hex"));
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(":0300300002337a1e\n");
-    out.close();
+    const QByteArray records = programCardFile(2);
+    const QString path = writeFile(dir.filePath(QStringLiteral("card.upd")), records + QByteArray("\x10\x00\xAA", 3));
+    const QString logPath = dir.filePath(QStringLiteral("accepted.log"));
+    const QByteArray note = "3 byte(s) after the last whole record, from file byte 85 on, are not sent\n";
 
-    CliProcess cli({QStringLiteral("update"), QStringLiteral("--kind"), QStringLiteral("expansion"), QStringLiteral("--port"),
-                    QStringLiteral("/nonexistent/port"), QStringLiteral("--yes"), path});
-    QVERIFY(cli.finished);
-    QCOMPARE(cli.process.exitCode(), 2);
-    QVERIFY(cli.process.readAllStandardError().contains("line 1"));
+    const CliRun dryRun = runCli({QStringLiteral("update"), QStringLiteral("--kind"), QStringLiteral("2"),
+                                  QStringLiteral("--dry-run"), path});
+    QCOMPARE(dryRun.exitCode, 0);
+    QVERIFY2(dryRun.out.contains("2 records, 85 bytes\n") && dryRun.out.contains(note), dryRun.out.constData());
+
+    SimulatorProcess sim({QStringLiteral("--kind"), QStringLiteral("program-card"), QStringLiteral("--record-log"), logPath});
+    QVERIFY(!sim.path.isEmpty());
+    const CliRun run = runCli({QStringLiteral("update"), QStringLiteral("--kind"), QStringLiteral("2"),
+                               QStringLiteral("--port"), sim.path, QStringLiteral("--yes"), path});
+    QVERIFY(sim.stop());
+
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.startsWith(note), run.err.constData());
+    const QRegularExpression summary(QStringLiteral("\nSent 85 bytes in \\d+\\.\\d s, \\d+\\.\\d\\d kB/s\n%1$")
+                                         .arg(QRegularExpression::escape(QString::fromLatin1(note.trimmed()))));
+    QVERIFY2(summary.match(QString::fromLatin1(run.err)).hasMatch(), run.err.constData());
+    QCOMPARE(readFile(logPath).split('\n').mid(0, 3), recordsOf(records) + QByteArrayList{""});
 }
 
 void TestCliUpdate::nothingAnsweringIsAFailure()

@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 // The window with its file choice and its message boxes answered by the test.
 class ScriptedGraphWindow : public GraphWindow
@@ -649,6 +653,16 @@ void GraphWindowTest::exportsThatCannotBeWrittenAreReported()
     QVERIFY(dlg.messages[1].startsWith(QStringLiteral("\"*.png\" is not a file name")));
     QCOMPARE(dlg.icons, (QVector<QMessageBox::Icon>{QMessageBox::Critical, QMessageBox::Critical}));
     QCOMPARE(QDir(m_dir->path()).entryList({"*.png"}, QDir::Files), QStringList());
+#ifdef Q_OS_UNIX
+    // A named pipe is neither written into, which would wait for a reader,
+    // nor replaced.
+    const QString pipe = m_dir->filePath("pipe.png");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    dlg.saveChoice = pipe;
+    save->trigger();
+    QCOMPARE(dlg.messages.value(2), QStringLiteral("Cannot write %1: it is a named pipe (FIFO), not a regular file").arg(pipe));
+    QVERIFY(QFileInfo::exists(pipe) && !QFileInfo(pipe).isFile());
+#endif
 }
 
 void GraphWindowTest::gridPaintsTheLinesPixelForPixel_data()

@@ -1,6 +1,8 @@
 #include "windows/params/ParamWindow.h"
 #include "windows/params/ParamBackground.h"
 #include "core/params/PrintScale.h"
+#include "support/CliProcess.h"
+#include "support/LogFixture.h"
 #include "support/Modals.h"
 #include "support/TestFiles.h"
 #include "support/WindowControls.h"
@@ -17,6 +19,12 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // Answers the window's questions from the test instead of a person.
@@ -29,13 +37,41 @@ public:
     QString m_saveAnswer;
     std::function<bool(QPrinter &)> m_printerAnswer = [](QPrinter &) { return false; };
     QStringList m_errors;
+    // The window's own message box instead of the list of errors.
+    bool m_errorBoxes = false;
 
 protected:
     QString chooseFileToSelect() override { return m_selectAnswer; }
     QString chooseFileToSave() override { return m_saveAnswer; }
     bool choosePrinter(QPrinter &printer) override { return m_printerAnswer(printer); }
-    void showError(const QString &text) override { m_errors << text; }
+    void showError(const QString &text) override
+    {
+        if (m_errorBoxes)
+            ParamWindow::showError(text);
+        else
+            m_errors << text;
+    }
 };
+
+// Who writes the file that fails to be written.
+enum class Writer { WindowSave, WindowOverwrite, ParamsSet, LogExport };
+
+#ifdef Q_OS_UNIX
+// Runs body while no file may grow past maxBytes, as on a full disk. The
+// signal that would end the test is ignored, so that the write fails.
+void withFileSizeLimit(qint64 maxBytes, const std::function<void()> &body)
+{
+    rlimit saved{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(maxBytes);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    body();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+}
+#endif
 
 QComboBox *list(const QWidget &dialog, const char *name)
 {
@@ -120,6 +156,7 @@ PdfPage readPdf(const QString &path)
 }
 
 } // namespace
+Q_DECLARE_METATYPE(Writer)
 
 class TestParamWindow : public QObject
 {
@@ -139,6 +176,8 @@ private slots:
     void cancelledDialogsChangeNothing();
     void readAndOverwriteWithoutAFileReport();
     void readShowsTheFileAndOverwriteWritesItBack();
+    void failedWritesLeaveTheOldFile_data();
+    void failedWritesLeaveTheOldFile();
     void fileDialogsShowTheirFilters();
     void saveDialogTakesNoPatternForAName();
     void printScale_data();
@@ -364,6 +403,87 @@ void TestParamWindow::readShowsTheFileAndOverwriteWritesItBack()
     expected[4] = char(32);
     QCOMPARE(readFile(path("p.esc")), expected);
     QVERIFY(dialog.m_errors.isEmpty());
+}
+
+void TestParamWindow::failedWritesLeaveTheOldFile_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("namedPipe");  // else a file that holds old
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<qint64>("maxFileBytes");
+    QTest::addColumn<QString>("message");  // %1: the file's path
+
+    const QByteArray parameters = QByteArray(24, '\0') + QByteArray(24, '\x7e');
+    const QString tooLarge = QStringLiteral("Write File Error!\n\nNothing was written to %1\nFile too large");
+    QTest::newRow("window, Save") << Writer::WindowSave << "car.esc" << false << parameters << qint64(10) << tooLarge;
+    QTest::newRow("window, Overwrite") << Writer::WindowOverwrite << "car.esc" << false << parameters << qint64(10)
+                                       << tooLarge;
+    QTest::newRow("params set") << Writer::ParamsSet << "car.esc" << false << parameters << qint64(10)
+                                << "lumetra-cli params: " + tooLarge + "\n";
+    QTest::newRow("log export -o") << Writer::LogExport << "run.csv" << false << QByteArray("time_s,throttle\n")
+                                   << qint64(100) << QStringLiteral("lumetra-cli log: cannot write '%1': File too large\n");
+    QTest::newRow("log export -o into a named pipe")
+        << Writer::LogExport << "pipe.csv" << true << QByteArray() << CliProcess::kNoLimit
+        << QStringLiteral("lumetra-cli log: cannot write '%1': it is a named pipe (FIFO), not a regular file\n");
+}
+
+// A write that fails half-way (here at a file-size limit, as on a full disk)
+// is reported with the file and the reason, and the file is left exactly as
+// it was, with nothing left beside it. A named pipe is never written into
+// nor replaced.
+void TestParamWindow::failedWritesLeaveTheOldFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(Writer, writer);
+    QFETCH(QString, name);
+    QFETCH(bool, namedPipe);
+    QFETCH(QByteArray, old);
+    QFETCH(qint64, maxFileBytes);
+    QFETCH(QString, message);
+
+    const QString target = path(name);
+    if (namedPipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    else
+        writeFile(target, old);
+    const QString log = LogFixture(2, 3).writeTo(m_dir->path(), "run.log");
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    QString said;
+    int exitCode = 0;
+    if (writer == Writer::WindowSave || writer == Writer::WindowOverwrite) {
+        ScriptedParamWindow dialog;
+        dialog.m_errorBoxes = true;
+        dialog.m_saveAnswer = target;
+        dialog.setCurrentFile(target);
+        whileOpen(dialog, [&] {
+            onNextModal<QMessageBox>([&](QMessageBox *box) {
+                said = box->text();
+                box->accept();
+            });
+            withFileSizeLimit(maxFileBytes, [&] { click(dialog, writer == Writer::WindowSave ? "1049" : "1050"); });
+        });
+    } else {
+        const QStringList arguments = writer == Writer::ParamsSet
+                                          ? QStringList{"params", "set", target, "Drive Frequency=16 kHz"}
+                                          : QStringList{"log", "export", log, "-o", target};
+        const CliRun run = runCli(arguments, CliProcess::User::Tester, maxFileBytes);
+        said = QString::fromUtf8(run.err);
+        exitCode = run.exitCode;
+    }
+
+    QCOMPARE(said, message.arg(target));
+    QCOMPARE(exitCode, writer == Writer::WindowSave || writer == Writer::WindowOverwrite ? 0 : 1);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+    struct stat status{};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+    QCOMPARE(S_ISFIFO(status.st_mode), namedPipe);
+    if (!namedPipe)
+        QCOMPARE(readFile(target).toHex(' '), old.toHex(' '));
+#else
+    QSKIP("needs a file-size limit to make the write fail");
+#endif
 }
 
 // Select File and Save open their dialogs as the window shows them.

@@ -1,7 +1,9 @@
 #include "support/CliProcess.h"
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <grp.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -9,17 +11,23 @@ namespace {
 constexpr int kTimeoutMs = 60000;
 }
 
-CliProcess::CliProcess(const QStringList &arguments, User user)
+CliProcess::CliProcess(const QStringList &arguments, User user, qint64 maxFileBytes)
 {
 #ifdef Q_OS_UNIX
-    if (user == User::Nobody) {
-        process.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+    process.setChildProcessModifier([user, maxFileBytes] {
+        if (maxFileBytes != kNoLimit) {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = rlim_t(maxFileBytes);
+            if (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 ::_exit(127);
-        });
-    }
+        }
+        if (user == User::Nobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(127);
+    });
 #else
     Q_UNUSED(user);
+    Q_UNUSED(maxFileBytes);
 #endif
     process.start(QStringLiteral(LUMETRA_CLI), arguments);
     process.closeWriteChannel();
@@ -36,7 +44,7 @@ CliRun CliProcess::result()
     return run;
 }
 
-CliRun runCli(const QStringList &arguments, CliProcess::User user)
+CliRun runCli(const QStringList &arguments, CliProcess::User user, qint64 maxFileBytes)
 {
-    return CliProcess(arguments, user).result();
+    return CliProcess(arguments, user, maxFileBytes).result();
 }

@@ -24,7 +24,11 @@ public:
     // The user and group id of "nobody".
     static constexpr unsigned kNobody = 65534;
 
-    explicit CliProcess(const QStringList &arguments, User user = User::Tester);
+    // No file may grow past maxFileBytes, as on a disk that is full; the
+    // signal that would end the process is ignored, so that its writes fail.
+    static constexpr qint64 kNoLimit = -1;
+
+    explicit CliProcess(const QStringList &arguments, User user = User::Tester, qint64 maxFileBytes = kNoLimit);
 
     CliRun result();
 
@@ -32,4 +36,5 @@ public:
     bool finished = false;
 };
 
-CliRun runCli(const QStringList &arguments, CliProcess::User user = CliProcess::User::Tester);
+CliRun runCli(const QStringList &arguments, CliProcess::User user = CliProcess::User::Tester,
+              qint64 maxFileBytes = CliProcess::kNoLimit);
