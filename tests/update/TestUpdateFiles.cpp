@@ -230,3 +230,22 @@ void TestUpdateFiles::refusesFilesThatCannotBeSent()
     }
     QCOMPARE(refusal, message);
 }
+
+// A file that is no update file is refused from what is read before its first
+// bad character, not after the whole file went through memory.
+void TestUpdateFiles::stopsReadingAtTheFirstBadCharacter()
+{
+    QByteArray image = "0G" + QByteArray(131070, '0');
+    QBuffer imageFile(&image);
+    imageFile.open(QIODevice::ReadOnly);
+    QCOMPARE(HexImageFile::read(imageFile).m_badDigit.m_column, 2);
+    QVERIFY2(imageFile.pos() <= 64 * 1024, qPrintable(QString::number(imageFile.pos())));
+
+    QByteArray records = ":0G\n" + QByteArray(":00000001FF\n").repeated(100000);
+    QBuffer recordFile(&records);
+    recordFile.open(QIODevice::ReadOnly);
+    const HexRecordFile::Count count = HexRecordFile::countFile(recordFile);
+    QCOMPARE(count.m_badDigit.m_line, 1);
+    QCOMPARE(count.m_lines, 1);
+    QVERIFY2(recordFile.pos() <= 64 * 1024, qPrintable(QString::number(recordFile.pos())));
+}

@@ -18,4 +18,5 @@ private slots:
     void readsProgramCardRecords();
     void refusesFilesThatCannotBeSent_data();
     void refusesFilesThatCannotBeSent();
+    void stopsReadingAtTheFirstBadCharacter();
 };
