@@ -122,11 +122,14 @@ ParamFile::Result writeInPlace(const QString &path, const QByteArray &block, Res
     if (file.error() != QFileDevice::NoError)
         return failure(ParamFile::Status::WriteFailed, file.errorString());
     qint64 written = 0;
-    if (writeAt0(file, block, written) && (rest == Rest::Kept || file.resize(block.size())) && syncToDisk(file))
+    const bool blockWritten = writeAt0(file, block, written) && syncToDisk(file);
+    if (blockWritten && (rest == Rest::Kept || (file.resize(block.size()) && syncToDisk(file))))
         return {};
     const QString error = file.errorString();
+    // A tail already trimmed away cannot be put back.
+    const bool nothingTrimmed = file.size() >= oldSize;
     qint64 restored = 0;
-    const bool putBack = writeAt0(file, oldStart.left(written), restored)
+    const bool putBack = nothingTrimmed && writeAt0(file, oldStart.left(written), restored)
                          && (file.size() == oldSize || file.resize(oldSize)) && syncToDisk(file);
     return failure(putBack ? ParamFile::Status::WriteFailed : ParamFile::Status::PartlyWritten, error);
 }
