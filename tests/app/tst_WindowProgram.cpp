@@ -1,14 +1,17 @@
 // The window program run as a process: it answers its command line without
-// a display, and it ends within 3 s of SIGTERM, SIGHUP or SIGINT whatever it
-// shows, even with its link thread stuck in a call that no cancellation
-// reaches.
+// a display, a FIFO as its settings file does not hold its start, and it
+// ends within 3 s of SIGTERM, SIGHUP or SIGINT whatever it shows, even with
+// its link thread stuck in a call that no cancellation reaches.
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace {
@@ -98,6 +101,7 @@ private slots:
     void endsOnASignalWhateverItShows_data();
     void endsOnASignalWhateverItShows();
     void stuckLinkThreadDoesNotHoldTheEnd();
+    void settingsFifoDoesNotHoldTheStart();
 };
 
 void TestWindowProgram::commandLineIsAnsweredWithoutADisplay_data()
@@ -182,6 +186,24 @@ void TestWindowProgram::stuckLinkThreadDoesNotHoldTheEnd()
     QVERIFY(lumetra.process.readAllStandardError().contains(
         "lumetra: the link thread did not end within 1500 ms (a device or its driver does not answer); "
         "ending without it.\n"));
+}
+
+// Reading a FIFO would wait for a writer before the window is made: the file
+// is passed over and the window starts.
+void TestWindowProgram::settingsFifoDoesNotHoldTheStart()
+{
+    QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Merendor")));
+    const QByteArray fifo = QFile::encodeName(config.filePath(QStringLiteral("Merendor/Lumetra.ini")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    WindowProgram lumetra(QStringLiteral(LUMETRA_WINDOW), {}, environment);
+    QVERIFY(lumetra.waitUntilIdle());
+
+    QVERIFY(lumetra.endsOn(SIGTERM));
+    QCOMPARE(lumetra.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lumetra.process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestWindowProgram)
