@@ -123,8 +123,9 @@ void GraphWindow::createButtons()
 
 void GraphWindow::createFileRows()
 {
-    colourKey(QStringLiteral("1058"), QColor(255, 0, 0), QRect(30, 390, 20, 20), this);
-    colourKey(QStringLiteral("1059"), QColor(0, 0, 255), QRect(30, 415, 20, 20), this);
+    // Each key shows its log's curve colour.
+    colourKey(QStringLiteral("1058"), QColor::fromRgb(QRgb(PlotGeometry::kLog1Colour)), QRect(30, 390, 20, 20), this);
+    colourKey(QStringLiteral("1059"), QColor::fromRgb(QRgb(PlotGeometry::kLog2Colour)), QRect(30, 415, 20, 20), this);
     for (int log = 1; log <= 2; ++log) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::number(1009 + log));
@@ -239,12 +240,25 @@ void GraphWindow::createExportActions()
 bool GraphWindow::loadLog(int log, const QString &path)
 {
     m_pathEdits[log == 2 ? 1 : 0]->setText(QDir::toNativeSeparators(path));
-    const bool loaded = m_model.loadLog(log, path) == LogSlot::Loaded;
-    if (!loaded)
-        showMessage(GraphModel::readFileErrorText(), QMessageBox::Critical);
+    const bool wasCompared = m_model.isCompared();
+    const LogSlot::LoadResult result = m_model.loadLog(log, path);
     // Either log shows at once: nothing else would repaint the window.
     update();
-    return loaded;
+    if (result != LogSlot::Loaded)
+        showMessage(GraphModel::loadFailureText(result, m_model.log(log)), QMessageBox::Critical);
+    else if (wasCompared && !m_model.isCompared())
+        showMessage(GraphModel::compareMessage(m_model.settingsCheck()), QMessageBox::NoIcon);
+    return result == LogSlot::Loaded;
+}
+
+void GraphWindow::openWith(const QStringList &logs)
+{
+    open();
+    bool bothLoaded = logs.size() >= 2;
+    for (int log = 1; log <= 2 && log <= logs.size(); ++log)
+        bothLoaded = loadLog(log, logs[log - 1]) && bothLoaded;
+    if (bothLoaded)
+        compare();
 }
 
 void GraphWindow::done(int result)
