@@ -4,6 +4,7 @@
 #include "core/graph/GraphModel.h"
 #include "render/GraphPainter.h"
 #include "core/graph/LogCsv.h"
+#include "core/graph/PlotCaption.h"
 #include "core/graph/LogHeader.h"
 #include "core/graph/LogSlot.h"
 #include "core/graph/LogSummary.h"
@@ -32,7 +33,8 @@ const char *const kUsage =
     "  export   one CSV row per sample: time_s,throttle,esc_temp_c,motor_temp_c,\n"
     "           voltage_v,rpm; to OUT.csv with -o, else to standard output\n"
     "  plot     the graph window's two plots as a PNG image, the same pixels as\n"
-    "           its \"Save Plots as PNG\" with the same view: LOG1 in red;\n"
+    "           its \"Save Plots as PNG\" with the same view, under a line that\n"
+    "           names the logs and the view: LOG1 in red;\n"
     "           --compare lays LOG2 over it in blue when both were recorded\n"
     "           alike; --grid draws the grid\n"
     "           --channels LEFT,RIGHT  the plots' channels, two of throttle,\n"
@@ -198,9 +200,11 @@ int LogCommand::plot(const QCommandLineParser &parser)
         }
     }
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
+    const PlotGeometry::Look look = GraphPainter::look(background);
     const auto plots = model.redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)},
-                                    parser.isSet(QStringLiteral("grid")), GraphPainter::look(background));
-    const QByteArray png = GraphPainter::pngOf(GraphPainter::renderPlots(plots, background));
+                                    parser.isSet(QStringLiteral("grid")), look);
+    const QByteArray png =
+        GraphPainter::pngOf(GraphPainter::renderExport(plots, PlotCaption::of(model, look), background));
     return writeFile(parser.value(QStringLiteral("output")), png) ? 0 : 1;
 }
 

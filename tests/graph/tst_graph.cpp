@@ -2,6 +2,7 @@
 #include "core/graph/GraphLayout.h"
 #include "core/graph/GraphModel.h"
 #include "core/graph/LogHeader.h"
+#include "core/graph/PlotCaption.h"
 #include "support/LogFixture.h"
 
 #include <QTemporaryDir>
@@ -119,6 +120,8 @@ private slots:
     void eachPlotShowsItsChosenChannel();
     void plotsHaveScalesBeforeAnyLogIsLoaded();
     void nextShowsTheFollowingSamples();
+
+    void captionNamesTheShownLogsAndTheView();
 
     void droppedLogsFillLog1ThenLog2_data();
     void droppedLogsFillLog1ThenLog2();
@@ -795,6 +798,41 @@ void GraphTest::nextShowsTheFollowingSamples()
         QVERIFY(plot.labels.contains({QStringLiteral("16"), QPoint(plot.area.left + 36 - 6, 299),
                                       plot.labels.first().colour}));
     }
+}
+
+// Set in the 6-pixel look: each part 16 pixels after the one before, from x 24.
+void GraphTest::captionNamesTheShownLogsAndTheView()
+{
+    const auto captionOf = [](const GraphModel &model) {
+        QStringList parts;
+        for (const PlotGeometry::Label &label : PlotCaption::of(model, PlotGeometry::Look()))
+            parts << QStringLiteral("%1@%2,%3").arg(label.text).arg(label.topLeft.x()).arg(label.topLeft.y());
+        return parts;
+    };
+    GraphModel model;
+    QCOMPARE(captionOf(model), QStringList{"samples 0 to 13 at 30 px a sample@24,4"});
+    model.loadLog(1, writeLog(QStringLiteral("one.log"), 1, 3));
+    const QString own = QStringLiteral("samples 0 to 221 at 2 px a sample, 0 to 22.1 s");
+    QCOMPARE(captionOf(model), (QStringList{"log 1: one.log@24,4", own + "@124,4"}));
+    // Not compared: log 2 is not drawn, so not named.
+    const QString longName = QStringLiteral("a-very-long-name-of-a-data-log-from-the-club-race-in-june.log");
+    model.loadLog(2, writeLog(longName, 1, 3));
+    QCOMPARE(captionOf(model), (QStringList{"log 1: one.log@24,4", own + "@124,4"}));
+
+    QCOMPARE(model.compare(), GraphModel::Compared);
+    model.next();
+    const QVector<PlotGeometry::Label> caption = PlotCaption::of(model, PlotGeometry::Look());
+    QCOMPARE(caption.size(), 3);
+    QCOMPARE(caption[0].colour, Contrast::readable(kRed, PlotGeometry::kDefaultBackground));
+    // The name gives way in its middle, to 300 pixels at most.
+    QCOMPARE(caption[1].text, QStringLiteral("log 2: a-very-long-name-of-a-da\u2026the-club-race-in-june.log"));
+    QCOMPARE(caption[1].colour, kBlue);
+    QCOMPARE(caption[2].text, QStringLiteral("samples 222 to 443 at 2 px a sample, 22.2 to 44.3 s"));
+    QCOMPARE(caption[2].topLeft, QPoint(124 + 6 * int(caption[1].text.size()) + 16, 4));
+
+    model.view().fit();
+    QCOMPARE(PlotCaption::of(model, PlotGeometry::Look()).last().text,
+             QStringLiteral("whole log, samples 0 to 511, 0 to 51.1 s"));
 }
 
 void GraphTest::droppedLogsFillLog1ThenLog2_data()

@@ -25,6 +25,7 @@ private slots:
     void plotRefusesViewOptionsItCannotShow_data();
     void plotRefusesViewOptionsItCannotShow();
     void plotRefusesLogsThatDiffer();
+    void plotNamesItsLogsOverThePlots();
     void unreadableFilesExitWithOne_data();
     void unreadableFilesExitWithOne();
     void helpDescribesTheCommand();
@@ -209,6 +210,32 @@ void GraphCliTest::plotRefusesLogsThatDiffer()
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.contains("The Record Interval Time Error!"));
     QVERIFY(!QFile::exists(png));
+}
+
+// The caption over the plots names each log drawn in its curve's colour,
+// and the view; the plots stay where the window has them.
+void GraphCliTest::plotNamesItsLogsOverThePlots()
+{
+    const QString other = LogFixture(2, 3).writeTo(m_dir->path(), "other.log");
+    const QString png = m_dir->filePath("plots.png");
+    QCOMPARE(runCli({"log", "plot", m_log, other, "--compare", "-o", png}).exitCode, 0);
+    QImage image;
+    QVERIFY(image.load(png, "PNG"));
+    int reddish = 0;
+    int bluish = 0;
+    int grey = 0;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            reddish += c.red() > c.green() + 80 && c.red() > c.blue() + 80;
+            bluish += c.blue() > c.red() + 80 && c.blue() > c.green() + 80;
+            grey += c.red() == c.green() && c.green() == c.blue() && c.red() < 160;
+        }
+    }
+    QVERIFY(reddish > 20);
+    QVERIFY(bluish > 20);
+    QVERIFY(grey > 20);
+    QCOMPARE(image.pixelColor(535, 297 - 120), QColor(255, 0, 0));
 }
 
 void GraphCliTest::unreadableFilesExitWithOne_data()

@@ -4,6 +4,7 @@
 #include "core/common/FileFilter.h"
 #include "core/graph/GraphLayout.h"
 #include "core/graph/LogCsv.h"
+#include "core/graph/PlotCaption.h"
 #include "render/GraphPainter.h"
 #include "windows/common/FileDialogs.h"
 #include "windows/common/FittedLabel.h"
@@ -480,7 +481,8 @@ void GraphWindow::choosePlotChannel(int plot, int row)
 
 QImage GraphWindow::plotsImage() const
 {
-    return GraphPainter::renderPlots(m_model.redraw(plotAreas(), m_gridBox->isChecked(), m_look), background());
+    return GraphPainter::renderExport(m_model.redraw(plotAreas(), m_gridBox->isChecked(), m_look),
+                                      PlotCaption::of(m_model, m_look), background());
 }
 
 void GraphWindow::savePlots()

@@ -80,7 +80,8 @@ private:
     void openLog(int log);
     void compare();
     void choosePlotChannel(int plot, int row);
-    // Both plots as a PNG holds them: no cursor.
+    // Both plots as a PNG holds them: no cursor, and a caption naming the
+    // logs and the view over them.
     QImage plotsImage() const;
     void savePlots();
     void exportLog(int log);
