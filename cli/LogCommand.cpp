@@ -4,6 +4,7 @@
 #include "core/graph/GraphModel.h"
 #include "render/GraphPainter.h"
 #include "core/graph/LogCsv.h"
+#include "core/graph/PlotCaption.h"
 #include "core/graph/LogHeader.h"
 #include "core/graph/LogSlot.h"
 #include "core/graph/LogSummary.h"
@@ -25,13 +26,15 @@ const char *const kUsage =
     "\n"
     "Reads the ESC's data logs (*.log).\n"
     "\n"
-    "  show     record interval, display time, horizontal step, and the minimum,\n"
-    "           maximum and mean of each channel in its unit (--json: as JSON;\n"
-    "           a header code out of range gives null)\n"
+    "  show     record interval, display time, horizontal step, the channels of\n"
+    "           a log cut short, and the samples, minimum, maximum and mean of\n"
+    "           each channel in its unit (--json: as JSON; a header code out of\n"
+    "           range gives null)\n"
     "  export   one CSV row per sample: time_s,throttle,esc_temp_c,motor_temp_c,\n"
     "           voltage_v,rpm; to OUT.csv with -o, else to standard output\n"
     "  plot     the graph window's two plots as a PNG image, the same pixels as\n"
-    "           its \"Save Plots as PNG\" with the same view: LOG1 in red;\n"
+    "           its \"Save Plots as PNG\" with the same view, under a line that\n"
+    "           names the logs and the view: LOG1 in red;\n"
     "           --compare lays LOG2 over it in blue when both were recorded\n"
     "           alike; --grid draws the grid\n"
     "           --channels LEFT,RIGHT  the plots' channels, two of throttle,\n"
@@ -41,10 +44,11 @@ const char *const kUsage =
     "                    a view that would run past sample 511 ends on it\n"
     "           --step PX  pixels a sample: 30, 15, 10, 6, 3, 2 or 1 (default:\n"
     "                    the step the header of the last log given asks for)\n"
-    "           --fit    all 512 samples across each plot\n"
+    "           --fit    all 512 samples across each plot, voltage and motor\n"
+    "                    speed fitted to their range\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read or written or the logs\n"
-    "differ, 2 wrong arguments.\n";
+    "Exit status: 0 done, 1 a file could not be read, is no log or could not be\n"
+    "written, or the logs differ, 2 wrong arguments.\n";
 
 QString commandName()
 {
@@ -196,9 +200,11 @@ int LogCommand::plot(const QCommandLineParser &parser)
         }
     }
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
+    const PlotGeometry::Look look = GraphPainter::look(background);
     const auto plots = model.redraw({GraphLayout::plotArea(1), GraphLayout::plotArea(2)},
-                                    parser.isSet(QStringLiteral("grid")), GraphPainter::look(background));
-    const QByteArray png = GraphPainter::pngOf(GraphPainter::renderPlots(plots, background));
+                                    parser.isSet(QStringLiteral("grid")), look);
+    const QByteArray png =
+        GraphPainter::pngOf(GraphPainter::renderExport(plots, PlotCaption::of(model, look), background));
     return writeFile(parser.value(QStringLiteral("output")), png) ? 0 : 1;
 }
 
@@ -269,6 +275,7 @@ bool LogCommand::reportLoad(int result, const QString &path, const QString &reas
         fail(QStringLiteral("cannot read '%1': %2").arg(path, reason));
         return false;
     case LogSlot::TooShort:
+    case LogSlot::NotALog:
         fail(QStringLiteral("'%1' is not a data log: %2").arg(path, reason));
         return false;
     default:

@@ -86,6 +86,15 @@ void GraphPainter::renderPlots(QImage &image, const std::array<PlotGeometry, 2> 
     paintPlots(painter, plots);
 }
 
+QImage GraphPainter::renderExport(const std::array<PlotGeometry, 2> &plots, const QVector<PlotGeometry::Label> &caption,
+                                  const QColor &background)
+{
+    QImage image = renderPlots(plots, background);
+    QPainter painter(&image);
+    paintLabels(painter, caption);
+    return image;
+}
+
 QByteArray GraphPainter::pngOf(const QImage &image)
 {
     QByteArray png;

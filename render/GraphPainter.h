@@ -27,6 +27,10 @@ public:
     // The same into an image kept from an earlier call, which saves making a
     // new one each time the plots change.
     static void renderPlots(QImage &image, const std::array<PlotGeometry, 2> &plots, const QColor &background);
+    // The plots with the caption that names what they show over them: the
+    // image that the window's Save and lumetra-cli's log plot write.
+    static QImage renderExport(const std::array<PlotGeometry, 2> &plots, const QVector<PlotGeometry::Label> &caption,
+                               const QColor &background);
     // The image as PNG bytes, the same from the window's Save and from lumetra-cli.
     static QByteArray pngOf(const QImage &image);
 

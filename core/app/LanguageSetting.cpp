@@ -1,5 +1,7 @@
 #include "core/app/LanguageSetting.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QtEndian>
@@ -81,13 +83,57 @@ QVariant LanguageSetting::storedValue()
     return {};
 }
 #else
-// QSettings looks in the user's file first and falls back to the system's.
+namespace {
+// The user's configuration directory, then the system's ones.
+QStringList configDirectories()
+{
+    const QString userDir = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QStringList dirs{QDir::isAbsolutePath(userDir) ? userDir : QDir::homePath() + QStringLiteral("/.config")};
+    const QStringList systemDirs = qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    dirs += systemDirs.isEmpty() ? QStringList{QStringLiteral("/etc/xdg")} : systemDirs;
+    return dirs;
+}
+
+// First to last, as QSettings has always looked: the user's application
+// file and organization file, then the application's file in each system
+// directory, then the organization's.
+QStringList settingsFiles()
+{
+    const QString applicationFile = LanguageSetting::kOrganization + QLatin1Char('/')
+                                    + LanguageSetting::kApplication + QStringLiteral(".ini");
+    const QString organizationFile = LanguageSetting::kOrganization + QStringLiteral(".ini");
+    const QStringList dirs = configDirectories();
+    QStringList files{dirs.constFirst() + QLatin1Char('/') + applicationFile,
+                      dirs.constFirst() + QLatin1Char('/') + organizationFile};
+    for (const QString &file : {applicationFile, organizationFile}) {
+        for (qsizetype i = 1; i < dirs.size(); ++i)
+            files << dirs.at(i) + QLatin1Char('/') + file;
+    }
+    return files;
+}
+
+// A FIFO would hold the start until someone writes to it and a device could
+// be endless: only a regular file of a settings file's size is read.
+bool isReadable(const QFileInfo &file)
+{
+    return file.isFile() && file.size() <= LanguageSetting::kMaxFileBytes;
+}
+}
+
+// Each file is read on its own, so that one that cannot be read is passed
+// over as if it were missing.
 QVariant LanguageSetting::storedValue()
 {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganization, kApplication);
     QString key = kKeyPath + QLatin1Char('/') + kValueName;
     key.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return settings.value(key);
+    for (const QString &path : settingsFiles()) {
+        if (!isReadable(QFileInfo(path)))
+            continue;
+        const QSettings settings(path, QSettings::IniFormat);
+        if (settings.contains(key))
+            return settings.value(key);
+    }
+    return {};
 }
 #endif
 

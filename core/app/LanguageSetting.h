@@ -6,7 +6,9 @@
 // The one setting of the program: which language the windows speak.
 // Windows keeps it in the registry under HKEY_LOCAL_MACHINE, where the maker's
 // installer writes it; other hosts keep the same key and value in an INI file,
-// the user's first, then the system-wide one. Missing or unusable: Japanese.
+// the user's first, then the system-wide one. A file that is no regular file
+// or is larger than kMaxFileBytes is passed over as missing. Missing or
+// unusable: Japanese.
 class LanguageSetting
 {
 public:
@@ -14,6 +16,9 @@ public:
     // The value was read into a buffer of this many bytes; a longer value
     // could not be read at all and so selected Japanese.
     static constexpr int kQueryBufferSize = 10;
+
+    // A settings file holds a few lines.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024;
 
     static const QString kKeyPath;
     static const QString kValueName;

@@ -3,7 +3,6 @@
 #include "core/graph/GraphLayout.h"
 #include "core/graph/LogHeader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 QString GraphModel::readFileErrorText()
@@ -26,6 +25,13 @@ QString GraphModel::compareMessage(CompareResult result)
     return QString();
 }
 
+QString GraphModel::loadFailureText(LogSlot::LoadResult result, const LogSlot &slot)
+{
+    if (result == LogSlot::OpenFailed)
+        return readFileErrorText();
+    return QStringLiteral("%1 is not a data log: %2.").arg(QFileInfo(slot.path()).fileName(), slot.errorString());
+}
+
 GraphModel::GraphModel()
     : m_view(GraphLayout::plotArea(1).width(), m_horizontalStep)
 {
@@ -33,23 +39,30 @@ GraphModel::GraphModel()
 
 LogSlot::LoadResult GraphModel::loadLog(int log, const QString &path)
 {
-    return loadLog(log, std::make_unique<QFile>(path), path);
+    return loaded(log, this->log(log).load(path));
 }
 
 LogSlot::LoadResult GraphModel::loadLog(int log, std::unique_ptr<QIODevice> device, const QString &path)
 {
-    LogSlot &slot = this->log(log);
-    const LogSlot::LoadResult result = slot.load(std::move(device), path);
+    return loaded(log, this->log(log).load(std::move(device), path));
+}
+
+LogSlot::LoadResult GraphModel::loaded(int log, LogSlot::LoadResult result)
+{
     ++m_changes;
     if (result != LogSlot::Loaded)
         return result;
+    const LogSlot &slot = this->log(log);
     if (const auto display = LogHeader::displayTime(slot.displayCode()))
         m_horizontalStep = display->horizontalStep;
     m_view.reset(m_horizontalStep);
+    const CompareResult check = settingsCheck();
+    if (check == DisplayTimeDiffers || check == RecordIntervalDiffers)
+        m_compare = 0;
     return result;
 }
 
-GraphModel::CompareResult GraphModel::compare()
+GraphModel::CompareResult GraphModel::settingsCheck() const
 {
     if (!m_logs[0].isLoaded() || !m_logs[1].isLoaded())
         return NotBothOpen;
@@ -57,6 +70,14 @@ GraphModel::CompareResult GraphModel::compare()
         return DisplayTimeDiffers;
     if (m_logs[0].recordIntervalMs() != m_logs[1].recordIntervalMs())
         return RecordIntervalDiffers;
+    return Compared;
+}
+
+GraphModel::CompareResult GraphModel::compare()
+{
+    const CompareResult result = settingsCheck();
+    if (result != Compared)
+        return result;
     m_compare = 1;
     ++m_changes;
     return Compared;

@@ -21,13 +21,21 @@ public:
 
     static QString readFileErrorText();
     static QString compareMessage(CompareResult result);
+    // What a window says when a log fails to load: "Read File Error!" for a
+    // file it cannot open, else that the file, named without its folder, is
+    // no data log and why.
+    static QString loadFailureText(LogSlot::LoadResult result, const LogSlot &slot);
 
     GraphModel();
 
     // log is 1 or 2. A loaded header sets the step of both plots, and the
-    // view starts again at that step from the first sample.
+    // view starts again at that step from the first sample. A log recorded
+    // otherwise than the other one ends a comparison: the plots never lay
+    // logs together that Compare would refuse.
     LogSlot::LoadResult loadLog(int log, const QString &path);
     LogSlot::LoadResult loadLog(int log, std::unique_ptr<QIODevice> device, const QString &path);
+    // Whether the logs can be laid over each other, the flag untouched.
+    CompareResult settingsCheck() const;
     CompareResult compare();
     // The window's clean-up: both logs closed, the comparison undone, the
     // view back at the step of the log loaded last.
@@ -79,9 +87,12 @@ public:
     qint32 horizontalStep() const { return m_horizontalStep; }
     // The record interval of the logs the plots show.
     std::optional<qint32> recordIntervalMs() const;
+    // The logs the plots draw, 1 and 2, in the order they are drawn.
+    QVector<int> shownLogs() const;
 
 private:
-    QVector<int> shownLogs() const;
+    // What a load changes besides its slot: the step, the view, the comparison.
+    LogSlot::LoadResult loaded(int log, LogSlot::LoadResult result);
     PlotGeometry::Setup setupOf(int plot, const PlotGeometry::Area &area, bool grid,
                                 const PlotGeometry::Look &look) const;
 

@@ -4,6 +4,8 @@
 #include "core/common/ReadableFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace {
 // Where the last channel's block ends: nothing after it is ever plotted.
@@ -16,10 +18,33 @@ qint64 samplesEnd()
     }
     return end;
 }
+
+// What marks a file as no log at all, empty when it may be one.
+QString notALogReason(quint8 intervalCode, quint8 displayCode, qint64 size)
+{
+    QStringList unknown;
+    if (!LogHeader::recordIntervalMs(intervalCode))
+        unknown << QStringLiteral("record interval code %1").arg(intervalCode);
+    if (!LogHeader::displayTime(displayCode))
+        unknown << QStringLiteral("display time code %1").arg(displayCode);
+    if (unknown.isEmpty() || size < 0 || size % LogHeader::kSize == 0)
+        return QString();
+    return QStringLiteral("its header's %1 %2 unknown and its %3 bytes are not whole %4-byte blocks")
+        .arg(unknown.join(QLatin1String(" and ")), unknown.size() == 1 ? QLatin1String("is") : QLatin1String("are"))
+        .arg(size)
+        .arg(LogHeader::kSize);
+}
 }
 
 LogSlot::LoadResult LogSlot::load(const QString &path)
 {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        m_path = path;
+        close();
+        m_errorString = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
+        return OpenFailed;
+    }
     return load(std::make_unique<QFile>(path), path);
 }
 
@@ -38,9 +63,13 @@ LogSlot::LoadResult LogSlot::load(std::unique_ptr<QIODevice> device, const QStri
                             .arg(LogHeader::kSize);
         return TooShort;
     }
-    m_errorString.clear();
-    m_intervalCode = quint8(file[LogHeader::kIntervalCodeByte]);
-    m_displayCode = quint8(file[LogHeader::kDisplayCodeByte]);
+    const quint8 intervalCode = quint8(file[LogHeader::kIntervalCodeByte]);
+    const quint8 displayCode = quint8(file[LogHeader::kDisplayCodeByte]);
+    m_errorString = notALogReason(intervalCode, displayCode, device->isSequential() ? -1 : device->size());
+    if (!m_errorString.isEmpty())
+        return NotALog;
+    m_intervalCode = intervalCode;
+    m_displayCode = displayCode;
     if (const auto interval = LogHeader::recordIntervalMs(m_intervalCode))
         m_recordInterval = *interval;
     if (const auto display = LogHeader::displayTime(m_displayCode))

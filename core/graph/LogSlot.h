@@ -15,11 +15,16 @@
 class LogSlot
 {
 public:
-    enum LoadResult { Loaded, OpenFailed, TooShort };
+    // NotALog: a header code outside its table in a file that is not whole
+    // 512-byte blocks, as a picture or a text renamed to *.log is. Either
+    // alone is a log: a damaged header keeps the settings of the log before
+    // it, and a log cut short plots the samples it holds.
+    enum LoadResult { Loaded, OpenFailed, TooShort, NotALog };
 
     // The path is taken even when the file then fails to open, so that the
     // window can show what the user chose. Whatever was loaded before is
-    // closed first.
+    // closed first. Only a regular file is opened: a FIFO or a device would
+    // hold the caller or feed it bytes without end.
     LoadResult load(const QString &path);
     // The same with a device that the caller made (a buffer, in the fuzzer).
     LoadResult load(std::unique_ptr<QIODevice> device, const QString &path);
@@ -27,6 +32,8 @@ public:
 
     bool isLoaded() const { return m_loaded; }
     QString path() const { return m_path; }
+    // Why the last load failed, for a user: "cannot open" or what makes the
+    // file no log.
     QString errorString() const { return m_errorString; }
     // Header codes of the file loaded last (0 before any).
     quint8 intervalCode() const { return m_intervalCode; }

@@ -4,6 +4,7 @@
 #include "core/graph/LogSlot.h"
 
 #include <QJsonValue>
+#include <QStringList>
 
 namespace {
 QJsonValue jsonOf(const std::optional<qint32> &value)
@@ -27,6 +28,19 @@ QString rangeText(const LogSummary::Range &range, const LogChannel &channel)
         .arg(range.max, 10, 'f', channel.decimals())
         .arg(range.mean, 10, 'f', 2);
 }
+}
+
+QString LogSummary::cutShortText() const
+{
+    QStringList fewer;
+    for (int row = 1; row <= LogChannel::kRowCount; ++row) {
+        const int count = channels[row - 1].count;
+        if (count < LogChannel::kSamples)
+            fewer << QStringLiteral("%1 %2").arg(QLatin1String(LogChannel::row(row).key)).arg(count);
+    }
+    if (fewer.isEmpty())
+        return QString();
+    return QStringLiteral("%1 of %2 samples").arg(fewer.join(QLatin1String(", "))).arg(LogChannel::kSamples);
 }
 
 LogSummary::Range LogSummary::rangeOf(const QVector<int> &samples, double scale)
@@ -75,7 +89,8 @@ QJsonObject LogSummary::toJson() const
             return range.count ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
         };
         channelObjects.insert(QLatin1String(LogChannel::row(row).key),
-                              QJsonObject{{QStringLiteral("min"), field(range.min)},
+                              QJsonObject{{QStringLiteral("samples"), range.count},
+                                          {QStringLiteral("min"), field(range.min)},
                                           {QStringLiteral("max"), field(range.max)},
                                           {QStringLiteral("mean"), field(range.mean)}});
     }
@@ -90,7 +105,10 @@ QString LogSummary::toText() const
     QString text;
     text += QStringLiteral("Record interval:  %1\n").arg(textOf(recordIntervalMs, intervalCode, " ms"));
     text += QStringLiteral("Display time:     %1\n").arg(textOf(displayTime, displayCode, ""));
-    text += QStringLiteral("Horizontal step:  %1\n\n").arg(textOf(horizontalStep, displayCode, " px"));
+    text += QStringLiteral("Horizontal step:  %1\n").arg(textOf(horizontalStep, displayCode, " px"));
+    if (const QString shortOnes = cutShortText(); !shortOnes.isEmpty())
+        text += QStringLiteral("Cut short:        %1\n").arg(shortOnes);
+    text += QLatin1Char('\n');
     text += QStringLiteral("%1 %2 %3 %4 %5\n")
                 .arg(QLatin1String("Channel"), -13)
                 .arg(QLatin1String("Samples"), 7)

@@ -36,4 +36,7 @@ struct LogSummary
 
     QJsonObject toJson() const;
     QString toText() const;
+    // The channels of a log cut short that hold fewer than 512 samples, with
+    // their counts; empty for a whole log.
+    QString cutShortText() const;
 };

@@ -17,14 +17,18 @@ quint32 onWindow(quint32 colour, const Setup &setup)
     return setup.look.onBackground(colour);
 }
 
-std::optional<int> highestOf(const QVector<PlotGeometry::Trace> &traces)
+std::optional<PlotScale::Samples> rangeOf(const QVector<PlotGeometry::Trace> &traces)
 {
-    std::optional<int> highest;
+    std::optional<PlotScale::Samples> range;
     for (const PlotGeometry::Trace &trace : traces) {
-        for (int sample : trace.samples)
-            highest = qMax(highest.value_or(sample), sample);
+        for (int sample : trace.samples) {
+            if (!range)
+                range = PlotScale::Samples{sample, sample};
+            range->lowest = qMin(range->lowest, sample);
+            range->highest = qMax(range->highest, sample);
+        }
     }
-    return highest;
+    return range;
 }
 
 void addTimeLabels(PlotGeometry &plot, const Setup &setup)
@@ -41,7 +45,8 @@ void addTimeLabels(PlotGeometry &plot, const Setup &setup)
 void addVerticalLabels(PlotGeometry &plot, const Setup &setup, const PlotScale &scale)
 {
     const PlotGeometry::Area &a = setup.area;
-    for (int k = 1; k <= plot.rows / setup.channel->verticalLabelStep; ++k) {
+    // A fitted scale that starts above 0 labels its bottom edge too.
+    for (int k = scale.base() ? 0 : 1; k <= plot.rows / setup.channel->verticalLabelStep; ++k) {
         const QString text = scale.labelText(k);
         // Two digits end 3 pixels short of the plot; longer labels end there too.
         const int x = qMin(a.left - 15, a.left - 3 - setup.look.widthOf(text));
@@ -55,9 +60,13 @@ QString statisticsText(const PlotGeometry::Trace &trace, const LogChannel &chann
     const QString log = QStringLiteral("log %1: ").arg(trace.log);
     if (trace.samples.isEmpty())
         return log + QStringLiteral("no samples");
+    // A log cut short says so, lest its curve's end be taken for the run's.
+    const QString count = trace.samples.size() < LogChannel::kSamples
+        ? QStringLiteral("%1 of %2 samples, ").arg(trace.samples.size()).arg(LogChannel::kSamples)
+        : QString();
     const LogSummary::Range range = LogSummary::rangeOf(trace.samples, channel.unitScale);
     const int meanDecimals = channel.kind == LogChannel::Byte ? 1 : 0;
-    return log + QStringLiteral("min %1, max %2, mean %3")
+    return log + count + QStringLiteral("min %1, max %2, mean %3")
                      .arg(QString::number(range.min, 'f', channel.decimals()),
                           QString::number(range.max, 'f', channel.decimals()),
                           channel.valueText(range.mean, meanDecimals));
@@ -80,7 +89,8 @@ void addLabels(PlotGeometry &plot, const Setup &setup, const PlotScale &scale)
     const PlotGeometry::Area &a = setup.area;
     const quint32 title = onWindow(PlotGeometry::kTitleColour, setup);
     const quint32 label = onWindow(PlotGeometry::kLabelColour, setup);
-    plot.labels.append({QStringLiteral("0"), {a.left - 10, a.bottom - 10}, label});
+    if (scale.base() == 0)
+        plot.labels.append({QStringLiteral("0"), {a.left - 10, a.bottom - 10}, label});
     addTimeLabels(plot, setup);
     plot.labels.append({QStringLiteral("T(sec)"), {a.right + 5, a.bottom}, title});
     addVerticalLabels(plot, setup, scale);
@@ -88,17 +98,52 @@ void addLabels(PlotGeometry &plot, const Setup &setup, const PlotScale &scale)
     addStatistics(plot, setup);
 }
 
-void addGrid(PlotGeometry &plot, const Setup &setup)
+// The fewest of count units between two grid lines, taken from spacings,
+// that puts them at least kGridGap pixels apart; 0 when none does.
+template <size_t N>
+int gridSpacing(const std::array<int, N> &spacings, double pixelsPerUnit)
 {
+    for (int spacing : spacings) {
+        if (spacing * pixelsPerUnit >= PlotGeometry::kGridGap)
+            return spacing;
+    }
+    return 0;
+}
+
+void addVerticalGridLines(PlotGeometry &plot, const Setup &setup)
+{
+    // Lines on every so many samples, counted from the log's first, so that
+    // they stay on their samples while the view pans and meet the time
+    // labels, which stand on multiples of 20.
+    static constexpr std::array<int, 10> kSampleSpacings{1, 2, 4, 5, 10, 20, 40, 100, 200, 400};
+    const GraphView &view = setup.view;
+    const double pixelsPerSample = view.isFitted() ? double(view.plotWidth()) / GraphView::kSamples : view.step();
+    const int spacing = gridSpacing(kSampleSpacings, pixelsPerSample);
+    if (spacing == 0)
+        return;
     const PlotGeometry::Area &a = setup.area;
-    // A fitted log has a column a pixel, as at one pixel a sample.
-    const int spacing = setup.view.isFitted() ? 1 : setup.view.step();
-    for (int i = 1; i < plot.columns; ++i) {
-        const int x = a.left + spacing * i;
+    const int end = view.isFitted() ? GraphView::kSamples : view.firstSample() + plot.columns;
+    for (int k = (view.firstSample() / spacing + 1) * spacing; k < end; k += spacing) {
+        const int x = a.left + view.xOf(k);
+        // Not over the sunken edge's two pixels on the right.
+        if (x >= a.right - 2)
+            break;
         plot.gridLines.append(QLine(x, a.top + 2, x, a.bottom - 2));
     }
-    for (int j = 1; j < plot.rows; ++j) {
-        const int y = a.top + setup.channel->verticalStep * j;
+}
+
+void addHorizontalGridLines(PlotGeometry &plot, const Setup &setup)
+{
+    // Throttle and temperature rows are 12 pixels high and each gets a line;
+    // voltage and speed rows are 3, and every 5th does, half a label's rows.
+    static constexpr std::array<int, 4> kRowSpacings{1, 2, 5, 10};
+    const LogChannel &channel = *setup.channel;
+    const int spacing = gridSpacing(kRowSpacings, channel.verticalStep);
+    if (spacing == 0)
+        return;
+    const PlotGeometry::Area &a = setup.area;
+    for (int j = spacing; j < plot.rows; j += spacing) {
+        const int y = a.top + channel.verticalStep * j;
         plot.gridLines.append(QLine(a.left + 2, y, a.right - 2, y));
     }
 }
@@ -154,10 +199,13 @@ PlotGeometry PlotGeometry::build(const Setup &setup)
     plot.area = setup.area;
     plot.columns = setup.view.columns();
     plot.rows = setup.area.height() / setup.channel->verticalStep;
-    const PlotScale scale = PlotScale::choose(*setup.channel, setup.area.height(), highestOf(setup.traces));
+    const PlotScale scale =
+        PlotScale::choose(*setup.channel, setup.area.height(), rangeOf(setup.traces), setup.view.isFitted());
     addLabels(plot, setup, scale);
-    if (setup.grid)
-        addGrid(plot, setup);
+    if (setup.grid) {
+        addVerticalGridLines(plot, setup);
+        addHorizontalGridLines(plot, setup);
+    }
     for (const Trace &trace : setup.traces)
         addCurve(plot, setup, scale, trace);
     return plot;

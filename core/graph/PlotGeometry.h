@@ -25,13 +25,17 @@ struct PlotGeometry
     static constexpr quint32 kTitleColour = 0xFF0000;
     static constexpr quint32 kGridColour = 0x717171;
     static constexpr quint32 kLog1Colour = 0xFF0000;
-    static constexpr quint32 kLog2Colour = 0x0000FF;
+    // Pure blue a quarter of the way to white: on the black plot pure blue
+    // reads at 2.4:1, this at 3.4:1, and on the light window at 5.4:1.
+    static constexpr quint32 kLog2Colour = 0x4040FF;
     static constexpr quint32 kCursorColour = 0xFFFFFF;
     // Qt's own light window colour, for plots drawn with no window at hand.
     static constexpr quint32 kDefaultBackground = 0xEFEFEF;
     // Where the statistics stand: one line a log, from this far below the plot.
     static constexpr int kStatisticsTop = 26;
     static constexpr int kStatisticsLine = 14;
+    // Least pixels between two grid lines: closer, a grid greys the plot over.
+    static constexpr int kGridGap = 8;
 
     // Edges in window pixels; right and bottom lie just outside the area.
     struct Area

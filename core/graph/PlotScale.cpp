@@ -30,25 +30,50 @@ qint64 PlotScale::roundStepAtLeast(qint64 least)
     }
 }
 
-PlotScale PlotScale::choose(const LogChannel &channel, int plotHeight, std::optional<int> highest)
+PlotScale PlotScale::choose(const LogChannel &channel, int plotHeight, std::optional<Samples> samples, bool fit)
 {
     const int labelPixels = channel.verticalStep * channel.verticalLabelStep;
+    const int usableHeight = qMax(1, plotHeight - kHeadroom);
+    const bool scalesToData = channel.kind != LogChannel::Byte && samples && samples->highest > 0;
+    if (fit && scalesToData)
+        return fitted(channel, usableHeight, *samples);
     qint64 rawPerLabel = channel.labelRaw;
-    const bool ownScaleHolds = !highest || qint64(*highest) * labelPixels <= qint64(plotHeight) * rawPerLabel;
-    const bool scalesToData = channel.kind != LogChannel::Byte && highest && *highest > 0;
+    const bool ownScaleHolds =
+        !samples || qint64(samples->highest) * labelPixels <= qint64(plotHeight) * rawPerLabel;
     if (!ownScaleHolds || scalesToData) {
         // The fewest raw units between two labels that still put the highest
-        // sample at or under the top edge.
-        const qint64 least = (qint64(*highest) * labelPixels + plotHeight - 1) / qMax(1, plotHeight);
+        // sample the headroom under the top edge.
+        const qint64 least = (qint64(samples->highest) * labelPixels + usableHeight - 1) / usableHeight;
         rawPerLabel = roundStepAtLeast(least);
     }
     return PlotScale(rawPerLabel, labelPixels, channel.labelUnitRaw);
 }
 
-PlotScale::PlotScale(qint64 rawPerLabel, int labelPixels, int labelUnitRaw)
+PlotScale PlotScale::fitted(const LogChannel &channel, int usableHeight, const Samples &samples)
+{
+    const int labelPixels = channel.verticalStep * channel.verticalLabelStep;
+    // The lowest sample keeps the same room over the bottom edge as the
+    // highest under the top. A flat run still gets labels a tenth of a unit
+    // apart, not hundredths that would make noise of nothing.
+    const int spreadHeight = qMax(1, usableHeight - kHeadroom);
+    const qint64 spread = qint64(samples.highest - samples.lowest) * labelPixels;
+    qint64 rawPerLabel =
+        roundStepAtLeast(qMax<qint64>(channel.labelUnitRaw / 10, (spread + spreadHeight - 1) / spreadHeight));
+    // The bottom edge lies on a whole number of steps, so the labels are
+    // round; where that leaves the highest sample too high, the next step.
+    for (;; rawPerLabel = roundStepAtLeast(rawPerLabel + 1)) {
+        const qint64 footroom = (qint64(kHeadroom) * rawPerLabel + labelPixels - 1) / labelPixels;
+        const qint64 base = qMax<qint64>(0, samples.lowest - footroom) / rawPerLabel * rawPerLabel;
+        if ((samples.highest - base) * labelPixels <= qint64(usableHeight) * rawPerLabel)
+            return PlotScale(rawPerLabel, labelPixels, channel.labelUnitRaw, base);
+    }
+}
+
+PlotScale::PlotScale(qint64 rawPerLabel, int labelPixels, int labelUnitRaw, qint64 base)
     : m_rawPerLabel(rawPerLabel)
     , m_labelPixels(labelPixels)
     , m_labelUnitRaw(labelUnitRaw)
+    , m_base(base)
 {
 }
 
@@ -56,10 +81,10 @@ int PlotScale::sampleY(int bottom, int sample) const
 {
     // Worked in whole numbers and cut toward zero, as the plots always were:
     // on their own scales a sample stands level with the label of its value.
-    return int((qint64(bottom) * m_rawPerLabel - qint64(sample) * m_labelPixels) / m_rawPerLabel);
+    return int((qint64(bottom) * m_rawPerLabel - (sample - m_base) * m_labelPixels) / m_rawPerLabel);
 }
 
 QString PlotScale::labelText(int k) const
 {
-    return decimalText(qint64(k) * m_rawPerLabel, m_labelUnitRaw);
+    return decimalText(m_base + qint64(k) * m_rawPerLabel, m_labelUnitRaw);
 }

@@ -35,12 +35,14 @@ void LinkThread::cancel()
     m_clock->cancelWaits();
 }
 
-void LinkThread::end()
+bool LinkThread::end(QDeadlineTimer deadline)
 {
     cancel();
     m_thread.quit();
-    m_thread.wait();
+    if (!m_thread.wait(deadline))
+        return false;
     m_worker = nullptr;
+    return true;
 }
 
 void LinkThread::setPortOverride(const QString &portName)

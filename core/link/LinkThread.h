@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QThread>
 
@@ -22,7 +23,7 @@ public:
     // The same on another clock and other ports, for tests.
     LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<UsbDeviceSource> source,
                std::unique_ptr<PortOpener> opener, QObject *parent = nullptr);
-    // Ends the link as end() does.
+    // Ends the link as end() does, however long that takes.
     ~LinkThread() override;
 
     // Null once the link has ended.
@@ -43,10 +44,14 @@ public:
     // fails: a running probe or update ends at its next wait, an update with
     // its failure ending (port closed). Returns at once.
     void cancel();
-    // Cancels, then waits for the link thread to finish; the worker and its
-    // session are gone afterwards. An update waiting for an answer of its
-    // host must be released by the host first.
-    void end();
+    // Cancels, then waits until the link thread has finished or the deadline
+    // has passed. True when it has finished: the worker and its session are
+    // gone. False when it is held in a call that no cancellation reaches (a
+    // driver that does not return): it still uses the worker, the session,
+    // the clock and the ports, so this object must not be destroyed. An
+    // update waiting for an answer of its host must be released by the host
+    // first.
+    bool end(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
 private:
     std::unique_ptr<Clock> m_clock;

@@ -66,6 +66,8 @@ void TestAppCore::languageFromSettingsFiles_data()
     QTest::newRow("system-wide English") << QByteArray() << ini("1") << 1;
     QTest::newRow("user's choice over the system's") << ini("0") << ini("1") << 0;
     QTest::newRow("user file without the value") << QByteArray("[General]\nOther=1\n") << ini("7") << 7;
+    QTest::newRow("user file over 64 kB passed over")
+        << ini("1") + "[Padding]\nText=" + QByteArray(64 * 1024, 'x') + "\n" << ini("7") << 7;
     QTest::newRow("stored number whose low byte is the digit 7")
         << ini("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x37)") << QByteArray() << 7;
 }

@@ -2,17 +2,22 @@
 #include "core/graph/GraphLayout.h"
 #include "core/graph/GraphModel.h"
 #include "core/graph/LogHeader.h"
+#include "core/graph/PlotCaption.h"
 #include "support/LogFixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using Area = PlotGeometry::Area;
 
 namespace {
 // The colours of the plots, as 0xRRGGBB.
 constexpr quint32 kRed = 0xFF0000;
-constexpr quint32 kBlue = 0x0000FF;
+constexpr quint32 kBlue = 0x4040FF;
 
 // The left plot of the window: 445 × 229 pixels.
 const Area kPlot{39, 68, 484, 297};
@@ -87,13 +92,17 @@ private slots:
     void loadingASlotAgainReplacesItsFile();
     void aFailedLoadClosesOnlyThatSlot_data();
     void aFailedLoadClosesOnlyThatSlot();
+    void notALogWhenCodesAndLengthBothSaySo_data();
+    void notALogWhenCodesAndLengthBothSaySo();
+    void onlyRegularFilesAreOpened();
     void sampleBlocksAreReadByteForByte();
     void eachChannelIsReadFromItsOwnBlock_data();
     void eachChannelIsReadFromItsOwnBlock();
 
     void compareChecksFilesThenDisplayTimeThenInterval_data();
     void compareChecksFilesThenDisplayTimeThenInterval();
-    void aFailedCompareKeepsAnEarlierComparison();
+    void loadingALogRecordedOtherwiseEndsTheComparison_data();
+    void loadingALogRecordedOtherwiseEndsTheComparison();
 
     void plotWidthSetsColumnsLabelsPointsAndGrid_data();
     void plotWidthSetsColumnsLabelsPointsAndGrid();
@@ -101,13 +110,18 @@ private slots:
     void verticalScaleOfEachRow_data();
     void verticalScaleOfEachRow();
     void gridLinesFallOnSamplesAndRowsFromTheTop();
+    void gridLinesStandAtLeast8PixelsApart_data();
+    void gridLinesStandAtLeast8PixelsApart();
 
     void curvesShownForTheOpenLogs_data();
     void curvesShownForTheOpenLogs();
     void shortLogPlotsOnlyTheSamplesItHolds();
+    void wholeLogFitsVoltageAndSpeedToTheirRange();
     void eachPlotShowsItsChosenChannel();
     void plotsHaveScalesBeforeAnyLogIsLoaded();
     void nextShowsTheFollowingSamples();
+
+    void captionNamesTheShownLogsAndTheView();
 
     void droppedLogsFillLog1ThenLog2_data();
     void droppedLogsFillLog1ThenLog2();
@@ -215,6 +229,9 @@ void GraphTest::aFailedLoadClosesOnlyThatSlot_data()
 
     QTest::newRow("missing file") << "missing.log" << QByteArray() << int(LogSlot::OpenFailed);
     QTest::newRow("shorter than the header") << "short.log" << QByteArray(511, '\x02') << int(LogSlot::TooShort);
+    // A PNG's signature puts 'P' (80) and 'N' (78) where the codes go.
+    QTest::newRow("a picture renamed")
+        << "photo.log" << QByteArray("\x89PNG\r\n\x1A\n", 8) + QByteArray(992, '\x07') << int(LogSlot::NotALog);
 }
 
 void GraphTest::aFailedLoadClosesOnlyThatSlot()
@@ -244,6 +261,67 @@ void GraphTest::aFailedLoadClosesOnlyThatSlot()
     const auto plots = model.redraw(windowAreas(), false);
     QCOMPARE(curveColours(plots[0]), QVector<quint32>{kBlue});
     QCOMPARE(model.compare(), GraphModel::NotBothOpen);
+}
+
+void GraphTest::notALogWhenCodesAndLengthBothSaySo_data()
+{
+    QTest::addColumn<int>("intervalCode");
+    QTest::addColumn<int>("displayCode");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("error"); // empty: loaded
+
+    QTest::newRow("both codes unknown, not whole blocks")
+        << 80 << 78 << 1000
+        << "its header's record interval code 80 and display time code 78 are unknown and its 1000 bytes are not "
+           "whole 512-byte blocks";
+    QTest::newRow("one code unknown, not whole blocks")
+        << 1 << 9 << 600 << "its header's display time code 9 is unknown and its 600 bytes are not whole 512-byte blocks";
+    QTest::newRow("codes unknown, whole blocks: a damaged header") << 80 << 78 << 4096 << QString();
+    QTest::newRow("codes known, cut short") << 1 << 1 << 1000 << QString();
+    QTest::newRow("codes known, longer than the samples") << 5 << 7 << 5000 << QString();
+}
+
+void GraphTest::notALogWhenCodesAndLengthBothSaySo()
+{
+    QFETCH(int, intervalCode);
+    QFETCH(int, displayCode);
+    QFETCH(int, size);
+    QFETCH(QString, error);
+
+    QByteArray bytes = LogFixture(quint8(intervalCode), quint8(displayCode)).bytes();
+    bytes = size <= bytes.size() ? bytes.left(size) : bytes + QByteArray(size - bytes.size(), '\0');
+    const QString path = m_dir->filePath("case.log");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == size);
+    file.close();
+
+    GraphModel model;
+    QCOMPARE(model.loadLog(1, writeLog(QStringLiteral("before.log"), 2, 3)), LogSlot::Loaded);
+    const LogSlot::LoadResult result = model.loadLog(1, path);
+    QCOMPARE(model.log(1).errorString(), error);
+    QCOMPARE(result, error.isEmpty() ? LogSlot::Loaded : LogSlot::NotALog);
+    QCOMPARE(model.log(1).isLoaded(), error.isEmpty());
+    if (!error.isEmpty()) {
+        QCOMPARE(GraphModel::loadFailureText(result, model.log(1)), "case.log is not a data log: " + error + ".");
+        // Nothing of the refused file is taken: the step is still the last log's.
+        QCOMPARE(model.horizontalStep(), 2);
+    }
+}
+
+// A FIFO would hold the window until something wrote to it; a folder is no file.
+void GraphTest::onlyRegularFilesAreOpened()
+{
+    GraphModel model;
+    QCOMPARE(model.loadLog(1, m_dir->path()), LogSlot::OpenFailed);
+    QCOMPARE(model.log(1).errorString(), QStringLiteral("it is a folder"));
+    QCOMPARE(GraphModel::loadFailureText(LogSlot::OpenFailed, model.log(1)), QStringLiteral("Read File Error!"));
+#ifdef Q_OS_UNIX
+    const QString fifo = m_dir->filePath("fifo.log");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QCOMPARE(model.loadLog(2, fifo), LogSlot::OpenFailed);
+    QCOMPARE(model.log(2).errorString(), QStringLiteral("it is not a regular file"));
+    QCOMPARE(model.log(2).path(), fifo);
+#endif
 }
 
 void GraphTest::sampleBlocksAreReadByteForByte()
@@ -331,15 +409,43 @@ void GraphTest::compareChecksFilesThenDisplayTimeThenInterval()
     QCOMPARE(model.isCompared(), message.isEmpty());
 }
 
-void GraphTest::aFailedCompareKeepsAnEarlierComparison()
+void GraphTest::loadingALogRecordedOtherwiseEndsTheComparison_data()
 {
+    QTest::addColumn<int>("log");
+    QTest::addColumn<QVector<int>>("codes"); // interval, display; empty: a missing file
+    QTest::addColumn<bool>("compared");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("log 2 recorded alike") << 2 << QVector<int>{1, 1} << true << QString();
+    QTest::newRow("log 2 at 200 ms") << 2 << QVector<int>{2, 1} << false << "The Record Interval Time Error!";
+    QTest::newRow("log 1 with display time 20") << 1 << QVector<int>{1, 3} << false << "The Display Time Error!";
+    // The slot is closed: the plots show the other log alone, and a log
+    // loaded into it later is checked again.
+    QTest::newRow("log 2 missing") << 2 << QVector<int>{} << true
+                                   << "Please make sure the two file has been opened!";
+}
+
+// Both logs at 100 ms and display time 10, compared; then one slot loaded again.
+void GraphTest::loadingALogRecordedOtherwiseEndsTheComparison()
+{
+    QFETCH(int, log);
+    QFETCH(QVector<int>, codes);
+    QFETCH(bool, compared);
+    QFETCH(QString, why);
+
     GraphModel model;
     model.loadLog(1, writeLog(QStringLiteral("one.log"), 1, 1));
     model.loadLog(2, writeLog(QStringLiteral("two.log"), 1, 1));
     QCOMPARE(model.compare(), GraphModel::Compared);
-    model.loadLog(2, writeLog(QStringLiteral("other.log"), 2, 1));
-    QCOMPARE(model.compare(), GraphModel::RecordIntervalDiffers);
-    QVERIFY(model.isCompared());
+    const QString path = codes.isEmpty() ? m_dir->filePath("missing.log")
+                                         : writeLog(QStringLiteral("again.log"), quint8(codes[0]), quint8(codes[1]));
+    model.loadLog(log, path);
+
+    QCOMPARE(model.isCompared(), compared);
+    QCOMPARE(GraphModel::compareMessage(model.settingsCheck()), why);
+    const auto plots = model.redraw(windowAreas(), false);
+    QCOMPARE(curveColours(plots[0]),
+             compared && why.isEmpty() ? (QVector<quint32>{kRed, kBlue}) : QVector<quint32>{kRed});
 
     model.closeLogs();
     QVERIFY(!model.isCompared());
@@ -357,9 +463,10 @@ void GraphTest::plotWidthSetsColumnsLabelsPointsAndGrid_data()
     QTest::addColumn<int>("verticalGridLines");
 
     QTest::newRow("step 30") << 445 << 30 << 14 << 1 << 14 << 13;
-    QTest::newRow("step 1") << 445 << 1 << 445 << 23 << 445 << 444;
-    QTest::newRow("step 2") << 445 << 2 << 222 << 12 << 222 << 221;
-    QTest::newRow("wider than the log: every sample, labels only under them") << 600 << 1 << 600 << 26 << 512 << 599;
+    // Closer steps put a line on every 10th or 4th sample, 10 and 8 pixels apart.
+    QTest::newRow("step 1") << 445 << 1 << 445 << 23 << 445 << 44;
+    QTest::newRow("step 2") << 445 << 2 << 222 << 12 << 222 << 55;
+    QTest::newRow("wider than the log: every sample, labels only under them") << 600 << 1 << 600 << 26 << 512 << 59;
 }
 
 void GraphTest::plotWidthSetsColumnsLabelsPointsAndGrid()
@@ -436,9 +543,10 @@ void GraphTest::verticalScaleOfEachRow_data()
     QTest::newRow("voltage far above the window takes 15 V a label")
         << 4 << 76 << QStringList{"15", "30", "45", "60", "75", "90", "105"}
         << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 10001 << 96;
-    // Scaled to the data: 2 thousand rpm a label, 15000 rpm 225 pixels up.
-    QTest::newRow("speed: 15000 rpm") << 5 << 76 << QStringList{"2", "4", "6", "8", "10", "12", "14"}
-                                      << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 1500 << bottom - 225;
+    // Scaled to the data: 2.5 thousand rpm a label, 15000 rpm 180 pixels up;
+    // 2 thousand would put it 4 pixels under the top edge.
+    QTest::newRow("speed: 15000 rpm") << 5 << 76 << QStringList{"2.5", "5", "7.5", "10", "12.5", "15", "17.5"}
+                                      << QVector<int>{30, 60, 90, 120, 150, 180, 210} << 1500 << bottom - 180;
 }
 
 void GraphTest::verticalScaleOfEachRow()
@@ -474,6 +582,65 @@ void GraphTest::gridLinesFallOnSamplesAndRowsFromTheTop()
     QVERIFY(plot.gridLines.contains(QLine(kPlot.left + 390, kPlot.top + 2, kPlot.left + 390, kPlot.bottom - 2)));
     QVERIFY(plot.gridLines.contains(QLine(kPlot.left + 2, kPlot.top + 12, kPlot.right - 2, kPlot.top + 12)));
     QVERIFY(plot.gridLines.contains(QLine(kPlot.left + 2, kPlot.top + 216, kPlot.right - 2, kPlot.top + 216)));
+}
+
+void GraphTest::gridLinesStandAtLeast8PixelsApart_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("step"); // 0: the whole log
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("firstX"); // the first vertical line, from the plot's left edge
+    QTest::addColumn<QVector<int>>("columnGaps");
+    QTest::addColumn<int>("rowGap");
+
+    QTest::newRow("1 px a sample: every 10th sample") << 1 << 1 << 0 << 10 << QVector<int>{10} << 12;
+    QTest::newRow("panned to sample 15: lines stay on 20, 30...") << 1 << 1 << 15 << 5 << QVector<int>{10} << 12;
+    QTest::newRow("2 px: every 4th") << 1 << 2 << 0 << 8 << QVector<int>{8} << 12;
+    QTest::newRow("3 px: every 4th") << 1 << 3 << 0 << 12 << QVector<int>{12} << 12;
+    QTest::newRow("6 px: every 2nd") << 1 << 6 << 0 << 12 << QVector<int>{12} << 12;
+    QTest::newRow("10 px: every sample") << 1 << 10 << 0 << 10 << QVector<int>{10} << 12;
+    // 445 pixels for 512 samples: a line every 10th sample, 8.69 pixels apart.
+    QTest::newRow("whole log") << 1 << 0 << 0 << 8 << QVector<int>{8, 9} << 12;
+    // Voltage rows are 3 pixels high: a line every 5th row.
+    QTest::newRow("voltage") << 4 << 30 << 0 << 30 << QVector<int>{30} << 15;
+}
+
+void GraphTest::gridLinesStandAtLeast8PixelsApart()
+{
+    QFETCH(int, row);
+    QFETCH(int, step);
+    QFETCH(int, first);
+    QFETCH(int, firstX);
+    QFETCH(QVector<int>, columnGaps);
+    QFETCH(int, rowGap);
+
+    GraphView view(kPlot.width(), 30);
+    if (step)
+        view.showFrom(first, step);
+    else
+        view.fit();
+    PlotGeometry::Setup setup(kPlot, view, PlotGeometry::Look());
+    setup.channel = &LogChannel::row(row);
+    setup.grid = true;
+    const PlotGeometry plot = PlotGeometry::build(setup);
+
+    QVector<int> xs;
+    QVector<int> ys;
+    for (const QLine &line : plot.gridLines)
+        (line.x1() == line.x2() ? xs : ys) << (line.x1() == line.x2() ? line.x1() : line.y1());
+    QVERIFY(xs.size() > 1 && ys.size() > 1);
+    QCOMPARE(xs.first() - kPlot.left, firstX);
+    QVector<int> gaps;
+    for (int i = 1; i < xs.size(); ++i) {
+        if (!gaps.contains(xs[i] - xs[i - 1]))
+            gaps << xs[i] - xs[i - 1];
+    }
+    std::sort(gaps.begin(), gaps.end());
+    QCOMPARE(gaps, columnGaps);
+    QVERIFY(xs.last() < kPlot.right - 2);
+    QCOMPARE(ys.first() - kPlot.top, rowGap);
+    for (int i = 1; i < ys.size(); ++i)
+        QCOMPARE(ys[i] - ys[i - 1], rowGap);
 }
 
 void GraphTest::curvesShownForTheOpenLogs_data()
@@ -538,6 +705,49 @@ void GraphTest::shortLogPlotsOnlyTheSamplesItHolds()
     QVERIFY(plots[1].curves[0].points.isEmpty());
 }
 
+// A 2S pack sagging from 8.30 to 7.40 V and a motor spinning up to 15000
+// rpm. On its own scale the sag is 18 pixels of voltage plot (1.5 V a label);
+// the whole log fits it to 0.15 V a label from 7.35 V, 180 pixels. Throttle
+// keeps its own scale.
+void GraphTest::wholeLogFitsVoltageAndSpeedToTheirRange()
+{
+    const QString path = LogFixture(1, 1)
+                             .fill(LogFixture::Throttle, [](int k) { return k % 60; })
+                             .fill(LogFixture::Voltage, [](int k) { return k < 256 ? 830 : 740; })
+                             .fill(LogFixture::Speed, [](int k) { return k < 256 ? 0 : 1500; })
+                             .writeTo(m_dir->path(), "sag.log");
+    GraphModel model;
+    QCOMPARE(model.loadLog(1, path), LogSlot::Loaded);
+    model.setPlotChannel(1, 4);
+    auto plots = model.redraw(windowAreas(), false);
+    QCOMPARE(plots[0].curves[0].points.first().y(), 297 - 166);
+    model.view().showFrom(256, 3);
+    QCOMPARE(model.redraw(windowAreas(), false)[0].curves[0].points.first().y(), 297 - 148);
+
+    model.view().fit();
+    plots = model.redraw(windowAreas(), false);
+    QCOMPARE(plots[0].curves[0].points.first().y(), 297 - 190);
+    QCOMPARE(plots[0].curves[0].points.last().y(), 297 - 10);
+    // The bottom edge is labelled with its value, in place of "0".
+    QCOMPARE(textsOf(plots[0], 297 - 6), QStringList{"7.35"});
+    QCOMPARE(textsOf(plots[0], 297 - 30 - 6), QStringList{"7.5"});
+    QCOMPARE(textsOf(plots[0], 297 - 210 - 6), QStringList{"8.4"});
+    QVERIFY(textsOf(plots[0], 297 - 10).isEmpty());
+
+    model.setPlotChannel(1, 5);
+    model.setPlotChannel(2, 1);
+    plots = model.redraw(windowAreas(), false);
+    // From 0 rpm the speed plot starts at 0, as on its own scale.
+    QCOMPARE(plots[0].curves[0].points.last().y(), 297 - 180);
+    QCOMPARE(textsOf(plots[0], 297 - 10), QStringList{"0"});
+    QCOMPARE(textsOf(plots[1], 297 - 48 - 6), QStringList{"16"});
+
+    model.view().showOwnStep(0);
+    model.setPlotChannel(1, 4);
+    plots = model.redraw(windowAreas(), false);
+    QCOMPARE(plots[0].curves[0].points.first().y(), 297 - 166);
+}
+
 void GraphTest::eachPlotShowsItsChosenChannel()
 {
     const QString path = LogFixture(0, 0)
@@ -588,6 +798,41 @@ void GraphTest::nextShowsTheFollowingSamples()
         QVERIFY(plot.labels.contains({QStringLiteral("16"), QPoint(plot.area.left + 36 - 6, 299),
                                       plot.labels.first().colour}));
     }
+}
+
+// Set in the 6-pixel look: each part 16 pixels after the one before, from x 24.
+void GraphTest::captionNamesTheShownLogsAndTheView()
+{
+    const auto captionOf = [](const GraphModel &model) {
+        QStringList parts;
+        for (const PlotGeometry::Label &label : PlotCaption::of(model, PlotGeometry::Look()))
+            parts << QStringLiteral("%1@%2,%3").arg(label.text).arg(label.topLeft.x()).arg(label.topLeft.y());
+        return parts;
+    };
+    GraphModel model;
+    QCOMPARE(captionOf(model), QStringList{"samples 0 to 13 at 30 px a sample@24,4"});
+    model.loadLog(1, writeLog(QStringLiteral("one.log"), 1, 3));
+    const QString own = QStringLiteral("samples 0 to 221 at 2 px a sample, 0 to 22.1 s");
+    QCOMPARE(captionOf(model), (QStringList{"log 1: one.log@24,4", own + "@124,4"}));
+    // Not compared: log 2 is not drawn, so not named.
+    const QString longName = QStringLiteral("a-very-long-name-of-a-data-log-from-the-club-race-in-june.log");
+    model.loadLog(2, writeLog(longName, 1, 3));
+    QCOMPARE(captionOf(model), (QStringList{"log 1: one.log@24,4", own + "@124,4"}));
+
+    QCOMPARE(model.compare(), GraphModel::Compared);
+    model.next();
+    const QVector<PlotGeometry::Label> caption = PlotCaption::of(model, PlotGeometry::Look());
+    QCOMPARE(caption.size(), 3);
+    QCOMPARE(caption[0].colour, Contrast::readable(kRed, PlotGeometry::kDefaultBackground));
+    // The name gives way in its middle, to 300 pixels at most.
+    QCOMPARE(caption[1].text, QStringLiteral("log 2: a-very-long-name-of-a-da\u2026the-club-race-in-june.log"));
+    QCOMPARE(caption[1].colour, kBlue);
+    QCOMPARE(caption[2].text, QStringLiteral("samples 222 to 443 at 2 px a sample, 22.2 to 44.3 s"));
+    QCOMPARE(caption[2].topLeft, QPoint(124 + 6 * int(caption[1].text.size()) + 16, 4));
+
+    model.view().fit();
+    QCOMPARE(PlotCaption::of(model, PlotGeometry::Look()).last().text,
+             QStringLiteral("whole log, samples 0 to 511, 0 to 51.1 s"));
 }
 
 void GraphTest::droppedLogsFillLog1ThenLog2_data()

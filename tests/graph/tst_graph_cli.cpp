@@ -1,6 +1,7 @@
 #include "support/CliProcess.h"
 #include "support/LogFixture.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@ private slots:
 
     void showJsonGivesSettingsAndRanges();
     void showJsonGivesNullForUnknownCodes();
+    void showSaysHowManySamplesACutShortLogHolds();
     void exportWritesOneRowPerSample();
     void plotWritesThePlotsAsAPng();
     void plotTakesTheWindowsView_data();
@@ -23,6 +25,7 @@ private slots:
     void plotRefusesViewOptionsItCannotShow_data();
     void plotRefusesViewOptionsItCannotShow();
     void plotRefusesLogsThatDiffer();
+    void plotNamesItsLogsOverThePlots();
     void unreadableFilesExitWithOne_data();
     void unreadableFilesExitWithOne();
     void helpDescribesTheCommand();
@@ -82,6 +85,24 @@ void GraphCliTest::showJsonGivesNullForUnknownCodes()
     QCOMPARE(json["channels"].toObject()["throttle"].toObject()["max"].toInt(), 0);
 }
 
+// 512 + 512 + 512 + 100 bytes: throttle and ESC temperature whole, motor
+// temperature cut short after 100 samples, no voltage or speed.
+void GraphCliTest::showSaysHowManySamplesACutShortLogHolds()
+{
+    const QString cut = LogFixture(2, 3).truncate(1636).writeTo(m_dir->path(), "cut.log");
+    const CliRun run = runCli({"log", "show", cut});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("\nCut short:        motor_temp_c 100, voltage_v 0, rpm 0 of 512 samples\n"),
+             run.out.constData());
+    QVERIFY(!runCli({"log", "show", m_log}).out.contains("Cut short"));
+
+    const QJsonObject channels =
+        QJsonDocument::fromJson(runCli({"log", "show", cut, "--json"}).out).object()["channels"].toObject();
+    QCOMPARE(channels["esc_temp_c"].toObject()["samples"].toInt(), 512);
+    QCOMPARE(channels["motor_temp_c"].toObject()["samples"].toInt(), 100);
+    QCOMPARE(channels["rpm"].toObject()["samples"].toInt(), 0);
+}
+
 void GraphCliTest::exportWritesOneRowPerSample()
 {
     const QString csv = m_dir->filePath("run.csv");
@@ -114,7 +135,7 @@ void GraphCliTest::plotWritesThePlotsAsAPng()
     // Throttle plot: log 1 alternates 0 and 100, over the scale, which grows
     // to 25 a label; log 2's 60 stands at (297 · 25 - 60 · 48) / 25 = 181.8.
     QCOMPARE(image.pixelColor(39, 297), QColor(255, 0, 0));
-    QCOMPARE(image.pixelColor(39 + 2 * 10, 181), QColor(0, 0, 255));
+    QCOMPARE(image.pixelColor(39 + 2 * 10, 181), QColor(64, 64, 255));
     QCOMPARE(image.pixelColor(535, 297 - 120), QColor(255, 0, 0));
 }
 
@@ -191,30 +212,76 @@ void GraphCliTest::plotRefusesLogsThatDiffer()
     QVERIFY(!QFile::exists(png));
 }
 
+// The caption over the plots names each log drawn in its curve's colour,
+// and the view; the plots stay where the window has them.
+void GraphCliTest::plotNamesItsLogsOverThePlots()
+{
+    const QString other = LogFixture(2, 3).writeTo(m_dir->path(), "other.log");
+    const QString png = m_dir->filePath("plots.png");
+    QCOMPARE(runCli({"log", "plot", m_log, other, "--compare", "-o", png}).exitCode, 0);
+    QImage image;
+    QVERIFY(image.load(png, "PNG"));
+    int reddish = 0;
+    int bluish = 0;
+    int grey = 0;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            reddish += c.red() > c.green() + 80 && c.red() > c.blue() + 80;
+            bluish += c.blue() > c.red() + 80 && c.blue() > c.green() + 80;
+            grey += c.red() == c.green() && c.green() == c.blue() && c.red() < 160;
+        }
+    }
+    QVERIFY(reddish > 20);
+    QVERIFY(bluish > 20);
+    QVERIFY(grey > 20);
+    QCOMPARE(image.pixelColor(535, 297 - 120), QColor(255, 0, 0));
+}
+
 void GraphCliTest::unreadableFilesExitWithOne_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("size"); // -1: no such file
+    QTest::addColumn<QByteArray>("content"); // null: no such file
     QTest::addColumn<QByteArray>("message");
 
-    QTest::newRow("show, missing") << "show" << "missing.log" << -1 << QByteArray("cannot read");
-    QTest::newRow("export, shorter than its header") << "export" << "short.log" << 100
-                                                     << QByteArray("shorter than the 512-byte log header");
-    QTest::newRow("plot, shorter than its header") << "plot" << "short.log" << 511
+    // A picture renamed: its signature puts 'P' (80) and 'N' (78) where the
+    // header's codes go.
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, x * y % 256));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QVERIFY(png.size() > 512 && png.size() % 512 != 0);
+
+    QTest::newRow("show, missing") << "show" << "missing.log" << QByteArray() << QByteArray("cannot read");
+    QTest::newRow("export, shorter than its header")
+        << "export" << "short.log" << LogFixture(0, 0).truncate(100).bytes()
+        << QByteArray("shorter than the 512-byte log header");
+    QTest::newRow("plot, shorter than its header") << "plot" << "short.log" << LogFixture(0, 0).truncate(511).bytes()
                                                    << QByteArray("shorter than the 512-byte log header");
+    QTest::newRow("show, a picture renamed")
+        << "show" << "photo.log" << png
+        << QByteArray("is not a data log: its header's record interval code 80 and display time code 78 are "
+                      "unknown and its ");
 }
 
 void GraphCliTest::unreadableFilesExitWithOne()
 {
     QFETCH(QString, action);
     QFETCH(QString, name);
-    QFETCH(int, size);
+    QFETCH(QByteArray, content);
     QFETCH(QByteArray, message);
 
     const QString path = m_dir->filePath(name);
-    if (size >= 0)
-        LogFixture(0, 0).truncate(size).writeTo(m_dir->path(), name);
+    if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
     QStringList arguments{"log", action, path};
     if (action == QLatin1String("plot"))
         arguments << "-o" << m_dir->filePath("out.png");

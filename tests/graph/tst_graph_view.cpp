@@ -162,8 +162,10 @@ void GraphViewTest::scaleStepForTheHighestSample_data()
     // 76 · 48 = 3648 fits 229 · 16 = 3664.
     QTest::newRow("76 °C fits the own scale") << 2 << 76 << own << 69;
     QTest::newRow("77 °C takes 20 a label") << 2 << 77 << QStringList{"20", "40", "60", "80"} << 112;
-    QTest::newRow("95 °C still fits 20 a label") << 3 << 95 << QStringList{"20", "40", "60", "80"} << 69;
-    QTest::newRow("96 °C takes 25") << 3 << 96 << QStringList{"25", "50", "75", "100"} << 112;
+    // A grown scale keeps its highest sample 6 pixels or more under the top edge.
+    QTest::newRow("92 °C still fits 20 a label") << 3 << 92 << QStringList{"20", "40", "60", "80"} << 76;
+    QTest::newRow("93 °C takes 25: 20 would leave 5 pixels") << 3 << 93 << QStringList{"25", "50", "75", "100"}
+                                                               << 118;
     QTest::newRow("255 takes 60") << 1 << 255 << QStringList{"60", "120", "180", "240"} << 93;
     // Voltage and speed scale to their data: 30 pixels a label.
     QTest::newRow("1S pack, 4.20 V: 0.6 V a label")
@@ -173,8 +175,8 @@ void GraphViewTest::scaleStepForTheHighestSample_data()
         << 4 << 840 << QStringList{"1.5", "3", "4.5", "6", "7.5", "9", "10.5"} << 129;
     QTest::newRow("3S pack, 12.60 V: 2 V a label")
         << 4 << 1260 << QStringList{"2", "4", "6", "8", "10", "12", "14"} << 108;
-    QTest::newRow("15000 rpm: 2 thousand a label")
-        << 5 << 1500 << QStringList{"2", "4", "6", "8", "10", "12", "14"} << 72;
+    QTest::newRow("15000 rpm: 2.5 thousand a label")
+        << 5 << 1500 << QStringList{"2.5", "5", "7.5", "10", "12.5", "15", "17.5"} << 117;
     QTest::newRow("655350 rpm: 100 thousand a label")
         << 5 << 65535 << QStringList{"100", "200", "300", "400", "500", "600", "700"} << 100;
     QTest::newRow("motor at rest: own scale") << 5 << 0 << QStringList{"10", "20", "30", "40", "50", "60", "70"}
@@ -190,7 +192,8 @@ void GraphViewTest::scaleStepForTheHighestSample()
 
     const LogChannel &channel = LogChannel::row(row);
     const PlotScale scale =
-        PlotScale::choose(channel, kHeight, highest < 0 ? std::nullopt : std::optional<int>(highest));
+        PlotScale::choose(channel, kHeight,
+                          highest < 0 ? std::nullopt : std::optional<PlotScale::Samples>({highest, highest}));
     QStringList texts;
     for (int k = 1; k <= kHeight / channel.verticalStep / channel.verticalLabelStep; ++k)
         texts << scale.labelText(k);
@@ -412,8 +415,8 @@ void GraphViewTest::readoutOfAHandWrittenLog()
     const PlotGeometry::Label &last = (*readout)[1].labels.last();
     QCOMPARE(last.topLeft.y(), 48);
     QCOMPARE(last.topLeft.x() + 6 * last.text.size(), 980);
-    // Blue reads on the window as it is; red takes a darker shade.
-    QCOMPARE(last.colour, PlotGeometry::kLog2Colour);
+    // Log 2's blue reads on the window as it is; red takes a darker shade.
+    QCOMPARE(last.colour, 0x4040FFu);
     QCOMPARE((*readout)[1].labels[1].colour & 0x00FFFFu, 0u);
 
     model.setPointer(std::nullopt);
@@ -442,7 +445,7 @@ void GraphViewTest::statisticsOfEachShownLog()
                          .fill(LogFixture::EscTemperature, [](int k) { return 30 + k / 10; })
                          .fill(LogFixture::Voltage, [](int k) { return k < 256 ? 840 : 760; })
                          .writeTo(m_dir.path(), "one.log"));
-    model.loadLog(2, LogFixture(1, 1).truncate(512).writeTo(m_dir.path(), "two.log"));
+    model.loadLog(2, LogFixture(1, 1).truncate(512 + 300).writeTo(m_dir.path(), "two.log"));
     const GraphModel::Areas areas{GraphLayout::plotArea(1), GraphLayout::plotArea(2)};
     const auto statisticsOf = [](const PlotGeometry &plot) {
         QStringList texts;
@@ -458,6 +461,10 @@ void GraphViewTest::statisticsOfEachShownLog()
     QCOMPARE(statisticsOf(plots[1]), QStringList{"log 1: min 30, max 81, mean 55.1 \u00B0C@323"});
 
     QCOMPARE(model.compare(), GraphModel::Compared);
+    plots = model.redraw(areas, false);
+    // Log 2 is cut short 300 samples into throttle, before its voltage.
+    QCOMPARE(statisticsOf(plots[0]), (QStringList{"log 1: min 0, max 49, mean 24.1@323",
+                                                  "log 2: 300 of 512 samples, min 0, max 0, mean 0.0@337"}));
     model.setPlotChannel(1, 4);
     plots = model.redraw(areas, false);
     QCOMPARE(statisticsOf(plots[0]),
@@ -479,6 +486,9 @@ void GraphViewTest::contrastRatios_data()
     QTest::newRow("#777777 on white") << 0x777777u << 0xFFFFFFu << 4.48;
     QTest::newRow("red on white") << 0xFF0000u << 0xFFFFFFu << 4.00;
     QTest::newRow("blue on the window") << 0x0000FFu << 0xEFEFEFu << 7.47;
+    // Log 2's curve on the black plot: pure blue hardly reads there.
+    QTest::newRow("pure blue on black") << 0x0000FFu << 0x000000u << 2.44;
+    QTest::newRow("log 2's blue on black") << 0x4040FFu << 0x000000u << 3.40;
     QTest::newRow("red on the window") << 0xFF0000u << 0xEFEFEFu << 3.48;
     QTest::newRow("white on the window") << 0xFFFFFFu << 0xEFEFEFu << 1.15;
     QTest::newRow("order does not matter") << 0xEFEFEFu << 0xFF0000u << 3.48;

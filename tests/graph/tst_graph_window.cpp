@@ -1,13 +1,16 @@
 #include "windows/graph/GraphWindow.h"
 #include "windows/graph/GraphButton.h"
+#include "windows/main/MainWindow.h"
 #include "render/GraphPainter.h"
 #include "core/common/Contrast.h"
 #include "core/graph/GraphLayout.h"
 #include "support/CliProcess.h"
 #include "support/LogFixture.h"
+#include "support/Modals.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -131,6 +134,11 @@ private slots:
     void openButtonsLoadTheChosenFile();
     void aFileThatCannotBeReadIsReported();
     void compareReportsWhyItCannot();
+    void aLogRecordedOtherwiseEndsTheComparison();
+    void aPictureRenamedLogIsRefused();
+    void graphOptionShowsTwoLogsCompared();
+    void gridLinesStandApartHoweverFarOut_data();
+    void gridLinesStandApartHoweverFarOut();
     void droppedLogsAreLoaded();
     void channelChoiceChangesAPlot();
     void closingClosesTheLogsAndReopeningStartsEmpty();
@@ -204,7 +212,8 @@ void GraphWindowTest::colourKeysShowRedAndBlue()
     GraphWindow dlg;
     const QImage image = dlg.grab().toImage();
     QCOMPARE(image.pixelColor(40, 400), QColor(255, 0, 0));
-    QCOMPARE(image.pixelColor(40, 425), QColor(0, 0, 255));
+    // Log 2's curve colour: pure blue a quarter of the way to white.
+    QCOMPARE(image.pixelColor(40, 425), QColor(64, 64, 255));
 }
 
 // "Grid" was white on the light grey window. Each button caption is white
@@ -246,7 +255,7 @@ void GraphWindowTest::comparedLogsArePaintedAtTheirPoints()
     // pixels above the bottom edge at y 297.
     const QImage image = dlg.grab().toImage();
     const QColor red(255, 0, 0);
-    const QColor blue(0, 0, 255);
+    const QColor blue(64, 64, 255);
     const auto y = [](int sample) { return 297 - 3 * sample; };
     for (int i = 0; i < 222; ++i) {
         const int x = 2 * i;
@@ -255,9 +264,10 @@ void GraphWindowTest::comparedLogsArePaintedAtTheirPoints()
         QCOMPARE(image.pixelColor(535 + x, y(30)), red);          // ESC temperature of log 1
         QCOMPARE(image.pixelColor(535 + x, y(45 + i % 3)), blue); // ESC temperature of log 2
     }
-    // Away from the curves: the grid on every other column, black between.
-    QCOMPARE(image.pixelColor(39 + 100, 68 + 30), QColor(113, 113, 113));
-    QCOMPARE(image.pixelColor(39 + 101, 68 + 30), QColor(0, 0, 0));
+    // Away from the curves: the grid on every 4th sample, 8 pixels apart, black between.
+    QCOMPARE(image.pixelColor(39 + 104, 68 + 30), QColor(113, 113, 113));
+    QCOMPARE(image.pixelColor(39 + 100, 68 + 30), QColor(0, 0, 0));
+    QCOMPARE(image.pixelColor(39 + 102, 68 + 30), QColor(0, 0, 0));
 }
 
 void GraphWindowTest::log2AloneIsBlueInBothPlots()
@@ -267,7 +277,7 @@ void GraphWindowTest::log2AloneIsBlueInBothPlots()
     const QImage image = dlg.grab().toImage();
     for (int plot = 1; plot <= 2; ++plot) {
         const QRect area = rectOf(GraphLayout::plotArea(plot));
-        QVERIFY(pixelsOfColour(image, area, QColor(0, 0, 255)) >= 222);
+        QVERIFY(pixelsOfColour(image, area, QColor(64, 64, 255)) >= 222);
         QCOMPARE(pixelsOfColour(image, area, QColor(255, 0, 0)), 0);
     }
 }
@@ -341,6 +351,132 @@ void GraphWindowTest::compareReportsWhyItCannot()
     QVERIFY(!dlg.model().isCompared());
 }
 
+// Compared logs at 200 ms; OPEN for log 2 then takes one at 100 ms.
+void GraphWindowTest::aLogRecordedOtherwiseEndsTheComparison()
+{
+    ScriptedGraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    QVERIFY(dlg.loadLog(2, m_log2));
+    dlg.findChild<QAbstractButton *>("1057")->click();
+    const QColor blue(64, 64, 255);
+    const QRect left = rectOf(GraphLayout::plotArea(1));
+    QVERIFY(pixelsOfColour(dlg.grab().toImage(), left, blue) >= 222);
+
+    dlg.choice = LogFixture(1, 3).fill(LogFixture::Throttle, [](int) { return 60; }).writeTo(m_dir->path(), "fast.log");
+    dlg.findChild<QAbstractButton *>("1056")->click();
+    QCOMPARE(dlg.messages, QStringList{"The Record Interval Time Error!"});
+    QCOMPARE(dlg.icons, QVector<QMessageBox::Icon>{QMessageBox::NoIcon});
+    QVERIFY(!dlg.model().isCompared());
+    QVERIFY(dlg.model().log(2).isLoaded());
+    const QImage image = dlg.grab().toImage();
+    QCOMPARE(pixelsOfColour(image, left, blue), 0);
+    QVERIFY(pixelsOfColour(image, left, QColor(255, 0, 0)) >= 222);
+}
+
+// A PNG's signature puts 'P' (80) and 'N' (78) where a log's codes go, and
+// its length is no whole number of 512-byte blocks.
+void GraphWindowTest::aPictureRenamedLogIsRefused()
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, x * y % 256));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QVERIFY(png.size() > 512 && png.size() % 512 != 0);
+    const QString path = m_dir->filePath("photo.log");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+    file.close();
+
+    ScriptedGraphWindow dlg;
+    QVERIFY(dlg.loadLog(2, m_log2));
+    dlg.choice = path;
+    dlg.findChild<QAbstractButton *>("1055")->click();
+    QCOMPARE(dlg.messages, QStringList{QStringLiteral("photo.log is not a data log: its header's record interval "
+                                                      "code 80 and display time code 78 are unknown and its %1 "
+                                                      "bytes are not whole 512-byte blocks.")
+                                           .arg(png.size())});
+    QCOMPARE(dlg.icons, QVector<QMessageBox::Icon>{QMessageBox::Critical});
+    QVERIFY(!dlg.model().log(1).isLoaded());
+    QCOMPARE(dlg.findChild<QLineEdit *>("1010")->text(), QDir::toNativeSeparators(path));
+    // Log 2 still shows alone, at its own step.
+    QCOMPARE(dlg.model().horizontalStep(), 2);
+    QVERIFY(pixelsOfColour(dlg.grab().toImage(), rectOf(GraphLayout::plotArea(1)), QColor(64, 64, 255)) >= 222);
+}
+
+// lumetra --graph LOG1 LOG2 opens the window from the main window with both
+// logs laid over each other; logs recorded otherwise are shown apart, with
+// the reason.
+void GraphWindowTest::graphOptionShowsTwoLogsCompared()
+{
+    MainWindow main;
+    main.show();
+    main.openGraphWindow({m_log1, m_log2});
+    auto *graph = main.findChild<GraphWindow *>();
+    QVERIFY(graph);
+    QVERIFY(graph->isVisible());
+    QVERIFY(graph->model().isCompared());
+    QVERIFY(pixelsOfColour(graph->grab().toImage(), rectOf(GraphLayout::plotArea(1)), QColor(64, 64, 255)) >= 222);
+    graph->reject();
+
+    const QString other = LogFixture(1, 3).writeTo(m_dir->path(), "other.log");
+    QString message;
+    onNextModal<QMessageBox>([&message](QMessageBox *box) {
+        message = box->text();
+        box->accept();
+    });
+    main.openGraphWindow({m_log1, other});
+    QCOMPARE(message, QStringLiteral("The Record Interval Time Error!"));
+    QVERIFY(graph->isVisible());
+    QVERIFY(!graph->model().isCompared());
+    QVERIFY(graph->model().log(2).isLoaded());
+    graph->reject();
+}
+
+void GraphWindowTest::gridLinesStandApartHoweverFarOut_data()
+{
+    QTest::addColumn<int>("notchesOut");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QVector<int>>("gaps");
+
+    // From 2 pixels a sample, zoomed out at the plot's left edge.
+    QTest::newRow("1 px a sample: every 10th sample") << 1 << 44 << QVector<int>{10};
+    // Samples 10 to 500: the line on 510 would fall on the plot's edge.
+    QTest::newRow("whole log: every 10th of 512 samples in 445 pixels") << 2 << 50 << QVector<int>{8, 9};
+}
+
+// Along a row of the left plot clear of curves and of the grid's rows,
+// grey pixels are the grid's columns.
+void GraphWindowTest::gridLinesStandApartHoweverFarOut()
+{
+    QFETCH(int, notchesOut);
+    QFETCH(int, lines);
+    QFETCH(QVector<int>, gaps);
+
+    GraphWindow dlg;
+    QVERIFY(dlg.loadLog(1, m_log1));
+    QTest::mouseClick(dlg.findChild<QCheckBox *>("1060"), Qt::LeftButton);
+    turnWheel(dlg, QPoint(39, 150), -120 * notchesOut);
+    const QImage image = dlg.grab().toImage();
+    QVector<int> columns;
+    for (int x = 39 + 2; x < 484 - 2; ++x) {
+        if (image.pixelColor(x, 68 + 6) == QColor(113, 113, 113))
+            columns << x;
+    }
+    QCOMPARE(columns.size(), lines);
+    QVector<int> seen;
+    for (int i = 1; i < columns.size(); ++i) {
+        if (!seen.contains(columns[i] - columns[i - 1]))
+            seen << columns[i] - columns[i - 1];
+    }
+    std::sort(seen.begin(), seen.end());
+    QCOMPARE(seen, gaps);
+}
+
 void GraphWindowTest::droppedLogsAreLoaded()
 {
     GraphWindow dlg;
@@ -364,8 +500,8 @@ void GraphWindowTest::droppedLogsAreLoaded()
 }
 
 // Choosing "Motor RPM(K)" under the left plot with the keyboard: the left
-// plot shows log 1's speed, 1500 tens of rpm on a scale of 2 thousand rpm
-// every 30 pixels, 225 pixels above the bottom edge, where it showed
+// plot shows log 1's speed, 1500 tens of rpm on a scale of 2.5 thousand rpm
+// every 30 pixels, 180 pixels above the bottom edge, where it showed
 // throttle, 6 at the second sample 18 pixels above it. "Throttle" brings
 // throttle back.
 void GraphWindowTest::channelChoiceChangesAPlot()
@@ -382,7 +518,7 @@ void GraphWindowTest::channelChoiceChangesAPlot()
     QTest::keyClick(choice, Qt::Key_End);
     QCOMPARE(choice->currentText(), QStringLiteral("Motor RPM(K)"));
     const QImage image = dlg.grab().toImage();
-    QCOMPARE(image.pixelColor(41, 297 - 225), red);
+    QCOMPARE(image.pixelColor(41, 297 - 180), red);
     QCOMPARE(image.pixelColor(41, 297 - 18), QColor(0, 0, 0));
     QCOMPARE(image.pixelColor(537, 297 - 90), red);
 
@@ -418,7 +554,7 @@ void GraphWindowTest::closingClosesTheLogsAndReopeningStartsEmpty()
     for (int plot = 1; plot <= 2; ++plot) {
         const QRect area = rectOf(GraphLayout::plotArea(plot));
         QCOMPARE(pixelsOfColour(reopened, area, QColor(255, 0, 0)), 0);
-        QCOMPARE(pixelsOfColour(reopened, area, QColor(0, 0, 255)), 0);
+        QCOMPARE(pixelsOfColour(reopened, area, QColor(64, 64, 255)), 0);
     }
     QVERIFY(dlg.messages.isEmpty());
 }

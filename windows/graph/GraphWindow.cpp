@@ -5,6 +5,7 @@
 #include "core/common/SafeSave.h"
 #include "core/graph/GraphLayout.h"
 #include "core/graph/LogCsv.h"
+#include "core/graph/PlotCaption.h"
 #include "render/GraphPainter.h"
 #include "windows/common/FileDialogs.h"
 #include "windows/common/FittedLabel.h"
@@ -123,8 +124,9 @@ void GraphWindow::createButtons()
 
 void GraphWindow::createFileRows()
 {
-    colourKey(QStringLiteral("1058"), QColor(255, 0, 0), QRect(30, 390, 20, 20), this);
-    colourKey(QStringLiteral("1059"), QColor(0, 0, 255), QRect(30, 415, 20, 20), this);
+    // Each key shows its log's curve colour.
+    colourKey(QStringLiteral("1058"), QColor::fromRgb(QRgb(PlotGeometry::kLog1Colour)), QRect(30, 390, 20, 20), this);
+    colourKey(QStringLiteral("1059"), QColor::fromRgb(QRgb(PlotGeometry::kLog2Colour)), QRect(30, 415, 20, 20), this);
     for (int log = 1; log <= 2; ++log) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::number(1009 + log));
@@ -239,12 +241,25 @@ void GraphWindow::createExportActions()
 bool GraphWindow::loadLog(int log, const QString &path)
 {
     m_pathEdits[log == 2 ? 1 : 0]->setText(QDir::toNativeSeparators(path));
-    const bool loaded = m_model.loadLog(log, path) == LogSlot::Loaded;
-    if (!loaded)
-        showMessage(GraphModel::readFileErrorText(), QMessageBox::Critical);
+    const bool wasCompared = m_model.isCompared();
+    const LogSlot::LoadResult result = m_model.loadLog(log, path);
     // Either log shows at once: nothing else would repaint the window.
     update();
-    return loaded;
+    if (result != LogSlot::Loaded)
+        showMessage(GraphModel::loadFailureText(result, m_model.log(log)), QMessageBox::Critical);
+    else if (wasCompared && !m_model.isCompared())
+        showMessage(GraphModel::compareMessage(m_model.settingsCheck()), QMessageBox::NoIcon);
+    return result == LogSlot::Loaded;
+}
+
+void GraphWindow::openWith(const QStringList &logs)
+{
+    open();
+    bool bothLoaded = logs.size() >= 2;
+    for (int log = 1; log <= 2 && log <= logs.size(); ++log)
+        bothLoaded = loadLog(log, logs[log - 1]) && bothLoaded;
+    if (bothLoaded)
+        compare();
 }
 
 void GraphWindow::done(int result)
@@ -466,7 +481,8 @@ void GraphWindow::choosePlotChannel(int plot, int row)
 
 QImage GraphWindow::plotsImage() const
 {
-    return GraphPainter::renderPlots(m_model.redraw(plotAreas(), m_gridBox->isChecked(), m_look), background());
+    return GraphPainter::renderExport(m_model.redraw(plotAreas(), m_gridBox->isChecked(), m_look),
+                                      PlotCaption::of(m_model, m_look), background());
 }
 
 void GraphWindow::savePlots()

@@ -30,8 +30,11 @@ public:
     ~GraphWindow() override;
 
     // Loads a log into slot 1 or 2 as the OPEN buttons do once a file is
-    // chosen, with the same message on failure.
+    // chosen, with the same messages: why it failed, or why a comparison ended.
     bool loadLog(int log, const QString &path);
+    // Shows the window with up to two logs, laid over each other when two
+    // were given and they were recorded alike; otherwise it says why not.
+    void openWith(const QStringList &logs);
 
     GraphModel &model() { return m_model; }
     void done(int result) override;
@@ -77,7 +80,8 @@ private:
     void openLog(int log);
     void compare();
     void choosePlotChannel(int plot, int row);
-    // Both plots as a PNG holds them: no cursor.
+    // Both plots as a PNG holds them: no cursor, and a caption naming the
+    // logs and the view over them.
     QImage plotsImage() const;
     void savePlots();
     void exportLog(int log);

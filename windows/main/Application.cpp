@@ -8,7 +8,10 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 Application::Application(int &argc, char **argv)
@@ -23,6 +26,11 @@ Application::Application(int &argc, char **argv)
 int Application::run()
 {
     LinkThread link;
+    return run(link);
+}
+
+int Application::run(LinkThread &link)
+{
     link.setPortOverride(m_options.port);
     auto window = std::make_unique<MainWindow>();
     window->attachLink(&link);
@@ -34,9 +42,13 @@ int Application::run()
     };
     connect(window.get(), &QDialog::finished, this, &QCoreApplication::quit);
     // The system ends the program: no window may refuse, as quit() would let
-    // the main window do while an update runs.
+    // the main window do while an update runs. exit() ends every event loop
+    // running, a message box's too.
     EndSignals endSignals;
-    connect(&endSignals, &EndSignals::endRequested, this, [] { exit(0); });
+    connect(&endSignals, &EndSignals::endRequested, this, [endLink] {
+        endLink();
+        exit(0);
+    });
 #ifndef QT_NO_SESSIONMANAGER
     connect(this, &QGuiApplication::commitDataRequest, this, [endLink] {
         endLink();
@@ -45,14 +57,37 @@ int Application::run()
 #endif
     link.startMonitor();
     window->show();
-    if (m_options.openParams)
-        window->openParamWindow(m_options.paramsFile);
-    else if (m_options.openGraph)
-        window->openGraphWindow(m_options.logs);
+    // Opened from within the event loop: a message box they show at once
+    // then runs inside it, and an end asked for meanwhile ends both. Before
+    // exec() the request would be lost, as exec() starts afresh.
+    QTimer::singleShot(0, window.get(), [this, shown = window.get()] { openStartWindows(*shown); });
 
     const int exitCode = exec();
     endLink();
-    link.end();
+    if (!link.end(QDeadlineTimer(kLinkEndBoundMs)))
+        endWithoutLink();
     window.reset();
     return exitCode;
+}
+
+void Application::openStartWindows(MainWindow &window)
+{
+    if (m_options.openParams)
+        window.openParamWindow(m_options.paramsFile);
+    else if (m_options.openGraph)
+        window.openGraphWindow(m_options.logs);
+}
+
+// The link thread still uses its worker, the session, the port and the
+// window's update host, so none of them may be destroyed, nor may the
+// thread's QThread, which would abort. _Exit ends the process without
+// running a destructor; what the window saved is already written and
+// closed, since saving happens on this thread.
+void Application::endWithoutLink()
+{
+    std::fprintf(stderr, "lumetra: the link thread did not end within %d ms (a device or its driver does not "
+                         "answer); ending without it.\n",
+                 kLinkEndBoundMs);
+    std::fflush(nullptr);
+    std::_Exit(1);
 }

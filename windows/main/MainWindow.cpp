@@ -542,9 +542,7 @@ void MainWindow::openParamWindow(const QString &file)
 
 void MainWindow::openGraphWindow(const QStringList &logs)
 {
-    for (int slot = 1; slot <= 2 && slot <= logs.size(); ++slot)
-        m_graphWindow.loadLog(slot, logs[slot - 1]);
-    m_graphWindow.open();
+    m_graphWindow.openWith(logs);
 }
 
 void MainWindow::showAbout()

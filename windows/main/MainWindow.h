@@ -61,7 +61,7 @@ public slots:
 
     // The parameter window, with a file made current and read if one is named.
     void openParamWindow(const QString &file = QString());
-    // The graph window, with up to two logs loaded.
+    // The graph window, with up to two logs loaded and compared when they can be.
     void openGraphWindow(const QStringList &logs = QStringList());
     void showAbout();
 
