@@ -4,7 +4,6 @@
 #include "core/common/ReadableFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -38,13 +37,6 @@ QString notALogReason(quint8 intervalCode, quint8 displayCode, qint64 size)
 
 LogSlot::LoadResult LogSlot::load(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        m_path = path;
-        close();
-        m_errorString = info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file");
-        return OpenFailed;
-    }
     return load(std::make_unique<QFile>(path), path);
 }
 

@@ -313,13 +313,13 @@ void GraphTest::onlyRegularFilesAreOpened()
 {
     GraphModel model;
     QCOMPARE(model.loadLog(1, m_dir->path()), LogSlot::OpenFailed);
-    QCOMPARE(model.log(1).errorString(), QStringLiteral("it is a folder"));
+    QCOMPARE(model.log(1).errorString(), QStringLiteral("it is a folder, not a regular file"));
     QCOMPARE(GraphModel::loadFailureText(LogSlot::OpenFailed, model.log(1)), QStringLiteral("Read File Error!"));
 #ifdef Q_OS_UNIX
     const QString fifo = m_dir->filePath("fifo.log");
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     QCOMPARE(model.loadLog(2, fifo), LogSlot::OpenFailed);
-    QCOMPARE(model.log(2).errorString(), QStringLiteral("it is not a regular file"));
+    QCOMPARE(model.log(2).errorString(), QStringLiteral("it is a named pipe (FIFO), not a regular file"));
     QCOMPARE(model.log(2).path(), fifo);
 #endif
 }
