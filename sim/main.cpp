@@ -157,24 +157,28 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    std::unique_ptr<DeviceModel> model;
-    RecordReplies *records = nullptr;
+    const DeviceKind *kind = nullptr;
     if (parser.isSet(kindOption)) {
-        const DeviceKind *kind = DeviceKindRegistry::fromName(parser.value(kindOption));
+        kind = DeviceKindRegistry::fromName(parser.value(kindOption));
         if (!kind) {
             std::fprintf(stderr, "lumetra-sim: unknown kind '%s'\n", qPrintable(parser.value(kindOption)));
             return 2;
         }
+    }
+    // Only the expansion unit has an entry whose answers are not its probe's.
+    if (entryDelayMs && (!kind || kind->number() != 5)) {
+        std::fprintf(stderr, "lumetra-sim: --entry-delay is for the expansion unit (--kind expansion) only\n");
+        return 2;
+    }
+
+    std::unique_ptr<DeviceModel> model;
+    RecordReplies *records = nullptr;
+    if (kind) {
         // The maker's adaptor is part of these devices' models; a second echo
         // would send every byte back twice.
         if (parser.isSet(echo) && kind->echoes()) {
             std::fprintf(stderr, "lumetra-sim: kind %d already plays the maker's adaptor, which echoes every byte; "
                                  "--echo would echo each byte twice\n", kind->number());
-            return 2;
-        }
-        // Only the expansion unit has an entry whose answers are not its probe's.
-        if (entryDelayMs && kind->number() != 5) {
-            std::fprintf(stderr, "lumetra-sim: --entry-delay is for the expansion unit only\n");
             return 2;
         }
         SimFaults faults;
@@ -189,9 +193,6 @@ int main(int argc, char *argv[])
         faults.unplugAfter = parser.isSet(unplugAfter) ? parser.value(unplugAfter).toInt() : -1;
         faults.shortVersion = parser.isSet(shortVersion);
         model = SimDeviceFactory::create(kind->number(), faults, &records);
-    } else if (entryDelayMs) {
-        std::fprintf(stderr, "lumetra-sim: --entry-delay is for the expansion unit only\n");
-        return 2;
     }
     auto scripted = std::make_unique<ScriptedModel>();
     for (const QString &answerText : parser.values(answer)) {
