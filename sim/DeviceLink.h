@@ -9,7 +9,8 @@ class DeviceLink
 public:
     virtual ~DeviceLink();
 
-    // Time on the link's clock, in milliseconds.
+    // Time on the link's clock, in milliseconds; while the model takes a
+    // byte, the time that byte arrived.
     virtual quint64 nowMs() const = 0;
     // Sends the device's answer towards the host. It leaves delayMs from
     // now, or once the device's previous answer is out if that is later: a

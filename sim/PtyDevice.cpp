@@ -79,9 +79,12 @@ double PtyDevice::nowExact() const
     return double(m_timer.nsecsElapsed()) / 1e6;
 }
 
+// While the model takes a byte, the time that byte arrived: the pauses a
+// model measures between bytes are then the line's, not this loop's, which
+// a busy host can hold up for longer than a device's pause within a record.
 quint64 PtyDevice::nowMs() const
 {
-    return quint64(m_timer.elapsed());
+    return quint64(questionAt());
 }
 
 double PtyDevice::byteTimeMs() const
