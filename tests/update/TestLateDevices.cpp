@@ -110,7 +110,9 @@ void TestLateDevices::updateSucceedsWhateverTheReplyDelay_data()
                                                 << (cardRecords[0] + cardRecords[1] + cardRecords[2]) << cardRecords;
     }
     // Kinds 4 and 5 up to the latest answers the monitor lets through. From
-    // 100 ms on, the answers to the first three 0xD6 come after the drain.
+    // 100 ms on, the answers to the first three 0xD6 come after the drain;
+    // for kind 4 each command then goes out as one of them arrives, and the
+    // next comes with the command's echo, often just ahead of it.
     for (const quint32 l : {0u, 1u, 5u, 16u, 50u, 99u, 120u, kLatestUnitMs, kLatestKind4Ms}) {
         QTest::addRow("MIRDA, %u ms", l) << Device::Mirda << l << asOthers << kind4 << records;
         if (l > kLatestUnitMs)
