@@ -3,8 +3,8 @@
 // the protocol allows: the wire time at the kind's baud rate with 8N2
 // framing, the waits the procedure makes whatever the device does (the
 // success ending's 1000 and 2000 ms; for kinds 4 and 5 the 100 ms of quiet
-// after the first three 0xD6), and the device's reply delay once for every
-// answer awaited in turn. The pauses a procedure makes after each write pass
+// after the first three 0xD6, unless the device is slower than that), and the
+// device's reply delay once for every answer awaited in turn. The pauses a procedure makes after each write pass
 // while the written bytes are still on the line, so they add nothing; the
 // planner's own bound, which adds them, is shown beside.
 //   bench_transfer [--reply-delay MS] [card|expansion|kind1|kind3|kind4]...   (default: all)
@@ -122,12 +122,26 @@ double measureTransferMs(const Case &c, const QString &path, quint32 replyDelayM
     return start >= 0 && end >= 0 ? end - start : -1;
 }
 
+// Kinds 4 and 5 wait for quiet after the first three 0xD6. A device slower
+// than that answers them after the quiet, and the first of those answers is
+// taken for the fourth 0xD6's: the quiet then passes while an answer is
+// awaited anyway, and one answer fewer is awaited in turn.
+bool quietPassesUnseen(int kind, quint32 replyDelayMs)
+{
+    return (kind == 4 || kind == 5) && replyDelayMs >= UpdateSteps::kDrainQuietMs;
+}
+
 // The waits the procedure makes whatever the device does and that no byte on
 // the line overlaps.
-double unavoidableWaitsMs(int kind)
+double unavoidableWaitsMs(int kind, quint32 replyDelayMs)
 {
     const bool drains = kind == 4 || kind == 5;
-    return kEndingWaitsMs + (drains ? UpdateSteps::kDrainQuietMs : 0);
+    return kEndingWaitsMs + (drains && !quietPassesUnseen(kind, replyDelayMs) ? UpdateSteps::kDrainQuietMs : 0);
+}
+
+qint64 answersAwaitedInTurn(int kind, quint32 replyDelayMs, const UpdatePlan &plan)
+{
+    return plan.m_exchanges - (quietPassesUnseen(kind, replyDelayMs) ? 1 : 0);
 }
 }
 
@@ -165,13 +179,14 @@ int main(int argc, char *argv[])
             std::printf("%-10s transfer failed\n", c.name);
             continue;
         }
-        const double waits = unavoidableWaitsMs(c.kindNumber);
-        const double answers = double(plan.m_exchanges) * replyDelayMs;
+        const double waits = unavoidableWaitsMs(c.kindNumber, replyDelayMs);
+        const qint64 awaited = answersAwaitedInTurn(c.kindNumber, replyDelayMs, plan);
+        const double answers = double(awaited) * replyDelayMs;
         const double least = plan.wireMs() + waits + answers;
         std::printf("%-10s %6lld bytes in %4d units: %8.0f ms measured, %8.0f ms least (wire %.0f + waits %.0f + "
                     "%lld answers x %u ms): ratio %.4f; planner's bound %.0f ms: ratio %.4f\n",
                     c.name, static_cast<long long>(file.size()), int(plan.m_units.count()), measured, least,
-                    plan.wireMs(), waits, static_cast<long long>(plan.m_exchanges), replyDelayMs, measured / least,
+                    plan.wireMs(), waits, static_cast<long long>(awaited), replyDelayMs, measured / least,
                     plan.leastMs(replyDelayMs), measured / plan.leastMs(replyDelayMs));
         std::fflush(stdout);
     }

@@ -10,7 +10,7 @@ AdaptorEcho::AdaptorEcho(std::unique_ptr<DeviceModel> device)
 void AdaptorEcho::onByte(quint8 byte, DeviceLink &link)
 {
     if (!m_silent)
-        link.send(QByteArray(1, char(byte)));
+        link.echo(byte);
     if (m_device)
         m_device->onByte(byte, link);
 }

@@ -9,11 +9,16 @@ class DeviceLink
 public:
     virtual ~DeviceLink();
 
-    // Time on the link's clock, in milliseconds.
+    // Time on the link's clock, in milliseconds; while the model takes a
+    // byte, the time that byte arrived.
     virtual quint64 nowMs() const = 0;
-    // Sends bytes towards the host; they arrive delayMs from now, after
-    // whatever is due no later than that and before what is due after it.
+    // Sends the device's answer towards the host. It leaves delayMs from
+    // now, or once the device's previous answer is out if that is later: a
+    // device answers one question after another, in the order they came.
     virtual void send(const QByteArray &bytes, quint32 delayMs = 0) = 0;
+    // The adaptor's echo of a byte the host wrote. It comes back at once,
+    // ahead of any answer the device is still preparing.
+    virtual void echo(quint8 byte) = 0;
     // Takes the device off the bus: the host's writes and reads fail from now on.
     virtual void unplug() = 0;
 };

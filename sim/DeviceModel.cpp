@@ -10,6 +10,11 @@ void DeviceModel::onLineSettings(quint32)
 
 void DeviceModel::reply(const QByteArray &bytes, DeviceLink &link) const
 {
+    reply(bytes, link, m_replyDelayMs);
+}
+
+void DeviceModel::reply(const QByteArray &bytes, DeviceLink &link, quint32 delayMs)
+{
     if (!bytes.isEmpty())
-        link.send(bytes, m_replyDelayMs);
+        link.send(bytes, delayMs);
 }

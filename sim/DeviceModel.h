@@ -24,6 +24,8 @@ public:
 protected:
     // Sends an answer after the reply delay; an empty one sends nothing.
     void reply(const QByteArray &bytes, DeviceLink &link) const;
+    // The same after a delay of its own.
+    static void reply(const QByteArray &bytes, DeviceLink &link, quint32 delayMs);
 
 private:
     quint32 m_replyDelayMs = 0;

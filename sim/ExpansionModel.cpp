@@ -81,7 +81,8 @@ void ExpansionModel::onCommand(quint8 byte, DeviceLink &link)
     }
     if (byte != kArm)
         m_armsInARow = 0;
-    reply(m_replies.value(byte), link);
+    const quint32 delayMs = byte == kArm ? m_entryDelayMs.value_or(replyDelayMs()) : replyDelayMs();
+    reply(m_replies.value(byte), link, delayMs);
 }
 
 void ExpansionModel::onRecordByte(quint8 byte, DeviceLink &link)

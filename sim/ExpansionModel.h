@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QMap>
 
+#include <optional>
+
 // The expansion unit. It answers its probe 0xD5 with 0x26 and 0xD7 with its
 // 7-byte version; 0xD6 (answered 0xD7) arms its loader and 0x31 (answered 0x01)
 // starts it. The loader then takes Intel HEX records in binary, ':' first,
@@ -31,6 +33,10 @@ public:
     // Answers command with reply from now on; an empty reply makes it silent.
     void setCommandReply(quint8 command, const QByteArray &reply);
     void setEntryAnswers(EntryAnswers answers) { m_entryAnswers = answers; }
+    // Answers 0xD6 this long after it arrived, as a unit busy arming its
+    // loader would, while the other commands keep the reply delay; answers
+    // still leave in the order their commands came.
+    void setEntryDelay(quint32 ms) { m_entryDelayMs = ms; }
     RecordReplies &records() { return m_records; }
     const RecordReplies &records() const { return m_records; }
     // How often 0x31 started the loader.
@@ -46,6 +52,7 @@ private:
 
     RecordReplies m_records;
     EntryAnswers m_entryAnswers = EntryAnswers::EveryD6;
+    std::optional<quint32> m_entryDelayMs;
     int m_armsInARow = 0;
     QMap<quint8, QByteArray> m_replies;
     Mode m_mode = Mode::Commands;

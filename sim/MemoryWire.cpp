@@ -19,15 +19,25 @@ quint64 MemoryWire::nowMs() const
 
 void MemoryWire::send(const QByteArray &bytes, quint32 delayMs)
 {
-    // The adaptor's echo and the device's answers meet on one line in the
-    // order they come: an echo sent now passes an answer still being prepared.
-    quint64 at = nowMs() + delayMs;
+    m_answersOutAt = queue(bytes, std::max(nowMs() + delayMs, m_answersOutAt));
+}
+
+void MemoryWire::echo(quint8 byte)
+{
+    queue(QByteArray(1, char(byte)), nowMs());
+}
+
+// The adaptor's echo and the device's answers meet on one line in the order
+// they come: an echo sent now passes an answer still being prepared.
+quint64 MemoryWire::queue(const QByteArray &bytes, quint64 atMs)
+{
     for (char c : bytes) {
-        at += m_byteTimeMs;
-        const auto place = std::upper_bound(m_incoming.begin(), m_incoming.end(), at,
+        atMs += m_byteTimeMs;
+        const auto place = std::upper_bound(m_incoming.begin(), m_incoming.end(), atMs,
                                             [](quint64 t, const Incoming &incoming) { return t < incoming.atMs; });
-        m_incoming.insert(place, {at, quint8(c)});
+        m_incoming.insert(place, {atMs, quint8(c)});
     }
+    return atMs;
 }
 
 void MemoryWire::unplug()

@@ -28,6 +28,7 @@ public:
 
     quint64 nowMs() const override;
     void send(const QByteArray &bytes, quint32 delayMs = 0) override;
+    void echo(quint8 byte) override;
     void unplug() override;
 
     bool isUnplugged() const { return m_unplugged; }
@@ -61,6 +62,10 @@ private:
         quint8 byte;
     };
 
+    // Puts bytes on the line towards the host, the first leaving at atMs;
+    // returns when the last one arrives.
+    quint64 queue(const QByteArray &bytes, quint64 atMs);
+
     ManualClock &m_clock;
     DeviceModel *m_model;
     std::deque<Incoming> m_incoming;
@@ -72,4 +77,5 @@ private:
     quint64 m_lineFreeAt = 0;       // when the last byte the host wrote reaches the device
     bool m_answering = false;
     quint64 m_answeringAt = 0;      // arrival of the byte the model is taking
+    quint64 m_answersOutAt = 0;     // when the device's last answer has arrived
 };

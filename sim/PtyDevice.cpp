@@ -79,9 +79,12 @@ double PtyDevice::nowExact() const
     return double(m_timer.nsecsElapsed()) / 1e6;
 }
 
+// While the model takes a byte, the time that byte arrived: the pauses a
+// model measures between bytes are then the line's, not this loop's, which
+// a busy host can hold up for longer than a device's pause within a record.
 quint64 PtyDevice::nowMs() const
 {
-    return quint64(m_timer.elapsed());
+    return quint64(questionAt());
 }
 
 double PtyDevice::byteTimeMs() const
@@ -90,19 +93,34 @@ double PtyDevice::byteTimeMs() const
     return m_pace && m_baudRate ? 11000.0 / m_baudRate : 0.0;
 }
 
+// An answer counts from the moment its question arrived on the line, not
+// from when this loop got round to it.
+double PtyDevice::questionAt() const
+{
+    return m_answeringAt >= 0 ? m_answeringAt : nowExact();
+}
+
 void PtyDevice::send(const QByteArray &bytes, quint32 delayMs)
 {
-    // An answer counts from the moment its question arrived on the line, not
-    // from when this loop got round to it.
-    double at = (m_answeringAt >= 0 ? m_answeringAt : nowExact()) + delayMs;
-    // The adaptor's echo and the device's answers meet on one line in the
-    // order they come: an echo sent now passes an answer still being prepared.
+    m_answersOutAt = queue(bytes, std::max(questionAt() + delayMs, m_answersOutAt));
+}
+
+void PtyDevice::echo(quint8 byte)
+{
+    queue(QByteArray(1, char(byte)), questionAt());
+}
+
+// The adaptor's echo and the device's answers meet on one line in the order
+// they come: an echo sent now passes an answer still being prepared.
+double PtyDevice::queue(const QByteArray &bytes, double atMs)
+{
     for (char c : bytes) {
-        at += byteTimeMs();
-        const auto place = std::upper_bound(m_toHost.begin(), m_toHost.end(), at,
+        atMs += byteTimeMs();
+        const auto place = std::upper_bound(m_toHost.begin(), m_toHost.end(), atMs,
                                             [](double t, const Timed &timed) { return t < timed.atMs; });
-        m_toHost.insert(place, {at, quint8(c)});
+        m_toHost.insert(place, {atMs, quint8(c)});
     }
+    return atMs;
 }
 
 void PtyDevice::unplug()

@@ -29,6 +29,7 @@ public:
 
     quint64 nowMs() const override;
     void send(const QByteArray &bytes, quint32 delayMs = 0) override;
+    void echo(quint8 byte) override;
     void unplug() override;
 
 private:
@@ -38,6 +39,11 @@ private:
     };
 
     double byteTimeMs() const;
+    // Puts bytes on the line towards the host, the first leaving at atMs;
+    // returns when the last one arrives.
+    double queue(const QByteArray &bytes, double atMs);
+    // When the byte the model is answering arrived; now outside an answer.
+    double questionAt() const;
     double nowExact() const;
     void readFromHost();
     void feedModel();
@@ -57,4 +63,5 @@ private:
     std::deque<Timed> m_toHost;
     double m_lastFromHost = 0;
     double m_answeringAt = -1;  // arrival of the byte the model is answering
+    double m_answersOutAt = 0;  // when the device's last answer has arrived
 };

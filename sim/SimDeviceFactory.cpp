@@ -40,6 +40,8 @@ std::unique_ptr<DeviceModel> expansionUnit(const SimFaults &faults, RecordReplie
     auto unit = std::make_unique<ExpansionModel>();
     if (faults.fourthD6Only)
         unit->setEntryAnswers(ExpansionModel::EntryAnswers::FourthD6InARow);
+    if (faults.entryDelayMs)
+        unit->setEntryDelay(*faults.entryDelayMs);
     if (faults.silent)
         unit->setCommandReply(0xD5, {});
     if (faults.shortVersion)

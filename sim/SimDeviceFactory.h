@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 class DeviceModel;
 class RecordReplies;
@@ -12,6 +13,7 @@ class RecordReplies;
 struct SimFaults {
     quint32 replyDelayMs = 0;  // every answer leaves this long after its question
     bool fourthD6Only = false; // the expansion unit answers only the fourth 0xD6 in a row
+    std::optional<quint32> entryDelayMs; // the expansion unit answers 0xD6 this long after it
     bool silent = false;       // answers nothing at all
     int wrongReplies = 0;      // the first n probes (kinds 1, 3, 4) or records get a wrong answer
     int silentRecords = 0;     // n records get no answer

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 volatile bool g_stop = false;
@@ -102,6 +103,11 @@ int main(int argc, char *argv[])
                                                        "arrived, as a real device and its USB adaptor do "
                                                        "(default 0; the adaptor's echo still comes at once)."),
                                         QStringLiteral("ms"));
+    const QCommandLineOption entryDelay(QStringLiteral("entry-delay"),
+                                        QStringLiteral("The expansion unit answers each 0xD6 of an update's entry MS "
+                                                       "milliseconds after it arrived, its other commands after the "
+                                                       "reply delay (default: the reply delay)."),
+                                        QStringLiteral("ms"));
     const QCommandLineOption d6Answers(QStringLiteral("d6-answers"),
                                        QStringLiteral("The expansion unit answers 'every' 0xD6 (the default) or only "
                                                       "the 'fourth' in a row."),
@@ -125,8 +131,8 @@ int main(int argc, char *argv[])
                                        QStringLiteral("On exit, write every update record the device accepted to "
                                                       "FILE, one per line in hexadecimal."),
                                        QStringLiteral("file"));
-    parser.addOptions({echo, answer, link, pace, kindOption, replyDelay, d6Answers, silent, wrong, silentRecords,
-                       crcErrors, faultsAfter, unplugAfter, shortVersion, recordLog});
+    parser.addOptions({echo, answer, link, pace, kindOption, replyDelay, entryDelay, d6Answers, silent, wrong,
+                       silentRecords, crcErrors, faultsAfter, unplugAfter, shortVersion, recordLog});
     parser.process(app);
 
     bool delayOk = true;
@@ -136,20 +142,38 @@ int main(int argc, char *argv[])
                      qPrintable(parser.value(replyDelay)));
         return 2;
     }
+    std::optional<quint32> entryDelayMs;
+    if (parser.isSet(entryDelay)) {
+        entryDelayMs = parser.value(entryDelay).toUInt(&delayOk);
+        if (!delayOk) {
+            std::fprintf(stderr, "lumetra-sim: bad --entry-delay '%s' (milliseconds expected)\n",
+                         qPrintable(parser.value(entryDelay)));
+            return 2;
+        }
+    }
     const QString d6Reading = parser.isSet(d6Answers) ? parser.value(d6Answers) : QStringLiteral("every");
     if (d6Reading != QLatin1String("every") && d6Reading != QLatin1String("fourth")) {
         std::fprintf(stderr, "lumetra-sim: bad --d6-answers '%s' (every or fourth)\n", qPrintable(d6Reading));
         return 2;
     }
 
-    std::unique_ptr<DeviceModel> model;
-    RecordReplies *records = nullptr;
+    const DeviceKind *kind = nullptr;
     if (parser.isSet(kindOption)) {
-        const DeviceKind *kind = DeviceKindRegistry::fromName(parser.value(kindOption));
+        kind = DeviceKindRegistry::fromName(parser.value(kindOption));
         if (!kind) {
             std::fprintf(stderr, "lumetra-sim: unknown kind '%s'\n", qPrintable(parser.value(kindOption)));
             return 2;
         }
+    }
+    // Only the expansion unit has an entry whose answers are not its probe's.
+    if (entryDelayMs && (!kind || kind->number() != 5)) {
+        std::fprintf(stderr, "lumetra-sim: --entry-delay is for the expansion unit (--kind expansion) only\n");
+        return 2;
+    }
+
+    std::unique_ptr<DeviceModel> model;
+    RecordReplies *records = nullptr;
+    if (kind) {
         // The maker's adaptor is part of these devices' models; a second echo
         // would send every byte back twice.
         if (parser.isSet(echo) && kind->echoes()) {
@@ -159,6 +183,7 @@ int main(int argc, char *argv[])
         }
         SimFaults faults;
         faults.replyDelayMs = replyDelayMs;
+        faults.entryDelayMs = entryDelayMs;
         faults.fourthD6Only = d6Reading == QLatin1String("fourth");
         faults.silent = parser.isSet(silent);
         faults.wrongReplies = parser.value(wrong).toInt();

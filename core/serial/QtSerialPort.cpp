@@ -3,9 +3,14 @@
 #include "core/serial/Clock.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QSerialPort>
 
 #include <algorithm>
-#include <QSerialPort>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 // A write to a USB serial port completes within milliseconds; one that does not
@@ -17,9 +22,40 @@ constexpr qint64 kCancelSliceMs = 20;
 }
 
 namespace {
-QString describeOpenError(const QSerialPort &port)
+#ifdef Q_OS_UNIX
+// Where Qt opens a port named without a folder.
+QByteArray devicePath(const QString &name)
+{
+    return QFile::encodeName(name.contains(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name);
+}
+#endif
+
+// Qt reports a port this user may not open and a port another program holds
+// as the same permission error. Only the first is mended by joining the
+// serial-port group.
+bool heldByAnotherProgram(const QSerialPort &port, const QString &name)
+{
+    if (port.error() != QSerialPort::PermissionError)
+        return false;
+#ifdef Q_OS_UNIX
+    // The holder has Qt's lock file or has taken the terminal for itself;
+    // either way a device this user may read and write is in use. Looking
+    // does not open it.
+    return ::access(devicePath(name).constData(), R_OK | W_OK) == 0;
+#else
+    // Windows gives a serial port to one program at a time and refuses it to
+    // the others as access denied.
+    Q_UNUSED(name);
+    return true;
+#endif
+}
+
+QString describeOpenError(const QSerialPort &port, const QString &name)
 {
     QString text = port.errorString();
+    if (heldByAnotherProgram(port, name))
+        return text + QStringLiteral(": the port is in use by another program. Close that program, or wait until "
+                                     "it lets the port go, and try again.");
 #ifdef Q_OS_LINUX
     if (port.error() == QSerialPort::PermissionError)
         text += QStringLiteral(". Add your user to the serial-port group (sudo usermod -aG dialout $USER) "
@@ -42,7 +78,7 @@ std::unique_ptr<QtSerialPort> QtSerialPort::open(const QString &name, QString *e
     port->setPortName(name);
     if (!port->open(QIODevice::ReadWrite)) {
         if (errorText)
-            *errorText = describeOpenError(*port);
+            *errorText = describeOpenError(*port, name);
         return nullptr;
     }
     return std::unique_ptr<QtSerialPort>(new QtSerialPort(std::move(port)));

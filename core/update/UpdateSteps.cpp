@@ -104,11 +104,30 @@ bool UpdateSteps::replyIs(quint32 timeoutMs, quint8 expected)
     return uart().receiveBuffer()[0] == expected;
 }
 
-UpdateSteps::Exchange UpdateSteps::commandExchange(quint8 command, quint32 timeoutMs, quint8 expected)
+UpdateSteps::Exchange UpdateSteps::commandExchange(quint8 command, quint32 timeoutMs, quint8 expected,
+                                                  quint8 lateAnswer)
 {
     if (!send(command))
         return Exchange::SendFailed;
-    return replyIs(timeoutMs, expected) ? Exchange::Accepted : Exchange::WrongReply;
+    return replyPastLateAnswersIs(command, timeoutMs, expected, lateAnswer) ? Exchange::Accepted : Exchange::WrongReply;
+}
+
+// A read that gets nothing ends it, and the byte then in the receive buffer is
+// judged, as replyIs judges it.
+bool UpdateSteps::replyPastLateAnswersIs(quint8 command, quint32 timeoutMs, quint8 expected, quint8 lateAnswer)
+{
+    UsbUart &session = uart();
+    const quint64 deadline = session.clock().nowMs() + timeoutMs;
+    for (;;) {
+        const quint64 now = session.clock().nowMs();
+        if (session.readReply(1, deadline > now ? quint32(deadline - now) : 0) != UsbUart::ReplyComplete)
+            break;
+        const quint8 reply = session.receiveBuffer()[0];
+        const bool late = reply == lateAnswer || (session.echoes() && reply == command);
+        if (reply == expected || !late || session.clock().nowMs() >= deadline)
+            break;
+    }
+    return session.receiveBuffer()[0] == expected;
 }
 
 void UpdateSteps::drainLateReplies()

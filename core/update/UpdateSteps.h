@@ -77,14 +77,22 @@ public:
     // Reads one reply byte; true when the first byte of the receive buffer then
     // holds expected. A read that gets nothing leaves that byte as it was.
     bool replyIs(quint32 timeoutMs, quint8 expected);
-    // send, then replyIs; no reply is read after a failed send.
-    Exchange commandExchange(quint8 command, quint32 timeoutMs, quint8 expected);
+    // The one-byte command exchange: send, then the reply; no reply is read
+    // after a failed send. Answers to earlier commands, each lateAnswer, may
+    // still be on their way, and one of them can come just ahead of the
+    // command's echo and be taken for it, leaving the echo where the reply is
+    // read. So bytes equal to lateAnswer, and where the adaptor echoes the
+    // command itself, are read past until another byte comes or timeoutMs
+    // has passed since the reply read began; no byte is sent in addition and
+    // no wait is longer.
+    Exchange commandExchange(quint8 command, quint32 timeoutMs, quint8 expected, quint8 lateAnswer);
 
     // After commands whose replies are not read: reads and drops what comes
     // until the line has been quiet for kDrainQuietMs, for at most
     // kDrainLimitMs, then clears the port. A device that answers those
-    // commands late would otherwise have its answers taken for the echo or
-    // the reply of the next command. The receive buffer is left as it was.
+    // commands a little late would otherwise have its answers taken for the
+    // echo or the reply of the next command; answers later than the quiet
+    // are left to commandExchange. The receive buffer is left as it was.
     void drainLateReplies();
 
     // The closing commands of the adaptor's devices: command six times, each
@@ -104,6 +112,7 @@ public:
     void successEnding(const Ending &ending);
 
 private:
+    bool replyPastLateAnswersIs(quint8 command, quint32 timeoutMs, quint8 expected, quint8 lateAnswer);
     void showStage(UpdateStatus::Stage stage, qint64 sent = 0, qint64 total = 0);
 
     UpdateContext m_context;

@@ -3,12 +3,18 @@
 #include "support/SimulatorProcess.h"
 #include "support/TestFiles.h"
 
+#include "core/serial/QtSerialPort.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A program-card file of n records, each a little-endian length and its data.
@@ -37,8 +43,37 @@ QList<QByteArray> recordsOf(const QByteArray &file)
     return records;
 }
 
+// A pseudo-terminal to stand for a serial port; the test holds its master.
+struct Terminal {
+    Terminal()
+    {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
+            path = QString::fromLocal8Bit(::ptsname(master));
+    }
+    ~Terminal()
+    {
+        if (master >= 0)
+            ::close(master);
+    }
+    int master = -1;
+    QString path;
+};
+
+// Closes a descriptor when the test ends, however it ends.
+struct Descriptor {
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int fd = -1;
+};
+
+enum class Holder { QtProgram, ExclusiveUse, NoOne };
 }
 Q_DECLARE_METATYPE(Fixture)
+Q_DECLARE_METATYPE(Holder)
 
 class TestCliUpdate : public QObject
 {
@@ -50,7 +85,11 @@ private slots:
     void refusedFilesSendNothing_data();
     void refusedFilesSendNothing();
     void programCardTailIsNotSentAndSaidSo();
+    void slowestDevicesStillUpdate_data();
+    void slowestDevicesStillUpdate();
     void nothingAnsweringIsAFailure();
+    void probeSaysWhyThePortWouldNotOpen_data();
+    void probeSaysWhyThePortWouldNotOpen();
     void probeTellsWhetherTheVersionWasRead_data();
     void probeTellsWhetherTheVersionWasRead();
     void simulatorRefusesASecondEcho();
@@ -222,6 +261,43 @@ void TestCliUpdate::programCardTailIsNotSentAndSaidSo()
     QCOMPARE(readFile(logPath).split('\n').mid(0, 3), recordsOf(records) + QByteArrayList{""});
 }
 
+// Devices that answer as late as the monitor still takes them for connected:
+// kind 4 within 500 ms of its poll, the expansion unit within 150 ms of its
+// probe and, arming its loader, 250 ms after each 0xD6.
+void TestCliUpdate::slowestDevicesStillUpdate_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("lateness");
+
+    QTest::newRow("kind 4, every answer 450 ms late") << "4" << QStringList{"--reply-delay", "450"};
+    QTest::newRow("expansion unit, 140 ms late, each 0xD6 250 ms")
+        << "expansion" << QStringList{"--reply-delay", "140", "--entry-delay", "250"};
+}
+
+void TestCliUpdate::slowestDevicesStillUpdate()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, lateness);
+    QTemporaryDir dir;
+    const QString updatePath =
+        writeFile(dir.filePath(QStringLiteral("firmware")), ":0300300002337A1E\n:02003300AABB66\n:00000001FF\n");
+    const QString logPath = dir.filePath(QStringLiteral("accepted.log"));
+
+    SimulatorProcess sim(QStringList{"--kind", kind, "--baud-pace", "--record-log", logPath} + lateness);
+    QVERIFY(!sim.path.isEmpty());
+    CliProcess cli({QStringLiteral("update"), QStringLiteral("--kind"), kind, QStringLiteral("--port"), sim.path,
+                    QStringLiteral("--yes"), updatePath});
+    QVERIFY(cli.finished);
+    const QByteArray errors = cli.process.readAllStandardError();
+    QVERIFY2(cli.process.exitCode() == 0, errors.constData());
+    QVERIFY2(errors.contains("SUCCESSFULL"), errors.constData());
+    sim.stop();
+
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("3A0300300002337A1E\n3A02003300AABB66\n3A00000001FF\n"));
+}
+
 void TestCliUpdate::nothingAnsweringIsAFailure()
 {
     QTemporaryDir dir;
@@ -238,6 +314,59 @@ void TestCliUpdate::nothingAnsweringIsAFailure()
     QCOMPARE(cli.process.exitCode(), 1);
     QVERIFY(cli.process.readAllStandardError().contains("did not answer"));
     sim.stop();
+}
+
+void TestCliUpdate::probeSaysWhyThePortWouldNotOpen_data()
+{
+    QTest::addColumn<Holder>("holder");
+    QTest::addColumn<QByteArray>("advice");
+    QTest::addColumn<QByteArray>("wrongAdvice");
+
+    const QByteArray inUse("the port is in use by another program");
+    const QByteArray group("sudo usermod -aG dialout $USER");
+    QTest::newRow("held by a program that locked it") << Holder::QtProgram << inUse << group;
+    QTest::newRow("taken by a program for its exclusive use") << Holder::ExclusiveUse << inUse << group;
+    QTest::newRow("not this user's to open") << Holder::NoOne << group << inUse;
+}
+
+// An administrator opens every device and may take a terminal another
+// program holds for itself, so the test then runs lumetra-cli as nobody.
+void TestCliUpdate::probeSaysWhyThePortWouldNotOpen()
+{
+    QFETCH(Holder, holder);
+    QFETCH(QByteArray, advice);
+    QFETCH(QByteArray, wrongAdvice);
+    Terminal terminal;
+    QVERIFY(!terminal.path.isEmpty());
+    const QByteArray device = QFile::encodeName(terminal.path);
+    const bool administrator = ::geteuid() == 0;
+    const auto user = administrator ? CliProcess::User::Nobody : CliProcess::User::Tester;
+
+    std::unique_ptr<QtSerialPort> lockedByQt;
+    Descriptor exclusive;
+    QCOMPARE(::chmod(device.constData(), 0666), 0);
+    switch (holder) {
+    case Holder::QtProgram:
+        lockedByQt = QtSerialPort::open(terminal.path);
+        QVERIFY(lockedByQt);
+        break;
+    case Holder::ExclusiveUse:
+        exclusive.fd = ::open(device.constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(exclusive.fd >= 0);
+        QCOMPARE(::ioctl(exclusive.fd, TIOCEXCL), 0);
+        break;
+    case Holder::NoOne:
+        QCOMPARE(::chmod(device.constData(), administrator ? 0600 : 0000), 0);
+        break;
+    }
+
+    const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--kind"), QStringLiteral("expansion"),
+                               QStringLiteral("--port"), terminal.path},
+                              user);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("lumetra-cli probe: cannot open " + device + ": "), run.err.constData());
+    QVERIFY2(run.err.contains(advice), run.err.constData());
+    QVERIFY2(!run.err.contains(wrongAdvice), run.err.constData());
 }
 
 void TestCliUpdate::probeTellsWhetherTheVersionWasRead_data()

@@ -5,11 +5,13 @@
 #include "core/serial/SerialPort.h"
 #include "core/update/UpdateSteps.h"
 #include "sim/ExpansionModel.h"
+#include "sim/Kind4Model.h"
 #include "sim/ScriptedModel.h"
 
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 QByteArray hex(const char *text)
@@ -19,7 +21,16 @@ QByteArray hex(const char *text)
 
 enum class Device { Vex1, ProgramCard, Soltrax, Mirda, UnitAnsweringEveryD6, UnitAnsweringTheFourthD6 };
 
-std::unique_ptr<KindBench> setUp(Device device)
+// The monitor takes a device of kind 4 for connected only when it answers its
+// poll 0xD6 within 500 ms of the echo, and the expansion unit when it answers
+// its probe within 150 ms: the latest every answer of a device that can be
+// updated may come, less a margin. The expansion unit may also answer its
+// probe at once but take its time over each 0xD6, arming its loader.
+constexpr quint32 kLatestKind4Ms = 450;
+constexpr quint32 kLatestUnitMs = 140;
+constexpr quint32 kUnitArmingMs = 250;
+
+std::unique_ptr<KindBench> makeBench(Device device)
 {
     switch (device) {
     case Device::Vex1:
@@ -40,6 +51,30 @@ std::unique_ptr<KindBench> setUp(Device device)
     return bench;
 }
 
+// The expansion unit's 0xD6 take entryDelayMs when given.
+std::unique_ptr<KindBench> setUp(Device device, quint32 replyDelayMs, std::optional<quint32> entryDelayMs = {})
+{
+    std::unique_ptr<KindBench> bench = makeBench(device);
+    bench->m_model->setReplyDelay(replyDelayMs);
+    if (entryDelayMs)
+        bench->device<ExpansionModel>().setEntryDelay(*entryDelayMs);
+    return bench;
+}
+
+const char *nameOf(Device device)
+{
+    switch (device) {
+    case Device::Mirda:
+        return "MIRDA";
+    case Device::UnitAnsweringEveryD6:
+        return "expansion unit answering every 0xD6";
+    case Device::UnitAnsweringTheFourthD6:
+        return "expansion unit answering the fourth 0xD6";
+    default:
+        return "";
+    }
+}
+
 QStringList shownTexts(const UpdateRig &rig)
 {
     QStringList texts;
@@ -49,11 +84,13 @@ QStringList shownTexts(const UpdateRig &rig)
 }
 }
 Q_DECLARE_METATYPE(Device)
+Q_DECLARE_METATYPE(std::optional<quint32>)
 
 void TestLateDevices::updateSucceedsWhateverTheReplyDelay_data()
 {
     QTest::addColumn<Device>("device");
     QTest::addColumn<quint32>("replyDelayMs");
+    QTest::addColumn<std::optional<quint32>>("entryDelayMs");
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QList<QByteArray>>("units");
 
@@ -62,18 +99,30 @@ void TestLateDevices::updateSucceedsWhateverTheReplyDelay_data()
     const QList<QByteArray> records{hex("3A0300300002337A1E"), hex("3A02003300AABB66"), hex("3A00000001FF")};
     const QByteArray recordBytes = records[0] + records[1] + records[2];
     const QByteArray kinds1And3 = hex("D6D6D6D7D6") + blocks[0] + blocks[1] + hex("D4D4D4D4D4D4");
+    const QByteArray kind4 = hex("D6D6D6D63931") + recordBytes + hex("D6D6D6D6D6D6");
+    const QByteArray unit = hex("D6D6D6D631") + recordBytes;
+    const std::optional<quint32> asOthers;
 
     for (const quint32 l : {0u, 1u, 5u, 16u, 50u}) {
-        QTest::addRow("VEX1, %u ms", l) << Device::Vex1 << l << kinds1And3 << blocks;
-        QTest::addRow("SOLTRAX, %u ms", l) << Device::Soltrax << l << kinds1And3 << blocks;
-        QTest::addRow("program card, %u ms", l) << Device::ProgramCard << l
+        QTest::addRow("VEX1, %u ms", l) << Device::Vex1 << l << asOthers << kinds1And3 << blocks;
+        QTest::addRow("SOLTRAX, %u ms", l) << Device::Soltrax << l << asOthers << kinds1And3 << blocks;
+        QTest::addRow("program card, %u ms", l) << Device::ProgramCard << l << asOthers
                                                 << (cardRecords[0] + cardRecords[1] + cardRecords[2]) << cardRecords;
-        QTest::addRow("MIRDA, %u ms", l) << Device::Mirda << l
-                                         << (hex("D6D6D6D63931") + recordBytes + hex("D6D6D6D6D6D6")) << records;
-        QTest::addRow("expansion unit answering every 0xD6, %u ms", l)
-            << Device::UnitAnsweringEveryD6 << l << (hex("D6D6D6D631") + recordBytes) << records;
-        QTest::addRow("expansion unit answering the fourth 0xD6, %u ms", l)
-            << Device::UnitAnsweringTheFourthD6 << l << (hex("D6D6D6D631") + recordBytes) << records;
+    }
+    // Kinds 4 and 5 up to the latest answers the monitor lets through. From
+    // 100 ms on, the answers to the first three 0xD6 come after the drain;
+    // for kind 4 each command then goes out as one of them arrives, and the
+    // next comes with the command's echo, often just ahead of it.
+    for (const quint32 l : {0u, 1u, 5u, 16u, 50u, 99u, 120u, kLatestUnitMs, kLatestKind4Ms}) {
+        QTest::addRow("MIRDA, %u ms", l) << Device::Mirda << l << asOthers << kind4 << records;
+        if (l > kLatestUnitMs)
+            continue;
+        for (const Device device : {Device::UnitAnsweringEveryD6, Device::UnitAnsweringTheFourthD6}) {
+            QTest::addRow("%s, %u ms", nameOf(device), l) << device << l << asOthers << unit << records;
+            if (l == 0 || l == kLatestUnitMs)
+                QTest::addRow("%s, %u ms, each 0xD6 %u ms", nameOf(device), l, kUnitArmingMs)
+                    << device << l << std::optional<quint32>(kUnitArmingMs) << unit << records;
+        }
     }
 }
 
@@ -84,11 +133,11 @@ void TestLateDevices::updateSucceedsWhateverTheReplyDelay()
 {
     QFETCH(Device, device);
     QFETCH(quint32, replyDelayMs);
+    QFETCH(std::optional<quint32>, entryDelayMs);
     QFETCH(QByteArray, written);
     QFETCH(QList<QByteArray>, units);
 
-    const std::unique_ptr<KindBench> bench = setUp(device);
-    bench->m_model->setReplyDelay(replyDelayMs);
+    const std::unique_ptr<KindBench> bench = setUp(device, replyDelayMs, entryDelayMs);
     UpdateRig &rig = bench->m_rig;
     rig.m_wire.setByteTimeMs(bench->m_kind == 3 ? 10 : 1);
 
@@ -105,6 +154,7 @@ void TestLateDevices::durationIsTheWaitsAndTheAnswers_data()
 {
     QTest::addColumn<Device>("device");
     QTest::addColumn<quint32>("replyDelayMs");
+    QTest::addColumn<std::optional<quint32>>("entryDelayMs");
     QTest::addColumn<quint64>("durationMs");
 
     // On a line where bytes take no time. The success ending waits 1000 and
@@ -115,26 +165,42 @@ void TestLateDevices::durationIsTheWaitsAndTheAnswers_data()
     // the answers to their first three 0xD6 in, then wait 100 ms of quiet;
     // then kind 4 waits for 0xD7, 0x61, 0x01, three records and six closing
     // answers, kind 5 for 0xD7, 0x01 and three records.
-    for (const quint64 l : {0u, 50u}) {
-        QTest::addRow("VEX1, %llu ms", l) << Device::Vex1 << quint32(l) << 3000 + 13 * l;
-        QTest::addRow("SOLTRAX, %llu ms", l) << Device::Soltrax << quint32(l) << 3000 + 2 * 500 + 11 * l;
-        QTest::addRow("program card, %llu ms", l) << Device::ProgramCard << quint32(l) << 3000 + 3 * std::max<quint64>(10, l);
-        QTest::addRow("MIRDA, %llu ms", l) << Device::Mirda << quint32(l) << 3000 + l + 100 + 12 * l;
+    const std::optional<quint32> asOthers;
+    for (const quint64 l : {0u, 10u, 50u}) {
+        QTest::addRow("VEX1, %llu ms", l) << Device::Vex1 << quint32(l) << asOthers << 3000 + 13 * l;
+        QTest::addRow("SOLTRAX, %llu ms", l) << Device::Soltrax << quint32(l) << asOthers << 3000 + 2 * 500 + 11 * l;
+        QTest::addRow("program card, %llu ms", l)
+            << Device::ProgramCard << quint32(l) << asOthers << 3000 + 3 * std::max<quint64>(10, l);
+        QTest::addRow("MIRDA, %llu ms", l) << Device::Mirda << quint32(l) << asOthers << 3000 + l + 100 + 12 * l;
         QTest::addRow("expansion unit answering every 0xD6, %llu ms", l)
-            << Device::UnitAnsweringEveryD6 << quint32(l) << 3000 + l + 100 + 5 * l;
+            << Device::UnitAnsweringEveryD6 << quint32(l) << asOthers << 3000 + l + 100 + 5 * l;
         QTest::addRow("expansion unit answering the fourth 0xD6, %llu ms", l)
-            << Device::UnitAnsweringTheFourthD6 << quint32(l) << 3000 + 100 + 5 * l;
+            << Device::UnitAnsweringTheFourthD6 << quint32(l) << asOthers << 3000 + 100 + 5 * l;
     }
+    // Later answers come once the 100 ms of quiet are over: the first, to
+    // the first 0xD6, is taken for the fourth's, whose own is read past with
+    // the others on the way to the next reply. The quiet costs nothing here.
+    QTest::newRow("MIRDA, 450 ms") << Device::Mirda << kLatestKind4Ms << asOthers << quint64(3000 + 12 * 450);
+    QTest::newRow("expansion unit answering every 0xD6, 140 ms")
+        << Device::UnitAnsweringEveryD6 << kLatestUnitMs << asOthers << quint64(3000 + 5 * 140);
+    QTest::newRow("expansion unit answering the fourth 0xD6, 140 ms")
+        << Device::UnitAnsweringTheFourthD6 << kLatestUnitMs << asOthers << quint64(3000 + 100 + 5 * 140);
+    // 0xD6 answered 250 ms late, all else at once: the answer to 0x31 follows
+    // that to the fourth 0xD6, sent after the quiet, at 100 + 250 ms.
+    QTest::newRow("expansion unit answering every 0xD6, each 0xD6 250 ms")
+        << Device::UnitAnsweringEveryD6 << 0u << std::optional<quint32>(kUnitArmingMs) << quint64(3000 + 100 + 250);
+    QTest::newRow("expansion unit answering the fourth 0xD6, each 0xD6 250 ms")
+        << Device::UnitAnsweringTheFourthD6 << 0u << std::optional<quint32>(kUnitArmingMs) << quint64(3000 + 100 + 250);
 }
 
 void TestLateDevices::durationIsTheWaitsAndTheAnswers()
 {
     QFETCH(Device, device);
     QFETCH(quint32, replyDelayMs);
+    QFETCH(std::optional<quint32>, entryDelayMs);
     QFETCH(quint64, durationMs);
 
-    const std::unique_ptr<KindBench> bench = setUp(device);
-    bench->m_model->setReplyDelay(replyDelayMs);
+    const std::unique_ptr<KindBench> bench = setUp(device, replyDelayMs, entryDelayMs);
     UpdateRig &rig = bench->m_rig;
 
     bench->run();
@@ -142,6 +208,52 @@ void TestLateDevices::durationIsTheWaitsAndTheAnswers()
     QCOMPARE(shownTexts(rig), QStringList());
     QVERIFY(rig.updateDone());
     QCOMPARE(rig.m_clock.nowMs(), durationMs);
+}
+
+void TestLateDevices::entryFailureNamesItsStep_data()
+{
+    QTest::addColumn<Device>("device");
+    QTest::addColumn<quint32>("replyDelayMs");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("MIRDA, 0x39 answered 0x60")
+        << Device::Mirda << kLatestKind4Ms << hex("D6D6D6D639") << QStringLiteral("Update Error: TX=0x39, TX Timeover!");
+    QTest::newRow("MIRDA, 0x31 unanswered")
+        << Device::Mirda << kLatestKind4Ms << hex("D6D6D6D63931") << QStringLiteral("Update Error: TX=0x31, TX Timeover!");
+    QTest::newRow("expansion unit, 0x31 unanswered")
+        << Device::UnitAnsweringEveryD6 << kLatestUnitMs << hex("D6D6D6D631")
+        << QStringLiteral("Update Error: TX=0x31, TX Timeover!");
+}
+
+// A device as late as it may be that fails one step of the entry: the late
+// answers to the first 0xD6 are not taken for the failing step's reply, nor
+// is a wrong reply read past.
+void TestLateDevices::entryFailureNamesItsStep()
+{
+    QFETCH(Device, device);
+    QFETCH(quint32, replyDelayMs);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, failure);
+
+    const std::unique_ptr<KindBench> bench = setUp(device, replyDelayMs);
+    if (device == Device::Mirda) {
+        CommandReplies &commands = bench->device<Kind4Model>().commands();
+        if (written.endsWith('\x31'))
+            commands.silentFor(0x31, CommandReplies::kAlways);
+        else
+            commands.wrongRepliesFor(0x39, CommandReplies::kAlways, 0x60);
+    } else {
+        bench->device<ExpansionModel>().setCommandReply(0x31, {});
+    }
+    UpdateRig &rig = bench->m_rig;
+
+    bench->run();
+
+    QCOMPARE(shownTexts(rig), QStringList{failure});
+    QCOMPARE(rig.m_wire.written().toHex(' '), written.toHex(' '));
+    QVERIFY(bench->units().received().isEmpty());
+    QVERIFY(rig.endedAsFailure());
 }
 
 void TestLateDevices::drainWaitsForQuietWithinABound_data()

@@ -13,6 +13,8 @@ private slots:
     void updateSucceedsWhateverTheReplyDelay();
     void durationIsTheWaitsAndTheAnswers_data();
     void durationIsTheWaitsAndTheAnswers();
+    void entryFailureNamesItsStep_data();
+    void entryFailureNamesItsStep();
     void drainWaitsForQuietWithinABound_data();
     void drainWaitsForQuietWithinABound();
 };

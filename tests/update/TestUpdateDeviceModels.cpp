@@ -172,3 +172,21 @@ void TestUpdateDeviceModels::echoPassesAnAnswerOnItsWay()
     QCOMPARE(got.toHex(' '), QByteArray("d6 d6 d7 d7"));
     QCOMPARE(clock.nowMs(), quint64(10 + 30));
 }
+
+// A device answers one question after another: an answer ready early waits
+// for the one before it, still being prepared.
+void TestUpdateDeviceModels::answersLeaveInTheOrderOfTheirQuestions()
+{
+    ExpansionModel unit;
+    unit.setEntryDelay(250);
+    ManualClock clock;
+    MemoryWire wire(clock, &unit);
+    const QByteArray entry = hex("D6D6D6D631");
+    quint32 count = 0;
+    wire.hostWrite(reinterpret_cast<const quint8 *>(entry.constData()), quint32(entry.size()), count);
+
+    QByteArray got(5, '\0');
+    QVERIFY(wire.hostRead(reinterpret_cast<quint8 *>(got.data()), 5, count, 1000));
+    QCOMPARE(got.toHex(' '), QByteArray("d7 d7 d7 d7 01"));
+    QCOMPARE(clock.nowMs(), quint64(250));
+}

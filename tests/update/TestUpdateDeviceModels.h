@@ -14,4 +14,5 @@ private slots:
     void answersComeAfterTheReplyDelay_data();
     void answersComeAfterTheReplyDelay();
     void echoPassesAnAnswerOnItsWay();
+    void answersLeaveInTheOrderOfTheirQuestions();
 };

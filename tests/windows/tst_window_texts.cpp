@@ -226,18 +226,23 @@ void TestWindowTexts::mainWindowTextsFit()
     settings.writeUser(SettingsFixture::languageIni(language));
     MainWindow window;
     window.setVersionText(QStringLiteral("Ver 10.23"));
-    window.setOpenProblem(QStringLiteral("/dev/ttyUSB0: Permission denied. Add your user to the serial-port group "
-                                         "(sudo usermod -aG dialout $USER) and log in again, or install the udev "
-                                         "rule from the README."));
+    const QStringList openProblems{
+        QStringLiteral("/dev/ttyUSB0: Permission denied. Add your user to the serial-port group (sudo usermod -aG "
+                       "dialout $USER) and log in again, or install the udev rule from the README."),
+        QStringLiteral("/dev/ttyUSB0: Permission error while locking the device: the port is in use by another "
+                       "program. Close that program, or wait until it lets the port go, and try again.")};
     const QStringList statuses{window.texts().textTransferring + QStringLiteral("100%"), QStringLiteral("Transferring 100%"),
                                window.texts().textSuccess, window.texts().textFinished};
     const QList<QPair<int, int>> states{{0, 0}, {2, 0}, {2, 2}};
-    for (int i = 0; i < states.size(); ++i) {
-        window.setConnectionStates(ConnectionState(states[i].first), ConnectionState(states[i].second));
-        window.setStatusText(statuses[i]);
-        window.grab();
-        checkLabelsClear(window);
-        checkTexts(window, textsOfControls(window));
+    for (const QString &openProblem : openProblems) {
+        window.setOpenProblem(openProblem);
+        for (int i = 0; i < states.size(); ++i) {
+            window.setConnectionStates(ConnectionState(states[i].first), ConnectionState(states[i].second));
+            window.setStatusText(statuses[i]);
+            window.grab();
+            checkLabelsClear(window);
+            checkTexts(window, textsOfControls(window));
+        }
     }
     window.setStatusText(statuses.last());
     checkTexts(window, textsOfControls(window));

@@ -66,20 +66,23 @@ bool ExpansionUpdate::prepare()
     return true;
 }
 
-// The unit may answer the first three 0xD6 too, a little late: those answers
-// are let in and dropped before the fourth 0xD6, whose answer counts.
+// The unit may answer the first three 0xD6 too, and late: it may be busy
+// entering its loader. What comes within the drain's quiet is dropped before
+// the fourth 0xD6; answers later than that are read past by the entry
+// commands, so that 0x31 is judged by its own answer.
 bool ExpansionUpdate::entrySequence()
 {
     m_steps.setMessage(QStringLiteral("Update Error: TX=0xd6, TX Timeover!"));
     for (int i = 0; i < kPlainEntrySends; ++i)
         m_steps.send(kEntry);
     m_steps.drainLateReplies();
-    if (m_steps.commandExchange(kEntry, kEntryReplyMs, kEntryReply) != UpdateSteps::Exchange::Accepted) {
+    if (m_steps.commandExchange(kEntry, kEntryReplyMs, kEntryReply, kEntryReply)
+        != UpdateSteps::Exchange::Accepted) {
         fail();
         return false;
     }
     m_steps.setMessage(QStringLiteral("Update Error: TX=0x31, TX Timeover!"));
-    if (m_steps.commandExchange(kStart, kStartReplyMs, kAck) != UpdateSteps::Exchange::Accepted) {
+    if (m_steps.commandExchange(kStart, kStartReplyMs, kAck, kEntryReply) != UpdateSteps::Exchange::Accepted) {
         fail();
         return false;
     }

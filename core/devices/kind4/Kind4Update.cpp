@@ -5,6 +5,7 @@
 
 namespace {
 constexpr quint8 kEntry = 0xD6;
+constexpr quint8 kEntryAnswer = 0xD7;
 constexpr quint8 kClose = 0xD6;
 constexpr quint8 kCloseReplyWithMore = 0xD7;
 constexpr quint32 kEntryReplyMs = 1000;
@@ -45,8 +46,10 @@ void Kind4Update::run()
 }
 
 // The first three 0xD6 only wake the device. It answers them as it answers
-// every 0xD6, and a few milliseconds late, so their answers are let in and
-// dropped before the fourth 0xD6, whose answer counts.
+// every 0xD6, its poll, and as late as a poll may be answered: what comes
+// within the drain's quiet is dropped before the fourth 0xD6; answers later
+// than that are read past by the entry commands, so each step's failure
+// text is that of the step that failed.
 bool Kind4Update::entrySequence()
 {
     m_steps.setMessage(QString::fromLatin1(kEntryCommands[0].m_failure));
@@ -55,7 +58,8 @@ bool Kind4Update::entrySequence()
     m_steps.drainLateReplies();
     for (const EntryCommand &entry : kEntryCommands) {
         m_steps.setMessage(QString::fromLatin1(entry.m_failure));
-        if (m_steps.commandExchange(entry.m_command, kEntryReplyMs, entry.m_reply) != UpdateSteps::Exchange::Accepted)
+        if (m_steps.commandExchange(entry.m_command, kEntryReplyMs, entry.m_reply, kEntryAnswer)
+            != UpdateSteps::Exchange::Accepted)
             return fail();
     }
     return true;
