@@ -6,19 +6,24 @@
 #include "windows/params/ParamWindow.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class BitmapButton;
+class DeviceKind;
 class WindowUpdateHost;
 class LinkThread;
 class FittedLabel;
 class QKeyEvent;
 class QLabel;
+class QButtonGroup;
+class QLineEdit;
 class QPainter;
 class QRadioButton;
 
@@ -32,6 +37,10 @@ class MainWindow : public QDialog
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    // Offers these kinds instead of the registry's. Each kind button offers
+    // the kind whose radio button it is; a kind that names none of them is
+    // not offered.
+    explicit MainWindow(const QList<const DeviceKind *> &kinds, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Shows what the link thread finds and hands it the user's choices. Without
@@ -77,18 +86,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createControls();
-    void createKindButtons();
+    // One of the five kind buttons and the number of the kind it offers, 0 for none.
+    struct KindButton
+    {
+        QRadioButton *button = nullptr;
+        int kind = 0;
+    };
+
+    void createControls(const QList<const DeviceKind *> &kinds);
+    void createKindButtons(const QList<const DeviceKind *> &kinds);
     void createTexts();
-    void createHiddenControls();
+    void createSentBytes();
     void createBitmapButtons();
     void createLamps();
     void moveControls();
     void orderTabs();
     void applyLanguage(bool japanese);
     void nameControls();
-    QWidget *control(int id) const;
-    void setControlText(int id, const QString &text);
+    QRadioButton *kindButton(int control) const;
     void chooseKind(int kind);
     void checkKindButton(int kind);
     void startUpdate();
@@ -104,6 +119,8 @@ private:
     MainTexts m_texts;
     int m_deviceKind = 0;
     QPixmap m_background;
+    std::array<KindButton, 5> m_kindButtons{};
+    QButtonGroup *m_kindGroup = nullptr;
     BitmapButton *m_updateButton = nullptr;
     BitmapButton *m_paramButton = nullptr;
     BitmapButton *m_graphButton = nullptr;
@@ -114,6 +131,8 @@ private:
     FittedLabel *m_version = nullptr;
     FittedLabel *m_hint = nullptr;
     FittedLabel *m_openProblem = nullptr;
+    // Never shown: the running byte count of a program-card update.
+    QLineEdit *m_sentBytes = nullptr;
     // Painted by the window; these only name the lamps and their states.
     QLabel *m_adaptorLamp = nullptr;
     QLabel *m_deviceLamp = nullptr;
