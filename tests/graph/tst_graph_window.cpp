@@ -181,6 +181,8 @@ void GraphWindowTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("blue key") << "1059" << QRect(30, 415, 20, 20) << true << "";
     QTest::newRow("grid box") << "1060" << QRect(386, 390, 13, 13) << true << "";
     QTest::newRow("grid label") << "1061" << QRect(400, 390, 30, 13) << true << "Grid";
+    QTest::newRow("left channel list") << "1062" << QRect(39, 324, 180, 22) << true << "";
+    QTest::newRow("right channel list") << "1063" << QRect(535, 324, 180, 22) << true << "";
     QTest::newRow("left plot") << "1020" << QRect(39, 68, 445, 229) << false << "";
     QTest::newRow("right plot") << "1021" << QRect(535, 68, 445, 229) << false << "";
 }
