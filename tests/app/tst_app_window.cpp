@@ -1,6 +1,6 @@
 #include "support/SettingsFixture.h"
 
-#include "windows/main/BitmapButton.h"
+#include "windows/common/ImageButton.h"
 #include "windows/main/AboutDialog.h"
 #include "windows/main/MainWindow.h"
 #include "core/devices/DeviceKind.h"
@@ -56,10 +56,10 @@ public:
 
 QImage buttonImage(QWidget *button, bool down)
 {
-    auto *bitmapButton = qobject_cast<BitmapButton *>(button);
-    bitmapButton->setDown(down);
-    QImage image = bitmapButton->grab().toImage();
-    bitmapButton->setDown(false);
+    auto *imageButton = qobject_cast<ImageButton *>(button);
+    imageButton->setDown(down);
+    QImage image = imageButton->grab().toImage();
+    imageButton->setDown(false);
     return image;
 }
 
@@ -878,7 +878,7 @@ void TestMainWindow::tabReachesTheKindsAndEveryButton()
     for (int i = 0; i < 6; ++i) {
         press(Qt::Key_Tab);
         reached << focusedControl();
-        if (auto *button = qobject_cast<BitmapButton *>(QApplication::focusWidget()))
+        if (auto *button = qobject_cast<ImageButton *>(QApplication::focusWidget()))
             QVERIFY2(button->showsFocusRing(), qPrintable(focusedControl()));
     }
     QCOMPARE(reached, (QStringList{"1006", "1056", "1058", "1060", "1059", "1004"}));
@@ -941,7 +941,7 @@ void TestMainWindow::focusRingShowsForTheKeyboardOnly()
     QVERIFY(ringPixels(window->grab(kindArea).toImage()) > 20);
 
     press(Qt::Key_Tab);
-    auto *update = control<BitmapButton>(*window, 1006);
+    auto *update = control<ImageButton>(*window, 1006);
     QVERIFY(update->hasFocus());
     QCOMPARE(ringPixels(window->grab(kindArea).toImage()), 0);
     const QImage ringed = update->grab().toImage();

@@ -1,13 +1,14 @@
 #include "windows/graph/GraphWindow.h"
 
-#include "windows/graph/GraphButton.h"
 #include "core/common/FileFilter.h"
 #include "core/graph/GraphLayout.h"
 #include "core/graph/LogCsv.h"
 #include "core/graph/PlotCaption.h"
+#include "render/GraphButtonFace.h"
 #include "render/GraphPainter.h"
 #include "windows/common/FileDialogs.h"
 #include "windows/common/FittedLabel.h"
+#include "windows/common/ImageButton.h"
 #include "render/WindowFonts.h"
 
 #include <QAction>
@@ -96,10 +97,15 @@ void GraphWindow::createPlotBoxes()
 
 void GraphWindow::createButtons()
 {
+    // The buttons are reached with Tab only, and show no focus ring.
     const auto button = [this](int id, const QString &caption, const QRect &place) {
-        auto *b = new GraphButton(caption, this);
+        auto *b = new ImageButton(this);
         b->setObjectName(QString::number(id));
+        b->setText(caption);
+        b->setFocusPolicy(Qt::TabFocus);
         b->setGeometry(place);
+        b->setImages(QPixmap::fromImage(GraphButtonFace::face(caption, place.size(), false)),
+                     QPixmap::fromImage(GraphButtonFace::face(caption, place.size(), true)));
         return b;
     };
     const QStringList captions{QStringLiteral("Throttle"), QStringLiteral("ESC Temperature"),

@@ -1,6 +1,5 @@
 #include "windows/main/MainWindow.h"
 
-#include "windows/main/BitmapButton.h"
 #include "windows/main/AboutDialog.h"
 #include "core/app/LanguageSetting.h"
 #include "core/common/DialogUnits.h"
@@ -13,6 +12,7 @@
 #include "render/SkinPainter.h"
 #include "windows/main/WindowUpdateHost.h"
 #include "windows/common/FittedLabel.h"
+#include "windows/common/ImageButton.h"
 #include "render/WindowFonts.h"
 
 #include <QButtonGroup>
@@ -135,7 +135,7 @@ void MainWindow::createControls(const QList<const DeviceKind *> &kinds)
     createKindButtons(kinds);
     createTexts();
     createSentBytes();
-    createBitmapButtons();
+    createImageButtons();
     createLamps();
 }
 
@@ -220,12 +220,13 @@ void MainWindow::createSentBytes()
     m_sentBytes->hide();
 }
 
-void MainWindow::createBitmapButtons()
+void MainWindow::createImageButtons()
 {
     auto makeButton = [this](int id, auto handler) {
-        auto *button = new BitmapButton(this);
+        auto *button = new ImageButton(this);
         button->setObjectName(QString::number(id));
-        connect(button, &BitmapButton::clicked, this, handler);
+        button->installEventFilter(this);
+        connect(button, &ImageButton::clicked, this, handler);
         return button;
     };
     m_updateButton = makeButton(kUpdate, [this] { startUpdate(); });
@@ -274,7 +275,7 @@ void MainWindow::applyLanguage(bool japanese)
     const qreal scale = devicePixelRatioF();
     m_background = SkinPainter::background(texts, japanese, scale);
 
-    auto loadLabelButton = [&](BitmapButton *button, const QString &label, const QSize &size) {
+    auto loadLabelButton = [&](ImageButton *button, const QString &label, const QSize &size) {
         button->setImages(SkinPainter::labelButton(label, size, japanese, false, scale),
                           SkinPainter::labelButton(label, size, japanese, true, scale),
                           SkinPainter::labelButtonFocus(size, scale));
@@ -438,6 +439,9 @@ QList<QRadioButton *> MainWindow::shownKindButtons() const
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *button = qobject_cast<ImageButton *>(watched);
+    if (button && event->type() == QEvent::KeyPress && enterPressedOn(button, static_cast<QKeyEvent *>(event)))
+        return true;
     auto *kind = qobject_cast<QRadioButton *>(watched);
     if (!kind || kind->parentWidget() != this)
         return QDialog::eventFilter(watched, event);
@@ -483,6 +487,19 @@ bool MainWindow::kindKeyPressed(QRadioButton *kind, const QKeyEvent *event)
     default:
         return false;
     }
+}
+
+// Space is a button's own; Enter and Return press it too, as they would a
+// dialog's default button.
+bool MainWindow::enterPressedOn(QAbstractButton *button, const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!enter || !plain)
+        return false;
+    if (!event->isAutoRepeat())
+        button->click();
+    return true;
 }
 
 void MainWindow::stepKind(QRadioButton *kind, int step)

@@ -15,11 +15,11 @@
 #include <array>
 #include <memory>
 
-class BitmapButton;
 class DeviceKind;
 class WindowUpdateHost;
 class LinkThread;
 class FittedLabel;
+class ImageButton;
 class QKeyEvent;
 class QLabel;
 class QButtonGroup;
@@ -82,7 +82,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    // The kind buttons' keys and focus ring.
+    // The kind buttons' keys and focus ring, and Enter on the image buttons.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -97,7 +97,7 @@ private:
     void createKindButtons(const QList<const DeviceKind *> &kinds);
     void createTexts();
     void createSentBytes();
-    void createBitmapButtons();
+    void createImageButtons();
     void createLamps();
     void moveControls();
     void orderTabs();
@@ -110,6 +110,7 @@ private:
     void paintLamp(QPainter &painter, const QRect &lamp, ConnectionState state) const;
     QList<QRadioButton *> shownKindButtons() const;
     bool kindKeyPressed(QRadioButton *kind, const QKeyEvent *event);
+    static bool enterPressedOn(QAbstractButton *button, const QKeyEvent *event);
     void stepKind(QRadioButton *kind, int step);
     static QRect kindRingPlace(const QWidget *kind);
 
@@ -121,12 +122,12 @@ private:
     QPixmap m_background;
     std::array<KindButton, 5> m_kindButtons{};
     QButtonGroup *m_kindGroup = nullptr;
-    BitmapButton *m_updateButton = nullptr;
-    BitmapButton *m_paramButton = nullptr;
-    BitmapButton *m_graphButton = nullptr;
-    BitmapButton *m_aboutButton = nullptr;
-    BitmapButton *m_closeButton = nullptr;
-    BitmapButton *m_minimiseButton = nullptr;
+    ImageButton *m_updateButton = nullptr;
+    ImageButton *m_paramButton = nullptr;
+    ImageButton *m_graphButton = nullptr;
+    ImageButton *m_aboutButton = nullptr;
+    ImageButton *m_closeButton = nullptr;
+    ImageButton *m_minimiseButton = nullptr;
     FittedLabel *m_status = nullptr;
     FittedLabel *m_version = nullptr;
     FittedLabel *m_hint = nullptr;
