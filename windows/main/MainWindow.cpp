@@ -13,6 +13,8 @@
 #include "windows/main/WindowUpdateHost.h"
 #include "windows/common/FittedLabel.h"
 #include "windows/common/ImageButton.h"
+#include "windows/graph/GraphWindow.h"
+#include "windows/params/ParamWindow.h"
 #include "render/WindowFonts.h"
 
 #include <QButtonGroup>
@@ -113,7 +115,9 @@ MainWindow::MainWindow(const QList<const DeviceKind *> &kinds, QWidget *parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Lumetra"));
-    setWindowIcon(QIcon(QPixmap::fromImage(SkinPainter::icon())));
+    // The application gives its windows the program's icon; drawn again only without one.
+    if (windowIcon().isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(SkinPainter::icon())));
     setFixedSize(SkinPainter::backgroundSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette palette = this->palette();
@@ -541,17 +545,34 @@ void MainWindow::startUpdate()
 // The window opens afresh each time: its lists start empty, its file stays.
 void MainWindow::openParamWindow(const QString &file)
 {
-    m_paramWindow.setLanguage(m_language);
+    ParamWindow &window = paramWindow();
+    window.setLanguage(m_language);
     if (!file.isEmpty())
-        m_paramWindow.setCurrentFile(file);
-    m_paramWindow.open();
+        window.setCurrentFile(file);
+    window.open();
     if (!file.isEmpty())
-        m_paramWindow.read();
+        window.read();
 }
 
 void MainWindow::openGraphWindow(const QStringList &logs)
 {
-    m_graphWindow.openWith(logs);
+    graphWindow().openWith(logs);
+}
+
+// Made when first opened rather than with the main window, which then shows
+// sooner; once made, each keeps its file and settings as long as the main window.
+ParamWindow &MainWindow::paramWindow()
+{
+    if (!m_paramWindow)
+        m_paramWindow = std::make_unique<ParamWindow>(this);
+    return *m_paramWindow;
+}
+
+GraphWindow &MainWindow::graphWindow()
+{
+    if (!m_graphWindow)
+        m_graphWindow = std::make_unique<GraphWindow>(this);
+    return *m_graphWindow;
 }
 
 void MainWindow::showAbout()

@@ -2,8 +2,6 @@
 
 #include "core/app/MainTexts.h"
 #include "core/serial/ConnectionState.h"
-#include "windows/graph/GraphWindow.h"
-#include "windows/params/ParamWindow.h"
 
 #include <QDialog>
 #include <QList>
@@ -16,12 +14,15 @@
 #include <memory>
 
 class DeviceKind;
+class GraphWindow;
+class ParamWindow;
 class WindowUpdateHost;
 class LinkThread;
 class FittedLabel;
 class ImageButton;
 class QKeyEvent;
 class QLabel;
+class QAbstractButton;
 class QButtonGroup;
 class QLineEdit;
 class QPainter;
@@ -31,7 +32,7 @@ class QRadioButton;
 // version, status and hint texts, and the buttons. It owns no connection:
 // the link thread tells it the states and texts through its slots, and it
 // hands the user's choices to the link thread. It keeps one parameter window
-// and one graph window for its whole life.
+// and one graph window for its whole life, each made when it is first opened.
 class MainWindow : public QDialog
 {
     Q_OBJECT
@@ -107,6 +108,8 @@ private:
     void chooseKind(int kind);
     void checkKindButton(int kind);
     void startUpdate();
+    ParamWindow &paramWindow();
+    GraphWindow &graphWindow();
     void paintLamp(QPainter &painter, const QRect &lamp, ConnectionState state) const;
     QList<QRadioButton *> shownKindButtons() const;
     bool kindKeyPressed(QRadioButton *kind, const QKeyEvent *event);
@@ -114,8 +117,8 @@ private:
     void stepKind(QRadioButton *kind, int step);
     static QRect kindRingPlace(const QWidget *kind);
 
-    ParamWindow m_paramWindow{this};
-    GraphWindow m_graphWindow{this};
+    std::unique_ptr<ParamWindow> m_paramWindow;
+    std::unique_ptr<GraphWindow> m_graphWindow;
     int m_language = 0;
     MainTexts m_texts;
     int m_deviceKind = 0;
