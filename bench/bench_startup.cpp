@@ -1,7 +1,10 @@
 // Start-up of the main window: the time from starting a fresh process to its
-// first painted main window, and the process's peak memory, over several runs
-// in each language. A bare Qt window of the same size is measured alongside,
-// to show how much of the time the toolkit itself takes on this machine.
+// first painted main window, the CPU time the process spent until then, and
+// its peak memory, over several runs in each language. A bare Qt window of
+// the same size is measured alongside, to show how much of the time the
+// toolkit itself takes on this machine; each language's medians are given as
+// a ratio to the bare window's. The runs take turns (Japanese, English, bare,
+// and again), so that a machine busy with other work weighs on all three alike.
 //
 //   bench_startup [RUNS]
 //
@@ -23,6 +26,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -136,31 +140,55 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void measure(const char *language, const QString &program, const char *childSwitch,
-             const QProcessEnvironment &environment, int runs)
+// One kind of process measured: a language of the main window, or the bare window.
+struct Subject
 {
-    runOnce(program, childSwitch, environment);
+    Subject(const char *name, const char *childSwitch, const QProcessEnvironment &environment)
+        : name(name)
+        , childSwitch(childSwitch)
+        , environment(environment)
+    {
+    }
+
+    const char *name;
+    const char *childSwitch;
+    QProcessEnvironment environment;
     std::vector<double> times;
     std::vector<double> cpuTimes;
     long peak = 0;
-    for (int i = 0; i < runs; ++i) {
-        const Run run = runOnce(program, childSwitch, environment);
-        if (run.ms < 0) {
-            std::printf("%-9s run %d: no painted window\n", language, i + 1);
-            continue;
-        }
-        times.push_back(run.ms);
-        cpuTimes.push_back(run.cpuMs);
-        peak = std::max(peak, run.peakKiB);
-        std::printf("%-9s run %d: %7.1f ms to first paint (%6.1f ms CPU), peak %6.1f MiB\n", language, i + 1,
-                    run.ms, run.cpuMs, run.peakKiB / 1024.0);
+};
+
+void measureOnce(Subject &subject, const QString &program, int round)
+{
+    const Run run = runOnce(program, subject.childSwitch, subject.environment);
+    if (run.ms < 0) {
+        std::printf("%-9s run %d: no painted window\n", subject.name, round);
+        return;
     }
-    if (times.empty())
+    subject.times.push_back(run.ms);
+    subject.cpuTimes.push_back(run.cpuMs);
+    subject.peak = std::max(subject.peak, run.peakKiB);
+    std::printf("%-9s run %d: %7.1f ms to first paint (%6.1f ms CPU), peak %6.1f MiB\n", subject.name, round, run.ms,
+                run.cpuMs, run.peakKiB / 1024.0);
+}
+
+void printSummary(const Subject &subject)
+{
+    if (subject.times.empty())
         return;
     std::printf("%-9s median %.1f ms to first paint (min %.1f, max %.1f), median CPU %.1f ms, "
-                "highest peak %.1f MiB over %zu runs\n\n",
-                language, median(times), *std::min_element(times.begin(), times.end()),
-                *std::max_element(times.begin(), times.end()), median(cpuTimes), peak / 1024.0, times.size());
+                "highest peak %.1f MiB over %zu runs\n",
+                subject.name, median(subject.times), *std::min_element(subject.times.begin(), subject.times.end()),
+                *std::max_element(subject.times.begin(), subject.times.end()), median(subject.cpuTimes),
+                subject.peak / 1024.0, subject.times.size());
+}
+
+void printRatio(const Subject &subject, const Subject &bare)
+{
+    if (subject.times.empty() || bare.times.empty())
+        return;
+    std::printf("%-9s %.2fx the bare window's wall time, %.2fx its CPU time\n", subject.name,
+                median(subject.times) / median(bare.times), median(subject.cpuTimes) / median(bare.cpuTimes));
 }
 
 int runParent(int argc, char *argv[])
@@ -181,13 +209,27 @@ int runParent(int argc, char *argv[])
     std::printf("platform: %s\n\n", base.contains(QStringLiteral("QT_QPA_PLATFORM"))
                                         ? qPrintable(base.value(QStringLiteral("QT_QPA_PLATFORM")))
                                         : qPrintable(QStringLiteral("default, DISPLAY=") + base.value(QStringLiteral("DISPLAY"))));
-    for (const auto &[language, dir] : {std::pair{"Japanese", japaneseConfig.path()},
-                                        std::pair{"English", englishConfig.path()}}) {
+    const auto withConfig = [&base](const QString &dir) {
         QProcessEnvironment environment = base;
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir);
-        measure(language, program, kChildSwitch, environment, runs);
+        return environment;
+    };
+    std::array<Subject, 3> subjects{Subject{"Japanese", kChildSwitch, withConfig(japaneseConfig.path())},
+                                    Subject{"English", kChildSwitch, withConfig(englishConfig.path())},
+                                    Subject{"bare Qt", kBareChildSwitch, base}};
+    // A first start of each fills the file caches; it is not counted.
+    for (const Subject &subject : subjects)
+        runOnce(program, subject.childSwitch, subject.environment);
+    for (int round = 1; round <= runs; ++round) {
+        for (Subject &subject : subjects)
+            measureOnce(subject, program, round);
     }
-    measure("bare Qt", program, kBareChildSwitch, base, runs);
+    std::printf("\n");
+    for (const Subject &subject : subjects)
+        printSummary(subject);
+    std::printf("\n");
+    printRatio(subjects[0], subjects[2]);
+    printRatio(subjects[1], subjects[2]);
     return 0;
 }
 }

@@ -17,7 +17,8 @@ public:
     static QStringList japaneseFamilies();
 
     // Each character comes from the first family that has it: Latin faces
-    // first, the Japanese ones for kana and kanji. A Japanese text puts the
-    // Japanese faces first, so that the whole text is set in one face.
+    // first, the Japanese ones for kana and kanji. A Japanese text is set in
+    // the first Japanese face the host has, so that the whole text is set in
+    // one face; without one, in the first family that has each character.
     static QFont font(int pixelSize, QFont::Weight weight = QFont::Normal, bool japanese = false);
 };

@@ -37,6 +37,9 @@ public:
     // Whether its link sends back every byte written (the maker's adaptor).
     bool echoes() const { return m_identity.echoes; }
     quint32 baudRate() const { return m_identity.baudRate; }
+    // The main window's radio button that offers it (1000 to 1004); 0 when
+    // no control of the window offers it.
+    int radioButton() const { return m_identity.radioButton; }
 
     // One polling step of a connection monitor's tick.
     virtual void probe(ProbeContext &context) const = 0;
@@ -63,6 +66,7 @@ protected:
         const char *matchText;
         bool echoes;
         quint32 baudRate;
+        int radioButton = 0;
     };
 
     explicit DeviceKind(const Identity &identity);

@@ -153,8 +153,7 @@ PlotGeometry::Setup GraphModel::setupOf(int plot, const PlotGeometry::Area &area
     setup.recordIntervalMs = recordIntervalMs();
     setup.grid = grid;
     for (int log : shownLogs()) {
-        setup.traces.append({log, this->log(log).samples(*setup.channel),
-                             log == 1 ? PlotGeometry::kLog1Colour : PlotGeometry::kLog2Colour});
+        setup.traces.append({log, this->log(log).samples(*setup.channel), PlotGeometry::logColour(log)});
     }
     return setup;
 }

@@ -10,8 +10,8 @@ QVector<PlotGeometry::Label> PlotCaption::of(const GraphModel &model, const Plot
     QVector<PlotGeometry::Label> parts;
     for (int log : model.shownLogs()) {
         const QString name = elided(QFileInfo(model.log(log).path()).fileName(), kNameWidth, look);
-        const quint32 colour = log == 1 ? PlotGeometry::kLog1Colour : PlotGeometry::kLog2Colour;
-        parts.append({QStringLiteral("log %1: %2").arg(log).arg(name), {}, look.onBackground(colour)});
+        parts.append({QStringLiteral("log %1: %2").arg(log).arg(name), {},
+                      look.onBackground(PlotGeometry::logColour(log))});
     }
     parts.append({viewText(model.view(), model.recordIntervalMs()), {},
                   look.onBackground(PlotGeometry::kLabelColour)});

@@ -29,6 +29,9 @@ struct PlotGeometry
     // reads at 2.4:1, this at 3.4:1, and on the light window at 5.4:1.
     static constexpr quint32 kLog2Colour = 0x4040FF;
     static constexpr quint32 kCursorColour = 0xFFFFFF;
+    // Log 1 or 2's curve colour, and its name where a text speaks of it.
+    static quint32 logColour(int log) { return log == 2 ? kLog2Colour : kLog1Colour; }
+    static QString logColourName(int log) { return log == 2 ? QStringLiteral("blue") : QStringLiteral("red"); }
     // Qt's own light window colour, for plots drawn with no window at hand.
     static constexpr quint32 kDefaultBackground = 0xEFEFEF;
     // Where the statistics stand: one line a log, from this far below the plot.

@@ -1,6 +1,6 @@
 #include "support/SettingsFixture.h"
 
-#include "windows/main/BitmapButton.h"
+#include "windows/common/ImageButton.h"
 #include "windows/main/AboutDialog.h"
 #include "windows/main/MainWindow.h"
 #include "core/devices/DeviceKind.h"
@@ -39,12 +39,27 @@ std::unique_ptr<MainWindow> startWindow(const QByteArray &language = QByteArray(
     return std::make_unique<MainWindow>();
 }
 
+// A kind the window may offer: its number and the radio button that offers it.
+class StandInKind : public DeviceKind
+{
+public:
+    StandInKind(int number, int radioButton)
+        : DeviceKind({number, "stand-in", "Stand-in", "VID_0000&PID_0000", false, 19200, radioButton})
+    {
+    }
+    void probe(ProbeContext &) const override {}
+    QString versionText(const quint8 *) const override { return {}; }
+    PreparedTransfer prepareTransfer(const QString &) const override { return {}; }
+    void runUpdate(const UpdateContext &) const override {}
+    UpdatePlan planTransfer(const PreparedTransfer &) const override { return {}; }
+};
+
 QImage buttonImage(QWidget *button, bool down)
 {
-    auto *bitmapButton = qobject_cast<BitmapButton *>(button);
-    bitmapButton->setDown(down);
-    QImage image = bitmapButton->grab().toImage();
-    bitmapButton->setDown(false);
+    auto *imageButton = qobject_cast<ImageButton *>(button);
+    imageButton->setDown(down);
+    QImage image = imageButton->grab().toImage();
+    imageButton->setDown(false);
     return image;
 }
 
@@ -228,6 +243,7 @@ private slots:
     void versionAndStatusTexts();
     void kindButtonsChooseTheKindOnTheLink_data();
     void kindButtonsChooseTheKindOnTheLink();
+    void kindButtonsOfferOnlyTheKindsThatNameThem();
     void updateRightAfterAKindClickUsesThatKind();
     void updateRefusesASecondStartAndAKindChange();
     void textsOfEachLanguage_data();
@@ -283,7 +299,7 @@ void TestMainWindow::controlsSitOnTheSkin_data()
     QTest::newRow("1058 about") << 1058 << QRect(495, 60, 102, 24) << true;
     QTest::newRow("1059 close") << 1059 << QRect(545, 0, 40, 19) << true;
     QTest::newRow("1060 minimise") << 1060 << QRect(480, 0, 40, 19) << true;
-    for (int id : {1000, 1002, 1003, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018})
+    for (int id : {1000, 1002, 1003, 1010})
         QTest::addRow("%d hidden", id) << id << QRect() << false;
 }
 
@@ -412,6 +428,34 @@ void TestMainWindow::kindButtonsChooseTheKindOnTheLink()
     QVERIFY(qobject_cast<QRadioButton *>(control(*linked.window, id))->isChecked());
 }
 
+// Kind 9 names button 1002, which the registry gives kind 3; kind 6 names no
+// button; kind 7 names 1005, the status line, which is no kind button. Buttons
+// 1000 and 1003 are named by no kind.
+void TestMainWindow::kindButtonsOfferOnlyTheKindsThatNameThem()
+{
+    const StandInKind card(2, 1001), unit(5, 1004), sixth(6, 0), stray(7, 1005), ninth(9, 1002);
+    SettingsFixture settings;
+    MainWindow window({&card, &unit, &sixth, &stray, &ninth});
+
+    const QList<std::pair<int, int>> clicks{{1001, 2}, {1000, 2}, {1002, 9}, {1003, 9}, {1004, 5}};
+    for (const auto &[id, kind] : clicks) {
+        click(window, id);
+        QCOMPARE(window.deviceKind(), kind);
+    }
+    QVERIFY(!control(window, 1000)->isEnabled());
+    QVERIFY(!control(window, 1003)->isEnabled());
+    QVERIFY(controlText(window, 1005).isEmpty());
+    QVERIFY(qobject_cast<QRadioButton *>(control(window, 1004))->isChecked());
+
+    // The arrow keys go round the shown buttons only.
+    QVERIFY(showActive(window));
+    control(window, 1004)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Right);
+    QCOMPARE(window.deviceKind(), 2);
+    press(Qt::Key_Right);
+    QCOMPARE(window.deviceKind(), 5);
+}
+
 // The kind the window shows is the kind the update uses, even when Update
 // follows the click before the link thread has taken the change: here the
 // program card, which the monitor has not found yet.
@@ -506,9 +550,13 @@ void TestMainWindow::textsOfEachLanguage()
     QFETCH(QStringList, fields);
 
     const auto window = startWindow(language);
-    const int ids[] = {1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1006};
-    for (int i = 0; i < controlTexts.size(); ++i)
-        QCOMPARE(controlText(*window, ids[i]), controlTexts.at(i));
+    // The labels of the device selection and the connection state, which the
+    // skin shows, and the Update button's text.
+    const MainTexts &texts = window->texts();
+    const QStringList labels = {texts.deviceSelection, texts.programCard,   texts.expansion,
+                                texts.connectState,    texts.deviceVersion, texts.updateState,
+                                texts.usbConnect,      texts.deviceConnect, controlText(*window, 1006)};
+    QCOMPARE(labels, controlTexts);
     const QStringList actual = {window->texts().hintNoAdaptor, window->texts().hintNoDevice, window->texts().hintReady,
                                 window->texts().textFinished, window->texts().textSuccess, window->texts().textTransferring};
     QCOMPARE(actual, fields);
@@ -830,7 +878,7 @@ void TestMainWindow::tabReachesTheKindsAndEveryButton()
     for (int i = 0; i < 6; ++i) {
         press(Qt::Key_Tab);
         reached << focusedControl();
-        if (auto *button = qobject_cast<BitmapButton *>(QApplication::focusWidget()))
+        if (auto *button = qobject_cast<ImageButton *>(QApplication::focusWidget()))
             QVERIFY2(button->showsFocusRing(), qPrintable(focusedControl()));
     }
     QCOMPARE(reached, (QStringList{"1006", "1056", "1058", "1060", "1059", "1004"}));
@@ -893,7 +941,7 @@ void TestMainWindow::focusRingShowsForTheKeyboardOnly()
     QVERIFY(ringPixels(window->grab(kindArea).toImage()) > 20);
 
     press(Qt::Key_Tab);
-    auto *update = control<BitmapButton>(*window, 1006);
+    auto *update = control<ImageButton>(*window, 1006);
     QVERIFY(update->hasFocus());
     QCOMPARE(ringPixels(window->grab(kindArea).toImage()), 0);
     const QImage ringed = update->grab().toImage();

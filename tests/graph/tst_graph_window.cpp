@@ -1,5 +1,6 @@
 #include "windows/graph/GraphWindow.h"
-#include "windows/graph/GraphButton.h"
+#include "render/GraphButtonFace.h"
+#include "windows/common/ImageButton.h"
 #include "windows/main/MainWindow.h"
 #include "render/GraphPainter.h"
 #include "core/common/Contrast.h"
@@ -185,6 +186,8 @@ void GraphWindowTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("blue key") << "1059" << QRect(30, 415, 20, 20) << true << "";
     QTest::newRow("grid box") << "1060" << QRect(386, 390, 13, 13) << true << "";
     QTest::newRow("grid label") << "1061" << QRect(400, 390, 30, 13) << true << "Grid";
+    QTest::newRow("left channel list") << "1062" << QRect(39, 324, 180, 22) << true << "";
+    QTest::newRow("right channel list") << "1063" << QRect(535, 324, 180, 22) << true << "";
     QTest::newRow("left plot") << "1020" << QRect(39, 68, 445, 229) << false << "";
     QTest::newRow("right plot") << "1021" << QRect(535, 68, 445, 229) << false << "";
 }
@@ -226,12 +229,12 @@ void GraphWindowTest::captionsReadOnTheirBackgrounds()
     const quint32 grid = label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
     QVERIFY2(Contrast::ratio(grid, window) >= 4.5, qPrintable(QString::number(Contrast::ratio(grid, window))));
 
-    for (GraphButton *button : dlg.findChildren<GraphButton *>()) {
-        const QFont font = GraphButton::captionFont(button->text(), button->size());
+    for (ImageButton *button : dlg.findChildren<ImageButton *>()) {
+        const QFont font = GraphButtonFace::captionFont(button->text(), button->size());
         const QRect text = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), button->size()), Qt::AlignCenter,
                                                           button->text());
         for (bool pressed : {false, true}) {
-            const QImage face = GraphButton::face(QString(), button->size(), pressed);
+            const QImage face = GraphButtonFace::face(QString(), button->size(), pressed);
             for (int y = qMax(0, text.top()); y <= qMin(face.height() - 1, text.bottom()); ++y) {
                 const quint32 under = face.pixel(text.center().x(), y) & 0xFFFFFF;
                 QVERIFY2(Contrast::ratio(0xFFFFFF, under) >= 4.5,

@@ -7,7 +7,8 @@
 #include "core/app/MainTexts.h"
 #include "render/SkinPainter.h"
 #include "windows/graph/GraphWindow.h"
-#include "windows/graph/GraphButton.h"
+#include "render/GraphButtonFace.h"
+#include "windows/common/ImageButton.h"
 #include "core/graph/GraphLayout.h"
 #include "render/GraphPainter.h"
 #include "windows/params/ParamWindow.h"
@@ -96,10 +97,10 @@ QList<PlacedText> textsOfControls(const QWidget &window)
             const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             texts << PlacedText{nameOf(control), button->text(), contents.translated(button->pos()), button->font(),
                                 Qt::AlignCenter};
-        } else if (auto *face = qobject_cast<GraphButton *>(control)) {
-            const QSize room = GraphButton::captionRoom(face->size());
+        } else if (auto *face = qobject_cast<ImageButton *>(control); face && qobject_cast<const GraphWindow *>(&window)) {
+            const QSize room = GraphButtonFace::captionRoom(face->size());
             texts << PlacedText{nameOf(control), face->text(), QRectF(face->pos() + QPoint(3, 0), room),
-                                GraphButton::captionFont(face->text(), face->size()), Qt::AlignCenter};
+                                GraphButtonFace::captionFont(face->text(), face->size()), Qt::AlignCenter};
         }
     }
     return texts;

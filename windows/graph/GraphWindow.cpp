@@ -1,14 +1,15 @@
 #include "windows/graph/GraphWindow.h"
 
-#include "windows/graph/GraphButton.h"
 #include "core/common/FileFilter.h"
 #include "core/common/SafeSave.h"
 #include "core/graph/GraphLayout.h"
 #include "core/graph/LogCsv.h"
 #include "core/graph/PlotCaption.h"
+#include "render/GraphButtonFace.h"
 #include "render/GraphPainter.h"
 #include "windows/common/FileDialogs.h"
 #include "windows/common/FittedLabel.h"
+#include "windows/common/ImageButton.h"
 #include "render/WindowFonts.h"
 
 #include <QAction>
@@ -96,42 +97,49 @@ void GraphWindow::createPlotBoxes()
 
 void GraphWindow::createButtons()
 {
+    // The buttons are reached with Tab only, and show no focus ring.
     const auto button = [this](int id, const QString &caption, const QRect &place) {
-        auto *b = new GraphButton(caption, this);
+        auto *b = new ImageButton(this);
         b->setObjectName(QString::number(id));
+        b->setText(caption);
+        b->setFocusPolicy(Qt::TabFocus);
         b->setGeometry(place);
+        b->setImages(QPixmap::fromImage(GraphButtonFace::face(caption, place.size(), false)),
+                     QPixmap::fromImage(GraphButtonFace::face(caption, place.size(), true)));
         return b;
     };
     const QStringList captions{QStringLiteral("Throttle"), QStringLiteral("ESC Temperature"),
                                QStringLiteral("Motor Temperature"), QStringLiteral("Voltage"),
                                QStringLiteral("Motor Speed")};
     for (int row = 1; row <= LogChannel::kRowCount; ++row) {
-        auto *b = button(LogChannel::row(row).buttonId, captions[row - 1], QRect(45 + 118 * (row - 1), 24, 96, 18));
+        auto *b = button(LogChannel::row(row).buttonId, captions[row - 1], GraphLayout::channelButton(row));
         connect(b, &QAbstractButton::clicked, this, [this, row] { choosePlotChannel(1, row); });
         // Each puts its channel in the left plot. Only Throttle is offered
         // here; the channel lists under the plots do the rest.
         b->setVisible(row == 1);
     }
-    connect(button(1055, QStringLiteral("OPEN"), QRect(316, 390, 56, 18)), &QAbstractButton::clicked, this,
+    connect(button(1055, QStringLiteral("OPEN"), GraphLayout::openButton(1)), &QAbstractButton::clicked, this,
             [this] { openLog(1); });
-    connect(button(1056, QStringLiteral("OPEN"), QRect(316, 415, 56, 18)), &QAbstractButton::clicked, this,
+    connect(button(1056, QStringLiteral("OPEN"), GraphLayout::openButton(2)), &QAbstractButton::clicked, this,
             [this] { openLog(2); });
-    connect(button(1057, QStringLiteral("Compare"), QRect(386, 415, 56, 18)), &QAbstractButton::clicked, this,
+    connect(button(1057, QStringLiteral("Compare"), GraphLayout::compareButton()), &QAbstractButton::clicked, this,
             &GraphWindow::compare);
-    connect(button(1054, QStringLiteral("Next"), QRect(551, 389, 56, 18)), &QAbstractButton::clicked, this,
+    connect(button(1054, QStringLiteral("Next"), GraphLayout::nextButton()), &QAbstractButton::clicked, this,
             &GraphWindow::next);
 }
 
 void GraphWindow::createFileRows()
 {
     // Each key shows its log's curve colour.
-    colourKey(QStringLiteral("1058"), QColor::fromRgb(QRgb(PlotGeometry::kLog1Colour)), QRect(30, 390, 20, 20), this);
-    colourKey(QStringLiteral("1059"), QColor::fromRgb(QRgb(PlotGeometry::kLog2Colour)), QRect(30, 415, 20, 20), this);
+    for (int log = 1; log <= 2; ++log) {
+        colourKey(QString::number(1057 + log), QColor::fromRgb(QRgb(PlotGeometry::logColour(log))),
+                  GraphLayout::colourKey(log), this);
+    }
     for (int log = 1; log <= 2; ++log) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::number(1009 + log));
         edit->setReadOnly(true);
-        edit->setGeometry(50, log == 1 ? 390 : 415, 250, 20);
+        edit->setGeometry(GraphLayout::pathEdit(log));
         m_pathEdits[log - 1] = edit;
     }
 }
@@ -140,14 +148,14 @@ void GraphWindow::createGridBox()
 {
     m_gridBox = new QCheckBox(this);
     m_gridBox->setObjectName(QStringLiteral("1060"));
-    m_gridBox->setGeometry(386, 390, 13, 13);
+    m_gridBox->setGeometry(GraphLayout::gridBox());
     // Qt repaints nothing on its own when a window is uncovered, so a grid
     // that waited for the next redraw could wait until the window closes.
     connect(m_gridBox, &QCheckBox::toggled, this, qOverload<>(&QWidget::update));
 
     m_gridLabel = new FittedLabel(QStringLiteral("Grid"), this);
     m_gridLabel->setObjectName(QStringLiteral("1061"));
-    m_gridLabel->setGeometry(400, 390, 30, 13);
+    m_gridLabel->setGeometry(GraphLayout::gridLabel());
     takeWindowColour();
 }
 
@@ -159,8 +167,7 @@ void GraphWindow::createChannelChoices()
         for (int row = 1; row <= LogChannel::kRowCount; ++row)
             choice->addItem(LogChannel::row(row).titleText(), row);
         choice->setCurrentIndex(m_model.plotChannel(plot) - 1);
-        const QRect box = m_plotBoxes[plot - 1]->geometry();
-        choice->setGeometry(box.x(), box.bottom() + 28, 180, 22);
+        choice->setGeometry(GraphLayout::channelChoice(plot));
         connect(choice, qOverload<int>(&QComboBox::activated), this,
                 [this, plot, choice](int index) { choosePlotChannel(plot, choice->itemData(index).toInt()); });
         m_channelChoices[plot - 1] = choice;
@@ -171,30 +178,37 @@ void GraphWindow::createChannelChoices()
 // English in both languages, and so are these.
 void GraphWindow::nameControls()
 {
+    const auto drawnIn = [](int log) {
+        return QStringLiteral("Chooses the data log drawn in %1").arg(PlotGeometry::logColourName(log));
+    };
+    const auto colourOf = [](int log) {
+        return QStringLiteral("Log %1 colour: %2").arg(log).arg(PlotGeometry::logColourName(log));
+    };
     const struct
     {
         const char *control;
-        const char *name;
-        const char *description;
+        QString name;
+        QString description;
     } names[] = {
-        {"1048", "Throttle", ""},
-        {"1055", "Open log 1", "Chooses the data log drawn in red"},
-        {"1056", "Open log 2", "Chooses the data log drawn in blue"},
-        {"1057", "Compare", "Lays the two logs over each other when they were recorded alike"},
-        {"1054", "Next", ""},
-        {"1010", "Log 1 file", ""},
-        {"1011", "Log 2 file", ""},
-        {"1058", "Log 1 colour: red", ""},
-        {"1059", "Log 2 colour: blue", ""},
-        {"1060", "Grid", "Draws a grid over the plots"},
+        {"1048", QStringLiteral("Throttle"), {}},
+        {"1055", QStringLiteral("Open log 1"), drawnIn(1)},
+        {"1056", QStringLiteral("Open log 2"), drawnIn(2)},
+        {"1057", QStringLiteral("Compare"),
+         QStringLiteral("Lays the two logs over each other when they were recorded alike")},
+        {"1054", QStringLiteral("Next"), {}},
+        {"1010", QStringLiteral("Log 1 file"), {}},
+        {"1011", QStringLiteral("Log 2 file"), {}},
+        {"1058", colourOf(1), {}},
+        {"1059", colourOf(2), {}},
+        {"1060", QStringLiteral("Grid"), QStringLiteral("Draws a grid over the plots")},
         // On Linux a list's name is its current entry; the description says what it is for.
-        {"1062", "Left plot channel", "The channel the left plot shows"},
-        {"1063", "Right plot channel", "The channel the right plot shows"},
+        {"1062", QStringLiteral("Left plot channel"), QStringLiteral("The channel the left plot shows")},
+        {"1063", QStringLiteral("Right plot channel"), QStringLiteral("The channel the right plot shows")},
     };
     for (const auto &n : names) {
         auto *widget = findChild<QWidget *>(QLatin1String(n.control), Qt::FindDirectChildrenOnly);
-        widget->setAccessibleName(QLatin1String(n.name));
-        widget->setAccessibleDescription(QLatin1String(n.description));
+        widget->setAccessibleName(n.name);
+        widget->setAccessibleDescription(n.description);
     }
     findChild<QLabel *>(QStringLiteral("1061"))->setBuddy(m_gridBox);
 }

@@ -1,9 +1,10 @@
 #include "windows/main/MainWindow.h"
 
-#include "windows/main/BitmapButton.h"
 #include "windows/main/AboutDialog.h"
 #include "core/app/LanguageSetting.h"
 #include "core/common/DialogUnits.h"
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "core/link/LinkDisplay.h"
 #include "core/link/LinkThread.h"
 #include "core/link/LinkWorker.h"
@@ -11,12 +12,14 @@
 #include "render/SkinPainter.h"
 #include "windows/main/WindowUpdateHost.h"
 #include "windows/common/FittedLabel.h"
+#include "windows/common/ImageButton.h"
+#include "windows/graph/GraphWindow.h"
+#include "windows/params/ParamWindow.h"
 #include "render/WindowFonts.h"
 
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -29,30 +32,15 @@
 #include <QWindow>
 
 namespace {
+// The controls' numbers, kept as their object names.
 enum Control {
     kKind1 = 1000, kKind2 = 1001, kKind3 = 1002, kKind4 = 1003, kKind5 = 1004,
     kStatus = 1005, kUpdate = 1006, kVersion = 1007, kHint = 1008, kSentBytes = 1010,
-    kDeviceSelection = 1011, kProgramCard = 1012, kExpansion = 1013, kConnectState = 1014,
-    kDeviceVersion = 1015, kUpdateState = 1016, kUsbConnect = 1017, kDeviceConnect = 1018,
     kParam = 1056, kGraph = 1057, kAbout = 1058, kClose = 1059, kMinimise = 1060,
 };
 
 // Below the hint, in the lower frame of the skin.
 const QRect kOpenProblemPlace(100, 512, 400, 40);
-
-struct Place
-{
-    int control;
-    QRect rect;
-};
-
-// Where the visible controls sit on the skin, in the order they are moved.
-const Place kPlaces[] = {
-    {kKind2, {65, 173, 12, 12}},   {kKind5, {501, 173, 12, 12}},  {kVersion, {300, 315, 150, 20}},
-    {kStatus, {280, 367, 150, 20}}, {kHint, {100, 460, 400, 50}},  {kParam, {11, 60, 102, 24}},
-    {kGraph, {124, 60, 102, 24}},  {kAbout, {495, 60, 102, 24}},  {kUpdate, {469, 363, 76, 24}},
-    {kClose, {545, 0, 40, 19}},    {kMinimise, {480, 0, 40, 19}},
-};
 
 const QColor kLampOn(0, 255, 0);
 const QColor kLampOff(255, 0, 0);
@@ -96,6 +84,15 @@ void drawSunkenEdge(QPainter &p, const QRect &r)
     drawEdgeRing(p, r, kEdgeShadow, kEdgeHighlight);
     drawEdgeRing(p, r.adjusted(1, 1, -1, -1), kEdgeDarkShadow, kEdgeLight);
 }
+
+const DeviceKind *kindOfferedBy(const QList<const DeviceKind *> &kinds, int control)
+{
+    for (const DeviceKind *kind : kinds) {
+        if (kind->radioButton() == control)
+            return kind;
+    }
+    return nullptr;
+}
 }
 
 QRect MainWindow::adaptorLampPlace()
@@ -109,17 +106,24 @@ QRect MainWindow::deviceLampPlace()
 }
 
 MainWindow::MainWindow(QWidget *parent)
+    : MainWindow(DeviceKindRegistry::all(), parent)
+{
+}
+
+MainWindow::MainWindow(const QList<const DeviceKind *> &kinds, QWidget *parent)
     : QDialog(parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Lumetra"));
-    setWindowIcon(QIcon(QPixmap::fromImage(SkinPainter::icon())));
+    // The application gives its windows the program's icon; drawn again only without one.
+    if (windowIcon().isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(SkinPainter::icon())));
     setFixedSize(SkinPainter::backgroundSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
-    createControls();
+    createControls(kinds);
     m_language = LanguageSetting::read();
     applyLanguage(LanguageSetting::isJapanese(m_language));
     moveControls();
@@ -130,42 +134,49 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::createControls()
+void MainWindow::createControls(const QList<const DeviceKind *> &kinds)
 {
-    createKindButtons();
+    createKindButtons(kinds);
     createTexts();
-    createHiddenControls();
-    createBitmapButtons();
+    createSentBytes();
+    createImageButtons();
     createLamps();
 }
 
-void MainWindow::createKindButtons()
+// The window's five kind buttons keep their places and captions; which kind
+// each offers is the kind's own word. A button no kind names is never chosen.
+void MainWindow::createKindButtons(const QList<const DeviceKind *> &kinds)
 {
-    struct KindButton
+    const struct
     {
         int id;
         const char *caption;
         QRect templateUnits;
-    };
-    const KindButton buttons[] = {
+    } buttons[] = {
         {kKind1, "VEX1", {21, 29, 34, 10}},
         {kKind2, "", {}},
         {kKind3, "SOLTRAX", {85, 89, 48, 10}},
         {kKind4, "MIRDA", {85, 103, 34, 10}},
         {kKind5, "", {}},
     };
-    auto *group = new QButtonGroup(this);
-    for (const KindButton &button : buttons) {
+    m_kindGroup = new QButtonGroup(this);
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        const auto &button = buttons[i];
         auto *radio = new QRadioButton(QString::fromLatin1(button.caption), this);
         radio->setObjectName(QString::number(button.id));
-        group->addButton(radio);
-        const int kind = button.id - kKind1 + 1;
-        connect(radio, &QRadioButton::clicked, this, [this, kind] { chooseKind(kind); });
+        m_kindGroup->addButton(radio);
         radio->installEventFilter(this);
         if (!button.templateUnits.isNull()) {
             radio->setGeometry(kTemplateUnits.toPixels(button.templateUnits));
             radio->hide();
         }
+        const DeviceKind *offered = kindOfferedBy(kinds, button.id);
+        const int kind = offered ? offered->number() : 0;
+        if (offered)
+            connect(radio, &QRadioButton::clicked, this, [this, kind] { chooseKind(kind); });
+        else
+            radio->setEnabled(false);
+        m_kindButtons[i] = {radio, kind};
     }
 }
 
@@ -204,32 +215,22 @@ void MainWindow::createLamps()
     m_deviceLamp = makeLamp("deviceLamp", deviceLampPlace());
 }
 
-void MainWindow::createHiddenControls()
+void MainWindow::createSentBytes()
 {
-    auto *sentBytes = new QLineEdit(this);
-    sentBytes->setObjectName(QString::number(kSentBytes));
-    sentBytes->setReadOnly(true);
-    sentBytes->setGeometry(kTemplateUnits.toPixels(QRect(186, 146, 41, 12)));
-    sentBytes->hide();
-
-    for (int id = kDeviceSelection; id <= kUpdateState; ++id) {
-        auto *box = new QGroupBox(this);
-        box->setObjectName(QString::number(id));
-        box->hide();
-    }
-    for (int id : {kUsbConnect, kDeviceConnect}) {
-        auto *label = new QLabel(this);
-        label->setObjectName(QString::number(id));
-        label->hide();
-    }
+    m_sentBytes = new QLineEdit(this);
+    m_sentBytes->setObjectName(QString::number(kSentBytes));
+    m_sentBytes->setReadOnly(true);
+    m_sentBytes->setGeometry(kTemplateUnits.toPixels(QRect(186, 146, 41, 12)));
+    m_sentBytes->hide();
 }
 
-void MainWindow::createBitmapButtons()
+void MainWindow::createImageButtons()
 {
     auto makeButton = [this](int id, auto handler) {
-        auto *button = new BitmapButton(this);
+        auto *button = new ImageButton(this);
         button->setObjectName(QString::number(id));
-        connect(button, &BitmapButton::clicked, this, handler);
+        button->installEventFilter(this);
+        connect(button, &ImageButton::clicked, this, handler);
         return button;
     };
     m_updateButton = makeButton(kUpdate, [this] { startUpdate(); });
@@ -245,19 +246,29 @@ void MainWindow::createBitmapButtons()
                                 SkinPainter::captionButtonFocus(scale));
 }
 
+// Where the visible controls sit on the skin, in the order they are moved.
 void MainWindow::moveControls()
 {
-    for (const Place &place : kPlaces)
-        control(place.control)->setGeometry(place.rect);
+    const std::pair<QWidget *, QRect> places[] = {
+        {kindButton(kKind2), {65, 173, 12, 12}},  {kindButton(kKind5), {501, 173, 12, 12}},
+        {m_version, {300, 315, 150, 20}},         {m_status, {280, 367, 150, 20}},
+        {m_hint, {100, 460, 400, 50}},            {m_paramButton, {11, 60, 102, 24}},
+        {m_graphButton, {124, 60, 102, 24}},      {m_aboutButton, {495, 60, 102, 24}},
+        {m_updateButton, {469, 363, 76, 24}},     {m_closeButton, {545, 0, 40, 19}},
+        {m_minimiseButton, {480, 0, 40, 19}},
+    };
+    for (const auto &[control, place] : places)
+        control->setGeometry(place);
 }
 
 // The kinds first, as the user's first choice, then Update and the window's
 // other buttons. The kinds are one stop: the arrow keys move between them.
 void MainWindow::orderTabs()
 {
-    const int order[] = {kKind2, kKind5, kUpdate, kParam, kAbout, kMinimise, kClose};
+    QWidget *const order[] = {kindButton(kKind2), kindButton(kKind5), m_updateButton, m_paramButton,
+                              m_aboutButton,       m_minimiseButton,    m_closeButton};
     for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(control(order[i - 1]), control(order[i]));
+        setTabOrder(order[i - 1], order[i]);
 }
 
 // Sets the skin images and the texts of one language.
@@ -268,7 +279,7 @@ void MainWindow::applyLanguage(bool japanese)
     const qreal scale = devicePixelRatioF();
     m_background = SkinPainter::background(texts, japanese, scale);
 
-    auto loadLabelButton = [&](BitmapButton *button, const QString &label, const QSize &size) {
+    auto loadLabelButton = [&](ImageButton *button, const QString &label, const QSize &size) {
         button->setImages(SkinPainter::labelButton(label, size, japanese, false, scale),
                           SkinPainter::labelButton(label, size, japanese, true, scale),
                           SkinPainter::labelButtonFocus(size, scale));
@@ -278,15 +289,7 @@ void MainWindow::applyLanguage(bool japanese)
     loadLabelButton(m_graphButton, texts.graphButton, SkinPainter::wideButtonSize());
     loadLabelButton(m_aboutButton, texts.aboutButton, SkinPainter::wideButtonSize());
 
-    setControlText(kDeviceSelection, texts.deviceSelection);
-    setControlText(kProgramCard, texts.programCard);
-    setControlText(kExpansion, texts.expansion);
-    setControlText(kConnectState, texts.connectState);
-    setControlText(kDeviceVersion, texts.deviceVersion);
-    setControlText(kUpdateState, texts.updateState);
-    setControlText(kUsbConnect, texts.usbConnect);
-    setControlText(kDeviceConnect, texts.deviceConnect);
-    setControlText(kUpdate, texts.updateButton);
+    m_updateButton->setText(texts.updateButton);
     nameControls();
 
     setFont(WindowFonts::font(12, QFont::Normal, japanese));
@@ -298,36 +301,29 @@ void MainWindow::nameControls()
 {
     const struct
     {
-        int control;
+        QWidget *control;
         const MainTexts::Accessible &texts;
     } named[] = {
-        {kKind2, m_texts.programCardKind}, {kKind5, m_texts.expansionKind}, {kUpdate, m_texts.update},
-        {kParam, m_texts.param},           {kGraph, m_texts.graph},         {kAbout, m_texts.about},
-        {kClose, m_texts.close},           {kMinimise, m_texts.minimise},
+        {kindButton(kKind2), m_texts.programCardKind},
+        {kindButton(kKind5), m_texts.expansionKind},
+        {m_updateButton, m_texts.update},
+        {m_paramButton, m_texts.param},
+        {m_graphButton, m_texts.graph},
+        {m_aboutButton, m_texts.about},
+        {m_closeButton, m_texts.close},
+        {m_minimiseButton, m_texts.minimise},
     };
     for (const auto &n : named) {
-        QWidget *widget = control(n.control);
-        widget->setAccessibleName(n.texts.name);
-        widget->setAccessibleDescription(n.texts.description);
+        n.control->setAccessibleName(n.texts.name);
+        n.control->setAccessibleDescription(n.texts.description);
     }
     setVersionText(m_version->text());
     setStatusText(m_status->text());
 }
 
-QWidget *MainWindow::control(int id) const
+QRadioButton *MainWindow::kindButton(int control) const
 {
-    return findChild<QWidget *>(QString::number(id), Qt::FindDirectChildrenOnly);
-}
-
-void MainWindow::setControlText(int id, const QString &text)
-{
-    QWidget *widget = control(id);
-    if (auto *box = qobject_cast<QGroupBox *>(widget))
-        box->setTitle(text);
-    else if (auto *label = qobject_cast<QLabel *>(widget))
-        label->setText(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        button->setText(text);
+    return m_kindButtons.at(size_t(control - kKind1)).button;
 }
 
 // The hint the core chooses for the states shows with the lamps.
@@ -357,7 +353,7 @@ void MainWindow::setStatusText(const QString &text)
 
 void MainWindow::setSentBytesText(const QString &text)
 {
-    setControlText(kSentBytes, text);
+    m_sentBytes->setText(text);
 }
 
 // Shown only while there is a problem, so that no empty line is read out.
@@ -438,16 +434,18 @@ void MainWindow::chooseKind(int kind)
 QList<QRadioButton *> MainWindow::shownKindButtons() const
 {
     QList<QRadioButton *> shown;
-    for (int id = kKind1; id <= kKind5; ++id) {
-        auto *button = qobject_cast<QRadioButton *>(control(id));
-        if (!button->isHidden())
-            shown << button;
+    for (const KindButton &kind : m_kindButtons) {
+        if (!kind.button->isHidden() && kind.button->isEnabled())
+            shown << kind.button;
     }
     return shown;
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *button = qobject_cast<ImageButton *>(watched);
+    if (button && event->type() == QEvent::KeyPress && enterPressedOn(button, static_cast<QKeyEvent *>(event)))
+        return true;
     auto *kind = qobject_cast<QRadioButton *>(watched);
     if (!kind || kind->parentWidget() != this)
         return QDialog::eventFilter(watched, event);
@@ -495,6 +493,19 @@ bool MainWindow::kindKeyPressed(QRadioButton *kind, const QKeyEvent *event)
     }
 }
 
+// Space is a button's own; Enter and Return press it too, as they would a
+// dialog's default button.
+bool MainWindow::enterPressedOn(QAbstractButton *button, const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!enter || !plain)
+        return false;
+    if (!event->isAutoRepeat())
+        button->click();
+    return true;
+}
+
 void MainWindow::stepKind(QRadioButton *kind, int step)
 {
     const QList<QRadioButton *> kinds = shownKindButtons();
@@ -511,14 +522,16 @@ QRect MainWindow::kindRingPlace(const QWidget *kind)
 
 void MainWindow::checkKindButton(int kind)
 {
-    auto *group = findChild<QButtonGroup *>();
     if (kind == 0) {
-        group->setExclusive(false);
-        for (QAbstractButton *button : group->buttons())
-            button->setChecked(false);
-        group->setExclusive(true);
-    } else if (auto *button = qobject_cast<QAbstractButton *>(control(kKind1 + kind - 1))) {
-        button->setChecked(true);
+        m_kindGroup->setExclusive(false);
+        for (const KindButton &button : m_kindButtons)
+            button.button->setChecked(false);
+        m_kindGroup->setExclusive(true);
+        return;
+    }
+    for (const KindButton &button : m_kindButtons) {
+        if (button.kind == kind)
+            button.button->setChecked(true);
     }
 }
 
@@ -532,17 +545,34 @@ void MainWindow::startUpdate()
 // The window opens afresh each time: its lists start empty, its file stays.
 void MainWindow::openParamWindow(const QString &file)
 {
-    m_paramWindow.setLanguage(m_language);
+    ParamWindow &window = paramWindow();
+    window.setLanguage(m_language);
     if (!file.isEmpty())
-        m_paramWindow.setCurrentFile(file);
-    m_paramWindow.open();
+        window.setCurrentFile(file);
+    window.open();
     if (!file.isEmpty())
-        m_paramWindow.read();
+        window.read();
 }
 
 void MainWindow::openGraphWindow(const QStringList &logs)
 {
-    m_graphWindow.openWith(logs);
+    graphWindow().openWith(logs);
+}
+
+// Made when first opened rather than with the main window, which then shows
+// sooner; once made, each keeps its file and settings as long as the main window.
+ParamWindow &MainWindow::paramWindow()
+{
+    if (!m_paramWindow)
+        m_paramWindow = std::make_unique<ParamWindow>(this);
+    return *m_paramWindow;
+}
+
+GraphWindow &MainWindow::graphWindow()
+{
+    if (!m_graphWindow)
+        m_graphWindow = std::make_unique<GraphWindow>(this);
+    return *m_graphWindow;
 }
 
 void MainWindow::showAbout()

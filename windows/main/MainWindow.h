@@ -2,23 +2,29 @@
 
 #include "core/app/MainTexts.h"
 #include "core/serial/ConnectionState.h"
-#include "windows/graph/GraphWindow.h"
-#include "windows/params/ParamWindow.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <memory>
 
-class BitmapButton;
+class DeviceKind;
+class GraphWindow;
+class ParamWindow;
 class WindowUpdateHost;
 class LinkThread;
 class FittedLabel;
+class ImageButton;
 class QKeyEvent;
 class QLabel;
+class QAbstractButton;
+class QButtonGroup;
+class QLineEdit;
 class QPainter;
 class QRadioButton;
 
@@ -26,12 +32,16 @@ class QRadioButton;
 // version, status and hint texts, and the buttons. It owns no connection:
 // the link thread tells it the states and texts through its slots, and it
 // hands the user's choices to the link thread. It keeps one parameter window
-// and one graph window for its whole life.
+// and one graph window for its whole life, each made when it is first opened.
 class MainWindow : public QDialog
 {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    // Offers these kinds instead of the registry's. Each kind button offers
+    // the kind whose radio button it is; a kind that names none of them is
+    // not offered.
+    explicit MainWindow(const QList<const DeviceKind *> &kinds, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Shows what the link thread finds and hands it the user's choices. Without
@@ -73,47 +83,60 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    // The kind buttons' keys and focus ring.
+    // The kind buttons' keys and focus ring, and Enter on the image buttons.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createControls();
-    void createKindButtons();
+    // One of the five kind buttons and the number of the kind it offers, 0 for none.
+    struct KindButton
+    {
+        QRadioButton *button = nullptr;
+        int kind = 0;
+    };
+
+    void createControls(const QList<const DeviceKind *> &kinds);
+    void createKindButtons(const QList<const DeviceKind *> &kinds);
     void createTexts();
-    void createHiddenControls();
-    void createBitmapButtons();
+    void createSentBytes();
+    void createImageButtons();
     void createLamps();
     void moveControls();
     void orderTabs();
     void applyLanguage(bool japanese);
     void nameControls();
-    QWidget *control(int id) const;
-    void setControlText(int id, const QString &text);
+    QRadioButton *kindButton(int control) const;
     void chooseKind(int kind);
     void checkKindButton(int kind);
     void startUpdate();
+    ParamWindow &paramWindow();
+    GraphWindow &graphWindow();
     void paintLamp(QPainter &painter, const QRect &lamp, ConnectionState state) const;
     QList<QRadioButton *> shownKindButtons() const;
     bool kindKeyPressed(QRadioButton *kind, const QKeyEvent *event);
+    static bool enterPressedOn(QAbstractButton *button, const QKeyEvent *event);
     void stepKind(QRadioButton *kind, int step);
     static QRect kindRingPlace(const QWidget *kind);
 
-    ParamWindow m_paramWindow{this};
-    GraphWindow m_graphWindow{this};
+    std::unique_ptr<ParamWindow> m_paramWindow;
+    std::unique_ptr<GraphWindow> m_graphWindow;
     int m_language = 0;
     MainTexts m_texts;
     int m_deviceKind = 0;
     QPixmap m_background;
-    BitmapButton *m_updateButton = nullptr;
-    BitmapButton *m_paramButton = nullptr;
-    BitmapButton *m_graphButton = nullptr;
-    BitmapButton *m_aboutButton = nullptr;
-    BitmapButton *m_closeButton = nullptr;
-    BitmapButton *m_minimiseButton = nullptr;
+    std::array<KindButton, 5> m_kindButtons{};
+    QButtonGroup *m_kindGroup = nullptr;
+    ImageButton *m_updateButton = nullptr;
+    ImageButton *m_paramButton = nullptr;
+    ImageButton *m_graphButton = nullptr;
+    ImageButton *m_aboutButton = nullptr;
+    ImageButton *m_closeButton = nullptr;
+    ImageButton *m_minimiseButton = nullptr;
     FittedLabel *m_status = nullptr;
     FittedLabel *m_version = nullptr;
     FittedLabel *m_hint = nullptr;
     FittedLabel *m_openProblem = nullptr;
+    // Never shown: the running byte count of a program-card update.
+    QLineEdit *m_sentBytes = nullptr;
     // Painted by the window; these only name the lamps and their states.
     QLabel *m_adaptorLamp = nullptr;
     QLabel *m_deviceLamp = nullptr;

@@ -12,7 +12,7 @@ constexpr quint32 kReplyWaitMs = 150;
 }
 
 ExpansionDevice::ExpansionDevice()
-    : DeviceKind({5, "expansion", "Expansion unit", "VID_10C4&PID_EA60", false, 19200})
+    : DeviceKind({5, "expansion", "Expansion unit", "VID_10C4&PID_EA60", false, 19200, 1004})
 {
 }
 

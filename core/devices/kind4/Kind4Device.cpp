@@ -12,7 +12,7 @@ constexpr quint32 kReplyWaitMs = 500;
 }
 
 Kind4Device::Kind4Device()
-    : DeviceKind({4, "mirda", "ESC model MIRDA", "LMT-001", true, 19200})
+    : DeviceKind({4, "mirda", "ESC model MIRDA", "LMT-001", true, 19200, 1003})
 {
 }
 

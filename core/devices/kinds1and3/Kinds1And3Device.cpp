@@ -21,13 +21,13 @@ QString vex1Version(const quint8 b[7])
 
 Kinds1And3Device::Model Kinds1And3Device::vex1()
 {
-    return {{1, "vex1", "Model VEX1", "LMT-001", true, 19200}, "config Files (*.pkc)|*.pkc", "*.pkc", false,
+    return {{1, "vex1", "Model VEX1", "LMT-001", true, 19200, 1000}, "config Files (*.pkc)|*.pkc", "*.pkc", false,
             vex1Version};
 }
 
 Kinds1And3Device::Model Kinds1And3Device::soltrax()
 {
-    return {{3, "soltrax", "ESC model SOLTRAX", "LMT-001", true, 1200}, "config Files (*.lmt)|*.lmt", "*.lmt", true,
+    return {{3, "soltrax", "ESC model SOLTRAX", "LMT-001", true, 1200, 1002}, "config Files (*.lmt)|*.lmt", "*.lmt", true,
             hexFieldsVersion};
 }
 

@@ -20,7 +20,7 @@ constexpr int kMissesBeforeSwitch = 3;
 }
 
 ProgramCardDevice::ProgramCardDevice()
-    : DeviceKind({2, "program-card", "Program card", "VID_03EB&PID_6119", false, kFastBaudRate})
+    : DeviceKind({2, "program-card", "Program card", "VID_03EB&PID_6119", false, kFastBaudRate, 1001})
     , m_probePacket(buildProbePacket())
 {
 }

@@ -3,18 +3,17 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-// A push button drawn entirely from images: the pressed one while the mouse
+// A push button drawn entirely from pictures: the pressed one while the mouse
 // or the space bar holds it down, the normal one otherwise, and over either
-// a focus ring while it has the keyboard's focus. Its text is never drawn;
-// it names the button for assistive technology. Space, Enter and Return
-// press it.
-class BitmapButton : public QAbstractButton
+// its focus ring, where it has one, while it has the keyboard's focus. Its
+// text is never drawn; it names the button for assistive technology.
+class ImageButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    explicit BitmapButton(QWidget *parent = nullptr);
+    explicit ImageButton(QWidget *parent = nullptr);
 
-    void setImages(const QPixmap &normal, const QPixmap &pressed, const QPixmap &focusRing);
+    void setImages(const QPixmap &normal, const QPixmap &pressed, const QPixmap &focusRing = QPixmap());
     QSize sizeHint() const override;
     // Whether the focus ring shows: the button has the focus and the window
     // was last used from the keyboard.
@@ -22,7 +21,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:

@@ -1,4 +1,4 @@
-#include "windows/graph/GraphButton.h"
+#include "render/GraphButtonFace.h"
 
 #include "render/TextFit.h"
 #include "render/WindowFonts.h"
@@ -6,14 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-GraphButton::GraphButton(const QString &caption, QWidget *parent)
-    : QAbstractButton(parent)
-{
-    setText(caption);
-    setFocusPolicy(Qt::TabFocus);
-}
-
-QImage GraphButton::face(const QString &caption, const QSize &size, bool pressed)
+QImage GraphButtonFace::face(const QString &caption, const QSize &size, bool pressed)
 {
     QImage image(size, QImage::Format_RGB888);
     QPainter painter(&image);
@@ -42,30 +35,12 @@ QImage GraphButton::face(const QString &caption, const QSize &size, bool pressed
 
 // The longest captions are set smaller to fit the narrow faces, three pixels
 // in from either end.
-QFont GraphButton::captionFont(const QString &caption, const QSize &size)
+QFont GraphButtonFace::captionFont(const QString &caption, const QSize &size)
 {
     return TextFit::shrunk(WindowFonts::font(11, QFont::Bold), caption, captionRoom(size), Qt::AlignCenter, 7);
 }
 
-QSize GraphButton::captionRoom(const QSize &size)
+QSize GraphButtonFace::captionRoom(const QSize &size)
 {
     return QSize(size.width() - 6, size.height());
-}
-
-QSize GraphButton::sizeHint() const
-{
-    return QSize(56, 18);
-}
-
-void GraphButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.drawImage(0, 0, isDown() ? m_pressedFace : m_normalFace);
-}
-
-void GraphButton::resizeEvent(QResizeEvent *event)
-{
-    QAbstractButton::resizeEvent(event);
-    m_normalFace = face(text(), size(), false);
-    m_pressedFace = face(text(), size(), true);
 }
