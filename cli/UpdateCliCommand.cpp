@@ -22,7 +22,7 @@ enum Exit { kSucceeded = 0, kFailed = 1, kRefused = 2 };
 
 UpdateTexts englishTexts()
 {
-    const MainTexts texts = MainTexts::forLanguage(false);
+    const MainTexts texts = MainTexts::english();
     return UpdateTexts{texts.textFinished, texts.textSuccess, texts.textTransferring};
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <utility>
+
 const QString LanguageSetting::kKeyPath =
     QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Merendor");
 const QString LanguageSetting::kValueName = QStringLiteral("Language");
@@ -69,13 +71,35 @@ int LanguageSetting::languageFromValue(const QVariant &value)
     return (first >= '1' && first <= '9') ? first - '0' : kJapanese;
 }
 
+bool LanguageSetting::isReadableFile(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.size() <= kMaxFileBytes;
+}
+
 #ifdef Q_OS_WIN
-// A 32-bit installer writes through the registry's 32-bit view, which a
-// 64-bit build does not see by default, so that view is asked second.
+QString LanguageSetting::userLocation()
+{
+    return QStringLiteral("HKEY_CURRENT_USER\\") + kKeyPath;
+}
+
+QString LanguageSetting::userKey()
+{
+    return kValueName;
+}
+
+// The user's choice first. A 32-bit installer writes the machine's value
+// through the registry's 32-bit view, which a 64-bit build does not see by
+// default, so that view is asked last.
 QVariant LanguageSetting::storedValue()
 {
-    const QString key = QStringLiteral("HKEY_LOCAL_MACHINE\\") + kKeyPath;
-    for (const auto format : {QSettings::NativeFormat, QSettings::Registry32Format}) {
+    const QString machineKey = QStringLiteral("HKEY_LOCAL_MACHINE\\") + kKeyPath;
+    const std::pair<QString, QSettings::Format> places[] = {
+        {userLocation(), QSettings::NativeFormat},
+        {machineKey, QSettings::NativeFormat},
+        {machineKey, QSettings::Registry32Format},
+    };
+    for (const auto &[key, format] : places) {
         const QSettings registry(key, format);
         if (registry.contains(kValueName))
             return registry.value(kValueName);
@@ -112,22 +136,26 @@ QStringList settingsFiles()
     return files;
 }
 
-// A FIFO would hold the start until someone writes to it and a device could
-// be endless: only a regular file of a settings file's size is read.
-bool isReadable(const QFileInfo &file)
-{
-    return file.isFile() && file.size() <= LanguageSetting::kMaxFileBytes;
 }
+
+QString LanguageSetting::userLocation()
+{
+    return settingsFiles().constFirst();
+}
+
+QString LanguageSetting::userKey()
+{
+    QString key = kKeyPath + QLatin1Char('/') + kValueName;
+    return key.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 // Each file is read on its own, so that one that cannot be read is passed
 // over as if it were missing.
 QVariant LanguageSetting::storedValue()
 {
-    QString key = kKeyPath + QLatin1Char('/') + kValueName;
-    key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString key = userKey();
     for (const QString &path : settingsFiles()) {
-        if (!isReadable(QFileInfo(path)))
+        if (!isReadableFile(path))
             continue;
         const QSettings settings(path, QSettings::IniFormat);
         if (settings.contains(key))
@@ -136,6 +164,11 @@ QVariant LanguageSetting::storedValue()
     return {};
 }
 #endif
+
+QList<LanguageSetting::Choice> LanguageSetting::choices()
+{
+    return {{kJapanese, QStringLiteral("日本語")}, {1, QStringLiteral("English")}};
+}
 
 int LanguageSetting::read()
 {

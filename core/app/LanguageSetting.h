@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
-// The one setting of the program: which language the windows speak.
-// Windows keeps it in the registry under HKEY_LOCAL_MACHINE, where the maker's
-// installer writes it; other hosts keep the same key and value in an INI file,
-// the user's first, then the system-wide one. A file that is no regular file
-// or is larger than kMaxFileBytes is passed over as missing. Missing or
-// unusable: Japanese.
+// Which language the windows speak. Windows keeps it in the registry: the
+// user's choice, made in the main window, under HKEY_CURRENT_USER, then the
+// machine's under HKEY_LOCAL_MACHINE, where the maker's installer writes it;
+// other hosts keep the same key and value in an INI file, the user's first,
+// then the system-wide one. A file that is no regular file or is larger than
+// kMaxFileBytes is passed over as missing. Missing or unusable: Japanese.
 class LanguageSetting
 {
 public:
@@ -37,6 +38,24 @@ public:
     static int read();
 
     static bool isJapanese(int language) { return language == kJapanese; }
+
+    // The languages a user chooses from, each named in itself, with the
+    // number stored for it.
+    struct Choice {
+        int number;
+        QString name;
+    };
+    static QList<Choice> choices();
+
+    // Where the user's own choice is kept and read first: a registry key on
+    // Windows, else the user's settings file.
+    static QString userLocation();
+    // The key of the value in the settings at userLocation().
+    static QString userKey();
+    // Whether a settings file may be read: a regular file of at most
+    // kMaxFileBytes. A FIFO would hold the reader until someone writes to it
+    // and a device could be endless.
+    static bool isReadableFile(const QString &path);
 
 private:
     static QByteArray storedBytes(const QVariant &value);

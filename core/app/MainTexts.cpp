@@ -1,102 +1,103 @@
 #include "core/app/MainTexts.h"
 
+#include <QCoreApplication>
+
 namespace {
-MainTexts japaneseTexts()
+// A text as written and what tells it apart from another of the same words.
+struct Source {
+    const char *text;
+    const char *comment;
+};
+
+class Wording
 {
+public:
+    explicit Wording(bool translate)
+        : m_translate(translate)
+    {
+    }
+
+    QString operator()(Source source) const
+    {
+        return m_translate ? QCoreApplication::translate("MainTexts", source.text, source.comment)
+                           : QString::fromUtf8(source.text);
+    }
+
+private:
+    bool m_translate;
+};
+}
+
+MainTexts MainTexts::translated()
+{
+    return make(true);
+}
+
+MainTexts MainTexts::english()
+{
+    return make(false);
+}
+
+MainTexts MainTexts::make(bool translate)
+{
+    const Wording word(translate);
     MainTexts t;
-    t.deviceSelection = QStringLiteral("機種選択");
-    t.programCard = QStringLiteral("プログラムカード");
-    t.expansion = QStringLiteral("拡張ユニット");
-    t.connectState = QStringLiteral("接続状態");
-    t.deviceVersion = QStringLiteral("ソフトウェアバージョン");
-    t.updateState = QStringLiteral("アップデート状態");
-    t.usbConnect = QStringLiteral("USBアダプタ接続状態");
-    t.deviceConnect = QStringLiteral("本体接続状態");
-    t.updateButton = QStringLiteral("開始");
-    t.hintNoAdaptor = QStringLiteral(
-        "本体にUSBケーブルまたはUSBアダプタを接続してください。数秒後、赤のシグナルが緑に変わります。");
-    t.hintNoDevice = QStringLiteral(
-        "USBアダプタをパソコンに接続してください。正しく接続すると赤のランプが緑に変わります。");
-    t.hintReady = QStringLiteral("アップデートができます。");
-    t.textFinished = QStringLiteral("終了");
-    t.textSuccess = QStringLiteral("アップデート成功");
-    t.textTransferring = QStringLiteral("アップデート中...");
-    t.paramButton = QStringLiteral("ESC パラメータ");
-    t.graphButton = QStringLiteral("グラフ");
-    t.aboutButton = QStringLiteral("バージョン");
-    // The lamp caption drops the trailing "状態" (state) that the label keeps.
-    t.usbAdaptorLamp = t.usbConnect.chopped(2);
-    t.parameterPlate = QStringLiteral("パラメータ");
+    t.deviceSelection = word(QT_TRANSLATE_NOOP3("MainTexts", "Device selection", "frame label"));
+    t.programCard = word(QT_TRANSLATE_NOOP3("MainTexts", "Program Card", "frame label"));
+    t.expansion = word(QT_TRANSLATE_NOOP3("MainTexts", "Expansion", "frame label"));
+    t.connectState = word(QT_TRANSLATE_NOOP3("MainTexts", "Connect State", "frame label"));
+    t.deviceVersion = word(QT_TRANSLATE_NOOP3("MainTexts", "Device Version", "frame label"));
+    t.updateState = word(QT_TRANSLATE_NOOP3("MainTexts", "Update", "frame label over the status line"));
+    t.usbConnect = word(QT_TRANSLATE_NOOP3("MainTexts", "USB CONNECT", "label"));
+    t.deviceConnect = word(QT_TRANSLATE_NOOP3("MainTexts", "DEVICE CONNECT", "label"));
+    t.updateButton = word(QT_TRANSLATE_NOOP3("MainTexts", "Update", "the Update button's label"));
+    t.hintNoAdaptor = word(QT_TRANSLATE_NOOP3("MainTexts", "Connect your USB adaptor to PC, Red signal change to Green.",
+                                              "hint while the adaptor is not connected"));
+    t.hintNoDevice = word(QT_TRANSLATE_NOOP3("MainTexts",
+                                             "Connect your Device to USB adaptor, Red signal change to Green.",
+                                             "hint while the device is not connected"));
+    t.hintReady = word(QT_TRANSLATE_NOOP3("MainTexts", "You can update the software.", "hint"));
+    t.textFinished = word(QT_TRANSLATE_NOOP3("MainTexts", "Finished", "program-card update status"));
+    t.textSuccess = word(QT_TRANSLATE_NOOP3("MainTexts", "Successfull", "program-card update status"));
+    t.textTransferring = word(QT_TRANSLATE_NOOP3("MainTexts", "Transferring...",
+                                                 "program-card update status, followed by the percentage"));
+    t.paramButton = word(QT_TRANSLATE_NOOP3("MainTexts", "ESC Parameter", "button label"));
+    t.graphButton = word(QT_TRANSLATE_NOOP3("MainTexts", "Graph", "button label"));
+    t.aboutButton = word(QT_TRANSLATE_NOOP3("MainTexts", "Version", "button label"));
+    t.usbAdaptorLamp = word(QT_TRANSLATE_NOOP3("MainTexts", "USB CONNECT", "caption of the adaptor lamp on the skin"));
+    t.parameterPlate = word(QT_TRANSLATE_NOOP3("MainTexts", "Parameter",
+                                               "plate under the Version button, drawn by the Japanese skin only"));
+    t.programCardModel = QStringLiteral("LMT-PC");
+    t.expansionModel = QStringLiteral("LMT-EXU");
 
-    t.programCardKind = {t.programCard, QStringLiteral("アップデートする機種としてプログラムカード（%1）を選びます")};
-    t.expansionKind = {t.expansion, QStringLiteral("アップデートする機種として拡張ユニット（%1）を選びます")};
-    t.update = {QStringLiteral("アップデート開始"), QStringLiteral("選んだ機種にアップデートファイルを送ります")};
-    t.param = {t.paramButton, QStringLiteral("ESC パラメータの画面を開きます")};
-    t.graph = {t.graphButton, QStringLiteral("グラフの画面を開きます")};
-    t.about = {t.aboutButton, QStringLiteral("プログラムのバージョン情報を表示します")};
-    t.close = {QStringLiteral("閉じる"), QStringLiteral("Lumetraを終了します")};
-    t.minimise = {QStringLiteral("最小化"), QStringLiteral("ウィンドウを最小化します")};
-    t.adaptorLamp = QStringLiteral("USBアダプタ");
-    t.deviceLamp = QStringLiteral("本体");
-    t.lampConnected = QStringLiteral("接続済み");
-    t.lampNotConnected = QStringLiteral("未接続");
+    t.programCardKind = {t.programCard,
+                         word(QT_TRANSLATE_NOOP3("MainTexts", "Chooses the program card (%1) as the device to update",
+                                                 "accessible description; %1 is the model"))
+                             .arg(t.programCardModel)};
+    t.expansionKind = {word(QT_TRANSLATE_NOOP3("MainTexts", "Expansion unit", "accessible name of a kind button")),
+                       word(QT_TRANSLATE_NOOP3("MainTexts", "Chooses the expansion unit (%1) as the device to update",
+                                               "accessible description; %1 is the model"))
+                           .arg(t.expansionModel)};
+    t.update = {word(QT_TRANSLATE_NOOP3("MainTexts", "Update", "accessible name of the Update button")),
+                word(QT_TRANSLATE_NOOP3("MainTexts", "Sends an update file to the chosen device",
+                                        "accessible description"))};
+    t.param = {t.paramButton,
+               word(QT_TRANSLATE_NOOP3("MainTexts", "Opens the Parameter View window", "accessible description"))};
+    t.graph = {t.graphButton, word(QT_TRANSLATE_NOOP3("MainTexts", "Opens the Graph window", "accessible description"))};
+    t.about = {t.aboutButton,
+               word(QT_TRANSLATE_NOOP3("MainTexts", "Shows the program's version", "accessible description"))};
+    t.close = {word(QT_TRANSLATE_NOOP3("MainTexts", "Close", "accessible name")),
+               word(QT_TRANSLATE_NOOP3("MainTexts", "Closes Lumetra", "accessible description"))};
+    t.minimise = {word(QT_TRANSLATE_NOOP3("MainTexts", "Minimise", "accessible name")),
+                  word(QT_TRANSLATE_NOOP3("MainTexts", "Minimises the window", "accessible description"))};
+    t.adaptorLamp = word(QT_TRANSLATE_NOOP3("MainTexts", "USB adapter", "accessible name of a lamp"));
+    t.deviceLamp = word(QT_TRANSLATE_NOOP3("MainTexts", "Device", "accessible name of a lamp"));
+    t.lampConnected = word(QT_TRANSLATE_NOOP3("MainTexts", "connected", "a lamp's state"));
+    t.lampNotConnected = word(QT_TRANSLATE_NOOP3("MainTexts", "not connected", "a lamp's state"));
     t.versionLine = t.deviceVersion;
-    t.statusLine = t.updateState;
-    t.nameSeparator = QStringLiteral("：");
+    t.statusLine = word(QT_TRANSLATE_NOOP3("MainTexts", "Update status", "accessible name of the status line"));
+    t.nameSeparator = word(QT_TRANSLATE_NOOP3("MainTexts", ": ", "between a control's name and what it shows"));
     return t;
-}
-
-MainTexts englishTexts()
-{
-    MainTexts t;
-    t.deviceSelection = QStringLiteral("Device selection");
-    t.programCard = QStringLiteral("Program Card");
-    t.expansion = QStringLiteral("Expansion");
-    t.connectState = QStringLiteral("Connect State");
-    t.deviceVersion = QStringLiteral("Device Version");
-    t.updateState = QStringLiteral("Update");
-    t.usbConnect = QStringLiteral("USB CONNECT");
-    t.deviceConnect = QStringLiteral("DEVICE CONNECT");
-    t.updateButton = QStringLiteral("Update");
-    t.hintNoAdaptor = QStringLiteral("Connect your USB adaptor to PC, Red signal change to Green.");
-    t.hintNoDevice = QStringLiteral("Connect your Device to USB adaptor, Red signal change to Green.");
-    t.hintReady = QStringLiteral("You can update the software.");
-    t.textFinished = QStringLiteral("Finished");
-    t.textSuccess = QStringLiteral("Successfull");
-    t.textTransferring = QStringLiteral("Transferring...");
-    t.paramButton = QStringLiteral("ESC Parameter");
-    t.graphButton = QStringLiteral("Graph");
-    t.aboutButton = QStringLiteral("Version");
-    t.usbAdaptorLamp = t.usbConnect;
-
-    t.programCardKind = {t.programCard, QStringLiteral("Chooses the program card (%1) as the device to update")};
-    t.expansionKind = {QStringLiteral("Expansion unit"),
-                       QStringLiteral("Chooses the expansion unit (%1) as the device to update")};
-    t.update = {t.updateButton, QStringLiteral("Sends an update file to the chosen device")};
-    t.param = {t.paramButton, QStringLiteral("Opens the Parameter View window")};
-    t.graph = {t.graphButton, QStringLiteral("Opens the Graph window")};
-    t.about = {t.aboutButton, QStringLiteral("Shows the program's version")};
-    t.close = {QStringLiteral("Close"), QStringLiteral("Closes Lumetra")};
-    t.minimise = {QStringLiteral("Minimise"), QStringLiteral("Minimises the window")};
-    t.adaptorLamp = QStringLiteral("USB adapter");
-    t.deviceLamp = QStringLiteral("Device");
-    t.lampConnected = QStringLiteral("connected");
-    t.lampNotConnected = QStringLiteral("not connected");
-    t.versionLine = t.deviceVersion;
-    t.statusLine = QStringLiteral("Update status");
-    t.nameSeparator = QStringLiteral(": ");
-    return t;
-}
-}
-
-MainTexts MainTexts::forLanguage(bool japanese)
-{
-    MainTexts texts = japanese ? japaneseTexts() : englishTexts();
-    texts.programCardModel = QStringLiteral("LMT-PC");
-    texts.expansionModel = QStringLiteral("LMT-EXU");
-    texts.programCardKind.description = texts.programCardKind.description.arg(texts.programCardModel);
-    texts.expansionKind.description = texts.expansionKind.description.arg(texts.expansionModel);
-    return texts;
 }
 
 QString MainTexts::lampName(Lamp lamp, bool connected) const

@@ -3,10 +3,15 @@
 #include <QString>
 
 // Every text the main window shows or draws into its skin, in one language.
+// The texts are written in English; the catalogues installed (Translations)
+// give them in the window's language.
 class MainTexts
 {
 public:
-    static MainTexts forLanguage(bool japanese);
+    // In the language of the catalogues installed.
+    static MainTexts translated();
+    // As written, whatever is installed: lumetra-cli speaks English.
+    static MainTexts english();
 
     // The about entry of the window's menu; the same in both languages.
     static QString aboutMenuText();
@@ -30,7 +35,7 @@ public:
     QString textSuccess;
     QString textTransferring;
 
-    // Drawn into the skin only.
+    // Drawn into the skin only; the parameter plate by the Japanese skin alone.
     QString paramButton;
     QString graphButton;
     QString aboutButton;
@@ -73,5 +78,6 @@ public:
     QString nameSeparator;
 
 private:
+    static MainTexts make(bool translate);
     QString named(const QString &what, const QString &value) const;
 };

@@ -3,6 +3,7 @@
 #include "core/devices/DeviceKindRegistry.h"
 #include "core/link/UpdateCommand.h"
 #include "core/update/UpdateContext.h"
+#include "core/update/UpdateStatus.h"
 
 #include <QTimer>
 
@@ -35,14 +36,23 @@ void LinkWorker::stopMonitor()
 
 void LinkWorker::chooseKind(int kind)
 {
-    if (const DeviceKind *chosen = DeviceKindRegistry::find(kind))
-        m_monitor.chooseKind(*chosen);
+    const DeviceKind *chosen = DeviceKindRegistry::find(kind);
+    if (!chosen)
+        return;
+    if (m_monitor.kind() && m_monitor.kind() != chosen) {
+        emit versionChanged(QString());
+        emit statusCleared();
+    }
+    m_monitor.chooseKind(*chosen);
 }
 
 bool LinkWorker::tryBeginUpdate()
 {
     bool idle = false;
-    return m_updateRunning.compare_exchange_strong(idle, true);
+    if (!m_updateRunning.compare_exchange_strong(idle, true))
+        return false;
+    emit updateRunningChanged(true);
+    return true;
 }
 
 void LinkWorker::setUpdateHost(UpdateHost *host)
@@ -52,9 +62,12 @@ void LinkWorker::setUpdateHost(UpdateHost *host)
 
 void LinkWorker::runUpdate()
 {
+    m_progressShown = false;
     if (m_updateHost)
         UpdateCommand(UpdateContext{m_uart, *this, *this}).onUpdate(m_monitor.kind());
+    endProgressText();
     m_updateRunning.store(false);
+    emit updateRunningChanged(false);
 }
 
 void LinkWorker::restartMonitor()
@@ -78,15 +91,27 @@ bool LinkWorker::askOkCancel(const QString &text, Icon icon)
     return m_updateHost->askOkCancel(text, icon);
 }
 
+// An update shows a box only when it fails or does not start: its progress
+// text is gone before the box shows.
 void LinkWorker::showMessage(const QString &text, Icon icon)
 {
     showStates();
+    endProgressText();
     m_updateHost->showMessage(text, icon);
 }
 
 void LinkWorker::showStatus(const UpdateStatus &status)
 {
+    m_progressShown = status.m_stage != UpdateStatus::Stage::Succeeded;
     m_updateHost->showStatus(status);
+}
+
+void LinkWorker::endProgressText()
+{
+    if (!m_progressShown)
+        return;
+    m_progressShown = false;
+    emit statusCleared();
 }
 
 void LinkWorker::showStates()

@@ -36,6 +36,7 @@ public:
     // kind change queued before it still runs, before the update.
     bool isUpdateRunning() const { return m_updateRunning.load(); }
     // Claims the port for an update, from any thread; false when one runs.
+    // A claim made is told by updateRunningChanged(true) on the claiming thread.
     bool tryBeginUpdate();
 
     // Who answers the update's questions and shows its status. Set before
@@ -47,7 +48,8 @@ public slots:
     void stopMonitor() override;
     // Runs in the order it was queued; a change made while an update runs is
     // refused before it is queued (LinkThread::chooseKind). An unknown
-    // number changes nothing.
+    // number changes nothing. Another kind than the one chosen before clears
+    // that kind's version and update status.
     void chooseKind(int kind);
     void setPortOverride(const QString &portName);
     // Runs the Update command for the chosen kind; tryBeginUpdate first.
@@ -58,6 +60,13 @@ signals:
     void versionChanged(const QString &text);
     void messageRequested(const QString &text);
     void openProblemChanged(const QString &text);
+    // True from the claim of an update until it has ended; while it is true,
+    // a kind change and a second start are refused.
+    void updateRunningChanged(bool running);
+    // What the status line says of an update no longer holds: the update
+    // failed or did not start (sent before its box shows), or another kind
+    // was chosen.
+    void statusCleared();
 
 private:
     void showConnection(ConnectionState adaptor, ConnectionState device) override;
@@ -75,10 +84,14 @@ private:
     void showMessage(const QString &text, Icon icon) override;
     void showStatus(const UpdateStatus &status) override;
     void showStates();
+    // Clears a status of this update that is no success, once.
+    void endProgressText();
 
     UsbUart m_uart;
     ConnectionMonitor m_monitor;
     QTimer *m_timer1 = nullptr;
     UpdateHost *m_updateHost = nullptr;
     std::atomic<bool> m_updateRunning{false};
+    // A status of the running update is shown and is not its success.
+    bool m_progressShown = false;
 };

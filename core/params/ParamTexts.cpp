@@ -1,34 +1,28 @@
 #include "core/params/ParamTexts.h"
 
-ParamTexts ParamTexts::forLanguage(bool japanese)
+#include <QCoreApplication>
+
+namespace {
+QString word(const char *text)
+{
+    return QCoreApplication::translate("ParamTexts", text);
+}
+}
+
+ParamTexts ParamTexts::translated()
 {
     ParamTexts t;
-    if (japanese) {
-        t.title = QStringLiteral("ESC パラメータ");
-        t.selectFile = QStringLiteral("ファイル選択");
-        t.read = QStringLiteral("読込み");
-        t.overwrite = QStringLiteral("上書き");
-        t.save = QStringLiteral("保存");
-        t.print = QStringLiteral("印刷");
-        t.selectFileDescription = QStringLiteral("読込みと上書きに使うパラメータファイルを選びます");
-        t.readDescription = QStringLiteral("選んだファイルのパラメータをリストに読み込みます");
-        t.overwriteDescription = QStringLiteral("リストのパラメータを選んだファイルに上書きします");
-        t.saveDescription = QStringLiteral("リストのパラメータを新しいファイルに保存します");
-        t.printDescription = QStringLiteral("この画面を印刷します");
-        t.fileBoxName = QStringLiteral("パラメータファイル");
-    } else {
-        t.title = QStringLiteral("ESC Parameter");
-        t.selectFile = QStringLiteral("Select File");
-        t.read = QStringLiteral("Read");
-        t.overwrite = QStringLiteral("Overwrite");
-        t.save = QStringLiteral("Save");
-        t.print = QStringLiteral("Print");
-        t.selectFileDescription = QStringLiteral("Chooses the parameter file that Read and Overwrite use");
-        t.readDescription = QStringLiteral("Loads the chosen file's parameters into the lists");
-        t.overwriteDescription = QStringLiteral("Writes the lists' parameters over the chosen file");
-        t.saveDescription = QStringLiteral("Saves the lists' parameters in a new file");
-        t.printDescription = QStringLiteral("Prints a picture of this window");
-        t.fileBoxName = QStringLiteral("Parameter file");
-    }
+    t.title = word(QT_TRANSLATE_NOOP("ParamTexts", "ESC Parameter"));
+    t.selectFile = word(QT_TRANSLATE_NOOP("ParamTexts", "Select File"));
+    t.read = word(QT_TRANSLATE_NOOP("ParamTexts", "Read"));
+    t.overwrite = word(QT_TRANSLATE_NOOP("ParamTexts", "Overwrite"));
+    t.save = word(QT_TRANSLATE_NOOP("ParamTexts", "Save"));
+    t.print = word(QT_TRANSLATE_NOOP("ParamTexts", "Print"));
+    t.selectFileDescription = word(QT_TRANSLATE_NOOP("ParamTexts", "Chooses the parameter file that Read and Overwrite use"));
+    t.readDescription = word(QT_TRANSLATE_NOOP("ParamTexts", "Loads the chosen file's parameters into the lists"));
+    t.overwriteDescription = word(QT_TRANSLATE_NOOP("ParamTexts", "Writes the lists' parameters over the chosen file"));
+    t.saveDescription = word(QT_TRANSLATE_NOOP("ParamTexts", "Saves the lists' parameters in a new file"));
+    t.printDescription = word(QT_TRANSLATE_NOOP("ParamTexts", "Prints a picture of this window"));
+    t.fileBoxName = word(QT_TRANSLATE_NOOP("ParamTexts", "Parameter file"));
     return t;
 }

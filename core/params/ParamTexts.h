@@ -2,13 +2,14 @@
 
 #include <QString>
 
-// The Parameter View window's texts in one language: its title line and
-// buttons, and what assistive technology says of its buttons and file box.
-// The labels of the lists and the caption read the same in both languages.
+// The Parameter View window's texts: its title line and buttons, and what
+// assistive technology says of its buttons and file box, written in English
+// and given in the language of the catalogues installed (Translations). The
+// labels of the lists and the caption read the same in every language.
 class ParamTexts
 {
 public:
-    static ParamTexts forLanguage(bool japanese);
+    static ParamTexts translated();
 
     QString title;
     QString selectFile;

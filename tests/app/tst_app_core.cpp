@@ -3,6 +3,18 @@
 #include "core/app/LanguageSetting.h"
 #include "core/link/LinkDisplay.h"
 #include "core/app/MainTexts.h"
+#include "core/app/Translations.h"
+#include "core/app/UserSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <QtTest>
 
@@ -19,6 +31,11 @@ private slots:
     void hintAsksForWhatIsMissingFirst_data();
     void hintAsksForWhatIsMissingFirst();
     void hintsAreStoredWhole();
+    void chosenLanguageIsReadFirst_data();
+    void chosenLanguageIsReadFirst();
+    void whatIsNoSettingsFileIsLeftAlone_data();
+    void whatIsNoSettingsFileIsLeftAlone();
+    void foldersAreRememberedForEachKindOfFile();
 };
 
 void TestAppCore::languageFromStoredValue_data()
@@ -116,11 +133,111 @@ void TestAppCore::hintAsksForWhatIsMissingFirst()
 
 void TestAppCore::hintsAreStoredWhole()
 {
-    const MainTexts japanese = MainTexts::forLanguage(true);
-    const MainTexts english = MainTexts::forLanguage(false);
+    QVERIFY(Translations::use(Translations::kJapanese));
+    const MainTexts japanese = MainTexts::translated();
+    QVERIFY(Translations::use(Translations::kEnglish));
+    const MainTexts english = MainTexts::translated();
     QCOMPARE(japanese.hintNoAdaptor.size(), 49);
     QCOMPARE(english.hintNoAdaptor.size(), 59);
     QCOMPARE(japanese.usbAdaptorLamp, QStringLiteral("USBアダプタ接続"));
+}
+
+void TestAppCore::chosenLanguageIsReadFirst_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("system");
+    QTest::addColumn<int>("chosen");
+
+    const auto ini = &SettingsFixture::languageIni;
+    QTest::newRow("English over the system's Japanese") << QByteArray() << ini("0") << 1;
+    QTest::newRow("Japanese over the system's English") << QByteArray() << ini("1") << 0;
+    QTest::newRow("Japanese over the user's own English") << ini("1") << QByteArray() << 0;
+    QTest::newRow("beside the user's other settings")
+        << QByteArray("[Folders]\nesc=/home\n") << QByteArray() << 1;
+}
+
+void TestAppCore::chosenLanguageIsReadFirst()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the choice in the registry");
+#endif
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, system);
+    QFETCH(int, chosen);
+
+    SettingsFixture settings;
+    if (!user.isEmpty())
+        settings.writeUser(user);
+    if (!system.isEmpty())
+        settings.writeSystem(system);
+    QCOMPARE(UserSettings::storeLanguage(chosen), QString());
+    QCOMPARE(LanguageSetting::read(), chosen);
+    if (user.startsWith("[Folders]"))
+        QCOMPARE(QSettings(LanguageSetting::userLocation(), QSettings::IniFormat).value("Folders/esc"),
+                 QVariant(QStringLiteral("/home")));
+}
+
+void TestAppCore::whatIsNoSettingsFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a folder") << "folder";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a FIFO nobody writes to") << "fifo";
+#endif
+    QTest::newRow("a file over 64 kB") << "large";
+}
+
+// Neither read (a FIFO would hold the program) nor replaced.
+void TestAppCore::whatIsNoSettingsFileIsLeftAlone()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the settings in the registry");
+#endif
+    QFETCH(QString, what);
+    SettingsFixture settings;
+    const QString path = LanguageSetting::userLocation();
+    const QByteArray large = "[Folders]\nesc=/tmp\n[Padding]\nText=" + QByteArray(64 * 1024, 'x') + "\n";
+    if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_UNIX
+    else if (what == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    else
+        settings.writeUser(large);
+    const QFileInfo before(path);
+
+    QCOMPARE(UserSettings::storeLanguage(1),
+             QStringLiteral("The language could not be saved in %1.").arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!UserSettings::rememberFolder(QStringLiteral("*.esc"), QDir::tempPath()));
+    QCOMPARE(UserSettings::folderFor(QStringLiteral("*.esc")), QString());
+
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
+}
+
+void TestAppCore::foldersAreRememberedForEachKindOfFile()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the settings in the registry");
+#endif
+    SettingsFixture settings;
+    QTemporaryDir cars;
+    QTemporaryDir firmware;
+    QTemporaryDir gone;
+    const QString gonePath = gone.path();
+    QVERIFY(UserSettings::rememberFolder(QStringLiteral("*.esc"), cars.path()));
+    QVERIFY(UserSettings::rememberFolder(QStringLiteral("*.upd"), firmware.path()));
+    QVERIFY(UserSettings::rememberFolder(QStringLiteral("*.*"), gonePath));
+    QVERIFY(gone.remove());
+
+    QCOMPARE(UserSettings::folderFor(QStringLiteral("*.esc")), cars.path());
+    QCOMPARE(UserSettings::folderFor(QStringLiteral("*.upd")), firmware.path());
+    QCOMPARE(UserSettings::folderFor(QStringLiteral("*.log")), QString());
+    QCOMPARE(UserSettings::folderFor(QStringLiteral("*.*")), QString());
+    QCOMPARE(LanguageSetting::read(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestAppCore)

@@ -1,5 +1,8 @@
 #include "support/SettingsFixture.h"
+#include "support/TestFiles.h"
 
+#include "core/app/LanguageSetting.h"
+#include "core/app/Translations.h"
 #include "windows/common/ImageButton.h"
 #include "windows/main/AboutDialog.h"
 #include "windows/main/MainWindow.h"
@@ -18,12 +21,17 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -228,6 +236,58 @@ void checkNextModal(const std::function<void(QWidget *)> &check)
         modal->close();
     });
 }
+
+// An expansion-unit file of that many data records of three bytes each, and
+// its end record.
+QByteArray expansionRecords(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        const int address = i * 3;
+        QByteArray record;
+        record.append(char(3)).append(char(address >> 8)).append(char(address & 0xFF)).append('\0');
+        record.append("\xAA\xBB\xCC", 3);
+        quint8 sum = 0;
+        for (const char byte : record)
+            sum += quint8(byte);
+        record.append(char(quint8(0x100 - sum)));
+        text += ':' + record.toHex().toUpper() + '\n';
+    }
+    return text + ":00000001FF\n";
+}
+
+// Chooses the entry of the window's body menu that has this text.
+void chooseFromBodyMenu(QWidget &window, const QString &entry)
+{
+    QTimer::singleShot(0, [entry] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == entry)
+                action->trigger();
+        }
+        menu->close();
+    });
+    const QPoint body(300, 250);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, body, window.mapToGlobal(body));
+    QApplication::sendEvent(&window, &event);
+}
+
+// A text as the catalogue the program ships, or Qt's own, gives it.
+QString shippedText(const QString &catalogue, const char *context, const char *source)
+{
+    QTranslator translator;
+    if (!translator.load(catalogue))
+        return QStringLiteral("(no catalogue %1)").arg(catalogue);
+    return translator.translate(context, source);
+}
+
+QString qtJapanese(const char *context, const char *source)
+{
+    return shippedText(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm"), context,
+                       source);
+}
 }
 
 class TestMainWindow : public QObject
@@ -246,6 +306,15 @@ private slots:
     void kindButtonsOfferOnlyTheKindsThatNameThem();
     void updateRightAfterAKindClickUsesThatKind();
     void updateRefusesASecondStartAndAKindChange();
+    void aFailedUpdateLeavesNoProgressText();
+    void aKindChangeClearsVersionAndResult();
+    void japaneseWindowsDialogsSpeakJapanese();
+    void bodyMenuSwitchesTheLanguageAtOnce();
+    void aLanguageThatCannotBeSavedChangesNothing();
+    void aThirdLanguageIsOneCatalogue();
+    void dialogsOpenCentredOnTheirWindow_data();
+    void dialogsOpenCentredOnTheirWindow();
+    void paramsFileIsTheOneTheBoxNames();
     void textsOfEachLanguage_data();
     void textsOfEachLanguage();
     void languageNumberIsKept_data();
@@ -484,17 +553,21 @@ void TestMainWindow::updateRightAfterAKindClickUsesThatKind()
     QVERIFY(!linked.writtenSince(traceBefore).contains('\xD6'));
 }
 
-// While an update holds the port (here its file dialog is open), a second
-// Update and a kind click change nothing; once it has ended, a kind can be
-// chosen again.
+// While an update holds the port (here its file dialog is open), the kind
+// buttons and Update are disabled, and a second Update and a kind click
+// change nothing; once it has ended, a kind can be chosen again.
 void TestMainWindow::updateRefusesASecondStartAndAKindChange()
 {
     LinkedWindow linked;
     linked.click(1004);
     QTRY_VERIFY_WITH_TIMEOUT(linked.deviceConnected(), 5000);
+    const QList<int> buttons{1001, 1004, 1006};
+    QList<bool> enabledWhileRunning;
     ModalAnswerer answerer(QString(), [&](QWidget *modal) {
         if (!qobject_cast<QFileDialog *>(modal))
             return;
+        for (int id : buttons)
+            enabledWhileRunning << control(*linked.window, id)->isEnabled();
         linked.click(1006);
         linked.click(1001);
     });
@@ -505,12 +578,246 @@ void TestMainWindow::updateRefusesASecondStartAndAKindChange()
     QTRY_VERIFY(!linked.link.isUpdateRunning());
     QTest::qWait(50);
     QCOMPARE(answerer.m_seen.size(), 2);
+    QCOMPARE(enabledWhileRunning, (QList<bool>{false, false, false}));
     QCOMPARE(linked.linkKind(), 5);
     QCOMPARE(linked.window->deviceKind(), 5);
     QVERIFY(qobject_cast<QRadioButton *>(control(*linked.window, 1004))->isChecked());
+    for (int id : buttons)
+        QVERIFY(control(*linked.window, id)->isEnabled());
 
     linked.click(1001);
     QCOMPARE(linked.linkKind(), 2);
+}
+
+// The unit leaves the bus after three records: the failure box shows over a
+// status line that no longer says how far the transfer got, and it stays so.
+void TestMainWindow::aFailedUpdateLeavesNoProgressText()
+{
+    QTemporaryDir dir;
+    const QString file = writeFile(dir.filePath(QStringLiteral("unit.hex")), expansionRecords(6));
+    LinkedWindow linked;
+    linked.click(1004);
+    QTRY_VERIFY_WITH_TIMEOUT(linked.deviceConnected(), 5000);
+    int accepted = 0;
+    linked.onLink([&](LinkWorker &) { linked.unit.records().unplugAfter(3); });
+    QStringList statusAtBoxes;
+    ModalAnswerer answerer(file, [&](QWidget *modal) {
+        if (qobject_cast<QMessageBox *>(modal))
+            statusAtBoxes << controlText(*linked.window, 1005);
+    });
+
+    linked.click(1006);
+
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.m_seen.size() == 3 && !linked.link.isUpdateRunning(), 10000);
+    QCOMPARE(answerer.m_seen.mid(0, 2), (QStringList{"file dialog", "Run Update!"}));
+    QVERIFY2(answerer.m_seen.at(2).startsWith(QStringLiteral("Update Error: ")), qPrintable(answerer.m_seen.at(2)));
+    linked.onLink([&](LinkWorker &) { accepted = linked.unit.records().accepted().size(); });
+    QCOMPARE(accepted, 3);
+    QCOMPARE(statusAtBoxes, (QStringList{QString(), QString()}));
+    QTest::qWait(50);
+    QCOMPARE(controlText(*linked.window, 1005), QString());
+}
+
+// The version the expansion unit gave and the result of the last update are
+// the unit's: choosing the program card clears both.
+void TestMainWindow::aKindChangeClearsVersionAndResult()
+{
+    LinkedWindow linked;
+    linked.click(1004);
+    QTRY_VERIFY_WITH_TIMEOUT(!controlText(*linked.window, 1007).isEmpty(), 5000);
+    linked.window->setStatusText(QStringLiteral("SUCCESSFULL"));
+
+    linked.click(1004);
+    QTest::qWait(50);
+    QCOMPARE(controlText(*linked.window, 1005), QStringLiteral("SUCCESSFULL"));
+
+    linked.click(1001);
+    QTRY_VERIFY(controlText(*linked.window, 1007).isEmpty());
+    QCOMPARE(controlText(*linked.window, 1005), QString());
+}
+
+// The Japanese window's file dialog, from the update, speaks Qt's Japanese,
+// and closing the window while the update runs is refused in the program's.
+void TestMainWindow::japaneseWindowsDialogsSpeakJapanese()
+{
+    const QString lookIn = qtJapanese("QFileDialog", "Look in:");
+    const QString cancel = qtJapanese("QPlatformTheme", "Cancel");
+    const QString running = shippedText(QStringLiteral(":/i18n/lumetra_ja.qm"), "MainWindow",
+                                        "An update is running. Lumetra can be closed when it has ended.");
+    QVERIFY2(!lookIn.isEmpty() && lookIn != QStringLiteral("Look in:"), qPrintable(lookIn));
+    QVERIFY2(!running.isEmpty() && !running.startsWith(QStringLiteral("An update")), qPrintable(running));
+
+    LinkedWindow linked;
+    linked.window->show();
+    linked.click(1004);
+    QTRY_VERIFY_WITH_TIMEOUT(linked.deviceConnected(), 5000);
+    QStringList dialogTexts;
+    QString refusal;
+    ModalAnswerer answerer(QString(), [&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return;
+        dialogTexts << dialog->findChild<QLabel *>(QStringLiteral("lookInLabel"))->text()
+                    << dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
+        checkNextModal([&](QWidget *box) { refusal = qobject_cast<QMessageBox *>(box)->text(); });
+        linked.window->close();
+    });
+
+    linked.click(1006);
+
+    QTRY_COMPARE(answerer.m_seen, (QStringList{"file dialog", "Read File Error!"}));
+    QCOMPARE(dialogTexts, (QStringList{lookIn, cancel}));
+    QCOMPARE(refusal, running);
+    QVERIFY(linked.window->isVisible());
+    QTRY_VERIFY(!linked.link.isUpdateRunning());
+}
+
+// Chosen from the body menu, the language is the user's setting and every
+// text speaks it at once, the status of an update too.
+void TestMainWindow::bodyMenuSwitchesTheLanguageAtOnce()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The choice goes to HKEY_CURRENT_USER, which SettingsFixture does not set aside");
+#endif
+    SettingsFixture settings;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setConnectionStates(ConnectionState::Connected, ConnectionState::Connected);
+    window.showUpdateStatus(UpdateStatus{UpdateStatus::Stage::Transferring, UpdateStatus::Wording::WindowLanguage,
+                                         37, 100});
+    QCOMPARE(controlText(window, 1005), QStringLiteral("アップデート中...37%"));
+
+    chooseFromBodyMenu(window, QStringLiteral("English"));
+    QCOMPARE(window.language(), 1);
+    QCOMPARE(LanguageSetting::read(), 1);
+    QCOMPARE(controlText(window, 1006), QStringLiteral("Update"));
+    QCOMPARE(controlText(window, 1008), QStringLiteral("You can update the software."));
+    QCOMPARE(controlText(window, 1005), QStringLiteral("Transferring...37%"));
+    QCOMPARE(accessibleName(window, QStringLiteral("1059")), QStringLiteral("Close"));
+
+    chooseFromBodyMenu(window, QStringLiteral("日本語"));
+    QCOMPARE(window.language(), 0);
+    QCOMPARE(LanguageSetting::read(), 0);
+    QCOMPARE(controlText(window, 1006), QStringLiteral("開始"));
+    QCOMPARE(controlText(window, 1008), QStringLiteral("アップデートができます。"));
+    QCOMPARE(controlText(window, 1005), QStringLiteral("アップデート中...37%"));
+}
+
+// Where the user's settings file should be there is a folder: the box says
+// so and the window keeps its language.
+void TestMainWindow::aLanguageThatCannotBeSavedChangesNothing()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The choice goes to HKEY_CURRENT_USER, which SettingsFixture does not set aside");
+#endif
+    SettingsFixture settings;
+    QVERIFY(QDir().mkpath(LanguageSetting::userLocation()));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString shown;
+    checkNextModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            shown = box->text();
+    });
+
+    chooseFromBodyMenu(window, QStringLiteral("English"));
+
+    QCOMPARE(shown, QStringLiteral("%1 に言語を保存できませんでした。").arg(QDir::toNativeSeparators(
+                                                                         LanguageSetting::userLocation())));
+    QCOMPARE(window.language(), 0);
+    QCOMPARE(controlText(window, 1006), QStringLiteral("開始"));
+    QVERIFY(QFileInfo(LanguageSetting::userLocation()).isDir());
+}
+
+// lumetra_eo.ts beside this test translates one text into Esperanto: once
+// its catalogue is in use, that text changes and the rest stay English.
+void TestMainWindow::aThirdLanguageIsOneCatalogue()
+{
+    const auto window = startWindow("1");
+    window->setConnectionStates(ConnectionState::Connected, ConnectionState::Connected);
+    QCOMPARE(controlText(*window, 1008), QStringLiteral("You can update the software."));
+
+    QVERIFY(Translations::use(QStringLiteral("eo")));
+    QTRY_COMPARE(controlText(*window, 1008), QStringLiteral("Vi povas ĝisdatigi la programon."));
+    QCOMPARE(controlText(*window, 1006), QStringLiteral("Update"));
+    QCOMPARE(accessibleName(*window, QStringLiteral("1059")), QStringLiteral("Close"));
+
+    QVERIFY(Translations::use(Translations::kEnglish));
+    QTRY_COMPARE(controlText(*window, 1008), QStringLiteral("You can update the software."));
+}
+
+void TestMainWindow::dialogsOpenCentredOnTheirWindow_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("about box") << "about";
+    QTest::newRow("message box") << "message";
+    QTest::newRow("parameter window") << "params";
+    QTest::newRow("graph window") << "graph";
+    QTest::newRow("file dialog of the parameter window") << "select";
+}
+
+// Away from the screen's corner, each opens with its centre within the window
+// that opened it, in a place the program sets.
+void TestMainWindow::dialogsOpenCentredOnTheirWindow()
+{
+    QFETCH(QString, opener);
+    const auto window = startWindow();
+    window->move(120, 90);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    QWidget *asking = window.get();
+    QRect askingPlace;
+    QPoint centre;
+    bool placedByTheProgram = false;
+    const auto measure = [&](QWidget *modal) {
+        askingPlace = asking->frameGeometry();
+        centre = modal->frameGeometry().center();
+        placedByTheProgram = modal->testAttribute(Qt::WA_Moved);
+    };
+    if (opener == QLatin1String("select")) {
+        window->openParamWindow();
+        asking = QApplication::activeModalWidget();
+        QVERIFY(asking && asking != window.get());
+        checkNextModal(measure);
+        click(*asking, 1047);
+        asking->close();
+    } else {
+        checkNextModal(measure);
+        if (opener == QLatin1String("about"))
+            click(*window, 1058);
+        else if (opener == QLatin1String("message"))
+            window->showMessage(QStringLiteral("Read File Error!"));
+        else if (opener == QLatin1String("params"))
+            click(*window, 1056);
+        else
+            window->openGraphWindow();
+        QTRY_VERIFY(!centre.isNull());
+    }
+    // A window manager keeps a place the program sets; one Qt only suggests
+    // it may not (openbox).
+    QVERIFY(placedByTheProgram);
+    QVERIFY2(askingPlace.contains(centre), qPrintable(QStringLiteral("centre %1,%2 outside %3,%4 %5x%6")
+                                                          .arg(centre.x()).arg(centre.y())
+                                                          .arg(askingPlace.x()).arg(askingPlace.y())
+                                                          .arg(askingPlace.width()).arg(askingPlace.height())));
+}
+
+// lumetra --params FILE: the box names the file Read has just read and
+// Overwrite would write.
+void TestMainWindow::paramsFileIsTheOneTheBoxNames()
+{
+    QTemporaryDir dir;
+    const QString file = writeFile(dir.filePath(QStringLiteral("car.esc")), QByteArray(24, '\0'));
+    const auto window = startWindow();
+    window->show();
+    window->openParamWindow(file);
+    QWidget *params = QApplication::activeModalWidget();
+    QVERIFY(params);
+    QCOMPARE(QDir::fromNativeSeparators(control<QLineEdit>(*params, 1046)->text()), file);
+    params->close();
 }
 
 void TestMainWindow::textsOfEachLanguage_data()

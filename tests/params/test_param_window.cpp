@@ -7,6 +7,8 @@
 #include "support/TestFiles.h"
 #include "support/WindowControls.h"
 
+#include "core/app/Translations.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -52,6 +54,12 @@ protected:
             m_errors << text;
     }
 };
+
+// The file the box names, with the separators the tests write.
+QString fileBoxText(const QWidget &dialog)
+{
+    return QDir::fromNativeSeparators(control<QLineEdit>(dialog, "1046")->text());
+}
 
 // Who writes the file that fails to be written.
 enum class Writer { WindowSave, WindowOverwrite, ParamsSet, LogExport };
@@ -172,7 +180,7 @@ private slots:
     void textsFollowTheLanguage();
     void labelsAreWhiteOverThePicture();
     void reopeningStartsAfreshButKeepsTheFile();
-    void selectFileShowsThePathAndSaveDoesNot();
+    void theBoxNamesTheFileOverwriteWrites();
     void cancelledDialogsChangeNothing();
     void readAndOverwriteWithoutAFileReport();
     void readShowsTheFileAndOverwriteWritesItBack();
@@ -236,8 +244,9 @@ void TestParamWindow::controlsSitAtTheirPlaces()
 
 void TestParamWindow::windowIsCentredOnItsOwner()
 {
+    // Within the offscreen screen of 800 x 600: a window is kept on its owner's screen.
     QWidget owner;
-    owner.setGeometry(100, 80, 1000, 800);
+    owner.setGeometry(20, 10, 780, 590);
     ParamWindow dialog(&owner);
     whileOpen(dialog, [&] {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameter View"));
@@ -265,8 +274,8 @@ void TestParamWindow::textsFollowTheLanguage()
     QFETCH(int, language);
     QFETCH(QStringList, texts);
 
+    Translations::use(Translations::codeFor(language));
     ParamWindow dialog;
-    dialog.setLanguage(language);
     whileOpen(dialog, [&] {
         QCOMPARE(control<QLabel>(dialog, "1062")->text(), texts[0]);
         QCOMPARE(control<QPushButton>(dialog, "1047")->text(), texts[1]);
@@ -322,7 +331,7 @@ void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
             QCOMPARE(box->currentIndex(), -1);
         QCOMPARE(list(dialog, "1036")->count(), 181);
         QCOMPARE(list(dialog, "1036")->itemText(180), QStringLiteral("100000"));
-        QVERIFY(control<QLineEdit>(dialog, "1046")->text().isEmpty());
+        QCOMPARE(fileBoxText(dialog), path("p.esc"));
         QVERIFY(!control<QLineEdit>(dialog, "1046")->isEnabled());
         click(dialog, "1048");
         QCOMPARE(list(dialog, "1035")->currentText(), QStringLiteral("16 kHz"));
@@ -330,7 +339,8 @@ void TestParamWindow::reopeningStartsAfreshButKeepsTheFile()
     QVERIFY(dialog.m_errors.isEmpty());
 }
 
-void TestParamWindow::selectFileShowsThePathAndSaveDoesNot()
+// Overwrite writes the file the box names: the one chosen, then the one saved.
+void TestParamWindow::theBoxNamesTheFileOverwriteWrites()
 {
     writeFile(path("chosen.esc"), QByteArray(48, '\x05'));
     ScriptedParamWindow dialog;
@@ -338,12 +348,12 @@ void TestParamWindow::selectFileShowsThePathAndSaveDoesNot()
     dialog.m_saveAnswer = path("saved.esc");
     whileOpen(dialog, [&] {
         click(dialog, "1047");
-        QCOMPARE(control<QLineEdit>(dialog, "1046")->text(), path("chosen.esc"));
+        QCOMPARE(fileBoxText(dialog), path("chosen.esc"));
         QCOMPARE(dialog.currentFile(), path("chosen.esc"));
 
         click(dialog, "1049");
         QCOMPARE(dialog.currentFile(), path("saved.esc"));
-        QCOMPARE(control<QLineEdit>(dialog, "1046")->text(), path("chosen.esc"));
+        QCOMPARE(fileBoxText(dialog), path("saved.esc"));
         QCOMPARE(readFile(path("saved.esc")), QByteArray(24, '\0'));
 
         list(dialog, "1045")->setCurrentText(QStringLiteral("100%"));
@@ -363,7 +373,7 @@ void TestParamWindow::cancelledDialogsChangeNothing()
     whileOpen(dialog, [&] {
         click(dialog, "1047");
         click(dialog, "1049");
-        QVERIFY(control<QLineEdit>(dialog, "1046")->text().isEmpty());
+        QCOMPARE(fileBoxText(dialog), path("kept.esc"));
     });
     QCOMPARE(dialog.currentFile(), path("kept.esc"));
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());

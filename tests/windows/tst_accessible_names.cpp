@@ -5,6 +5,7 @@
 #include "windows/main/AboutDialog.h"
 #include "windows/main/MainWindow.h"
 #include "windows/params/ParamWindow.h"
+#include "core/app/Translations.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -48,9 +49,8 @@ std::unique_ptr<QWidget> makeWindow(const QString &which, bool japanese)
         return std::make_unique<MainWindow>();
     }
     if (which == QLatin1String("params")) {
-        auto window = std::make_unique<ParamWindow>();
-        window->setLanguage(japanese ? 0 : 1);
-        return window;
+        Translations::use(japanese ? Translations::kJapanese : Translations::kEnglish);
+        return std::make_unique<ParamWindow>();
     }
     if (which == QLatin1String("graph"))
         return std::make_unique<GraphWindow>();

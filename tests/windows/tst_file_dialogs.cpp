@@ -1,6 +1,9 @@
 #include "core/common/FileFilter.h"
+#include "support/SettingsFixture.h"
+#include "support/TestFiles.h"
 #include "windows/common/FileDialogs.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The file dialogs' builder: the file-type lists as the windows keep them and
@@ -15,6 +18,7 @@ private slots:
     void dialogsTakeTheirFileTypes();
     void aWildcardIsNoNameToSaveInto_data();
     void aWildcardIsNoNameToSaveInto();
+    void dialogsStartWhereTheirKindOfFileWasLastChosen();
 };
 
 void TestFileDialogs::dialogsTakeTheirFileTypes_data()
@@ -65,6 +69,31 @@ void TestFileDialogs::aWildcardIsNoNameToSaveInto()
     QFETCH(QString, path);
     QFETCH(QString, refusal);
     QCOMPARE(FileFilter::refusedSaveName(path), refusal);
+}
+
+// Home first; then, for each pattern, the folder of the file last chosen for it.
+void TestFileDialogs::dialogsStartWhereTheirKindOfFileWasLastChosen()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The folders go to HKEY_CURRENT_USER, which SettingsFixture does not set aside");
+#endif
+    SettingsFixture settings;
+    QTemporaryDir cars;
+    const QString car = writeFile(cars.filePath(QStringLiteral("car.esc")), QByteArray(24, '\0'));
+    const QString filter = QStringLiteral("config Files (*.esc)|*.esc");
+    const auto first = FileDialogs::make(nullptr, FileDialogs::Purpose::Open, filter, QStringLiteral("*.esc"));
+    QCOMPARE(first->directory().absolutePath(), QDir::homePath());
+    first->selectFile(car);
+    static_cast<QDialog *>(first.get())->accept();
+
+    const auto again = FileDialogs::make(nullptr, FileDialogs::Purpose::Save, filter, QStringLiteral("*.esc"));
+    QCOMPARE(again->directory().absolutePath(), cars.path());
+    const auto logs = FileDialogs::make(nullptr, FileDialogs::Purpose::Open, QStringLiteral("config Files (*.log)|*.log"),
+                                        QStringLiteral("*.log"));
+    QCOMPARE(logs->directory().absolutePath(), QDir::homePath());
+    again->reject();
+    const auto afterCancel = FileDialogs::make(nullptr, FileDialogs::Purpose::Open, filter, QStringLiteral("*.esc"));
+    QCOMPARE(afterCancel->directory().absolutePath(), cars.path());
 }
 
 QTEST_MAIN(TestFileDialogs)

@@ -5,6 +5,7 @@
 #include "windows/main/AboutDialog.h"
 #include "windows/main/MainWindow.h"
 #include "core/app/MainTexts.h"
+#include "core/app/Translations.h"
 #include "render/SkinPainter.h"
 #include "windows/graph/GraphWindow.h"
 #include "render/GraphButtonFace.h"
@@ -110,7 +111,7 @@ QList<PlacedText> textsOfControls(const QWidget &window)
 QList<PlacedText> textsOfSkin(const MainWindow &window, bool japanese)
 {
     QList<PlacedText> texts;
-    const MainTexts words = MainTexts::forLanguage(japanese);
+    const MainTexts &words = window.texts();
     for (const SkinPainter::SkinText &t : SkinPainter::backgroundTexts(words, japanese))
         texts << PlacedText{QStringLiteral("skin"), t.text, t.place, t.font, t.flags};
     const struct
@@ -260,8 +261,8 @@ void TestWindowTexts::parameterWindowTextsFit_data()
 void TestWindowTexts::parameterWindowTextsFit()
 {
     QFETCH(int, language);
+    Translations::use(Translations::codeFor(language));
     ParamWindow dialog;
-    dialog.setLanguage(language);
     whileOpen(dialog, [&] {
         QCOMPARE(visibleControls(dialog).size(), 24 * 2 + 6 + 1);
         checkLabelsClear(dialog);

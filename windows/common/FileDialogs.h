@@ -8,7 +8,8 @@
 // Every file dialog of the windows is made here, from a file-type list kept
 // as the windows were given it ("Name|pattern||", see FileFilter) and the
 // pattern of the files it looks for ("*.esc"), whose extension a name typed
-// without one gets.
+// without one gets. A dialog starts in the folder a file of its pattern was
+// last chosen in (UserSettings), else in the user's home folder.
 class FileDialogs
 {
 public:
@@ -21,4 +22,7 @@ public:
                                              const QString &pattern);
     // Runs the dialog to its end: the file chosen, empty when cancelled.
     static QString chosenFile(QFileDialog &dialog);
+
+private:
+    static void startInLastFolder(QFileDialog &dialog, const QString &pattern);
 };

@@ -29,6 +29,8 @@ bool ImageButton::showsFocusRing() const
 void ImageButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (!isEnabled())
+        painter.setOpacity(kDisabledOpacity);
     painter.drawPixmap(0, 0, isDown() ? m_pressed : m_normal);
     if (showsFocusRing())
         painter.drawPixmap(0, 0, m_focusRing);

@@ -5,12 +5,15 @@
 
 // A push button drawn entirely from pictures: the pressed one while the mouse
 // or the space bar holds it down, the normal one otherwise, and over either
-// its focus ring, where it has one, while it has the keyboard's focus. Its
-// text is never drawn; it names the button for assistive technology.
+// its focus ring, where it has one, while it has the keyboard's focus. A
+// disabled button lets its background show through its picture. Its text is
+// never drawn; it names the button for assistive technology.
 class ImageButton : public QAbstractButton
 {
     Q_OBJECT
 public:
+    static constexpr qreal kDisabledOpacity = 0.4;
+
     explicit ImageButton(QWidget *parent = nullptr);
 
     void setImages(const QPixmap &normal, const QPixmap &pressed, const QPixmap &focusRing = QPixmap());

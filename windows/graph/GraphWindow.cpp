@@ -7,6 +7,7 @@
 #include "core/graph/PlotCaption.h"
 #include "render/GraphButtonFace.h"
 #include "render/GraphPainter.h"
+#include "windows/common/DialogPlace.h"
 #include "windows/common/FileDialogs.h"
 #include "windows/common/FittedLabel.h"
 #include "windows/common/ImageButton.h"
@@ -21,7 +22,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -268,6 +268,7 @@ bool GraphWindow::loadLog(int log, const QString &path)
 
 void GraphWindow::openWith(const QStringList &logs)
 {
+    DialogPlace::centreOn(*this, parentWidget());
     open();
     bool bothLoaded = logs.size() >= 2;
     for (int log = 1; log <= 2 && log <= logs.size(); ++log)
@@ -338,8 +339,7 @@ QString GraphWindow::chooseLogFile()
 
 void GraphWindow::showMessage(const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
-    box.exec();
+    DialogPlace::messageBox(icon, text, QMessageBox::Ok, this)->exec();
 }
 
 void GraphWindow::mousePressEvent(QMouseEvent *event)

@@ -2,25 +2,28 @@
 
 #include "windows/main/AboutDialog.h"
 #include "core/app/LanguageSetting.h"
+#include "core/app/Translations.h"
+#include "core/app/UserSettings.h"
 #include "core/common/DialogUnits.h"
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
 #include "core/link/LinkDisplay.h"
 #include "core/link/LinkThread.h"
 #include "core/link/LinkWorker.h"
-#include "core/app/MainTexts.h"
+#include "core/update/UpdateStatusText.h"
 #include "render/SkinPainter.h"
 #include "windows/main/WindowUpdateHost.h"
+#include "windows/common/DialogPlace.h"
 #include "windows/common/FittedLabel.h"
 #include "windows/common/ImageButton.h"
 #include "windows/graph/GraphWindow.h"
 #include "windows/params/ParamWindow.h"
 #include "render/WindowFonts.h"
 
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,8 +127,7 @@ MainWindow::MainWindow(const QList<const DeviceKind *> &kinds, QWidget *parent)
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     createControls(kinds);
-    m_language = LanguageSetting::read();
-    applyLanguage(LanguageSetting::isJapanese(m_language));
+    useLanguage(LanguageSetting::read());
     moveControls();
     orderTabs();
     m_graphButton->hide();
@@ -271,10 +273,23 @@ void MainWindow::orderTabs()
         setTabOrder(order[i - 1], order[i]);
 }
 
-// Sets the skin images and the texts of one language.
-void MainWindow::applyLanguage(bool japanese)
+// Every window speaks the language from now on. The texts are shown at once:
+// the windows hear of the new catalogues only from the event loop.
+void MainWindow::useLanguage(int language)
 {
-    m_texts = MainTexts::forLanguage(japanese);
+    m_language = language;
+    Translations::use(Translations::codeFor(language));
+    if (m_textsGeneration != Translations::generation())
+        showTexts();
+}
+
+// The texts of the catalogues installed, in the skin of the language number:
+// the Japanese skin for Japanese, the English one for every other language.
+void MainWindow::showTexts()
+{
+    const bool japanese = LanguageSetting::isJapanese(m_language);
+    m_texts = MainTexts::translated();
+    m_textsGeneration = Translations::generation();
     const MainTexts &texts = m_texts;
     const qreal scale = devicePixelRatioF();
     m_background = SkinPainter::background(texts, japanese, scale);
@@ -291,8 +306,30 @@ void MainWindow::applyLanguage(bool japanese)
 
     m_updateButton->setText(texts.updateButton);
     nameControls();
+    setConnectionStates(m_adaptorState, m_deviceState);
+    if (m_updateStatus)
+        showUpdateStatus(*m_updateStatus);
 
     setFont(WindowFonts::font(12, QFont::Normal, japanese));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_textsGeneration != Translations::generation())
+        showTexts();
+    QDialog::changeEvent(event);
+}
+
+void MainWindow::chooseLanguage(int language)
+{
+    if (LanguageSetting::isJapanese(language) == LanguageSetting::isJapanese(m_language))
+        return;
+    const QString failure = UserSettings::storeLanguage(language);
+    if (!failure.isEmpty()) {
+        DialogPlace::messageBox(QMessageBox::Critical, failure, QMessageBox::Ok, this)->exec();
+        return;
+    }
+    useLanguage(language);
 }
 
 // Names the controls for assistive technology in the window's language; the
@@ -318,7 +355,7 @@ void MainWindow::nameControls()
         n.control->setAccessibleDescription(n.texts.description);
     }
     setVersionText(m_version->text());
-    setStatusText(m_status->text());
+    showStatusLine(m_status->text());
 }
 
 QRadioButton *MainWindow::kindButton(int control) const
@@ -347,8 +384,33 @@ void MainWindow::setVersionText(const QString &text)
 
 void MainWindow::setStatusText(const QString &text)
 {
+    m_updateStatus.reset();
+    showStatusLine(text);
+}
+
+void MainWindow::showUpdateStatus(const UpdateStatus &status)
+{
+    m_updateStatus = status;
+    showStatusLine(UpdateStatusText::statusLine(
+        status, UpdateTexts{m_texts.textFinished, m_texts.textSuccess, m_texts.textTransferring}));
+}
+
+void MainWindow::showStatusLine(const QString &text)
+{
     m_status->setText(text);
     m_status->setAccessibleName(m_texts.statusName(text));
+}
+
+void MainWindow::clearStatus()
+{
+    setStatusText(QString());
+}
+
+void MainWindow::showUpdateRunning(bool running)
+{
+    for (const KindButton &kind : m_kindButtons)
+        kind.button->setEnabled(!running && kind.kind != 0);
+    m_updateButton->setEnabled(!running);
 }
 
 void MainWindow::setSentBytesText(const QString &text)
@@ -366,7 +428,7 @@ void MainWindow::setOpenProblem(const QString &text)
 void MainWindow::showMessage(const QString &text)
 {
     // Not modal for the link: the monitor goes on ticking while it is open.
-    auto *box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    QMessageBox *box = DialogPlace::messageBox(QMessageBox::NoIcon, text, QMessageBox::Ok, this).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -379,6 +441,8 @@ void MainWindow::attachLink(LinkThread *link)
     connect(worker, &LinkWorker::versionChanged, this, &MainWindow::setVersionText);
     connect(worker, &LinkWorker::messageRequested, this, &MainWindow::showMessage);
     connect(worker, &LinkWorker::openProblemChanged, this, &MainWindow::setOpenProblem);
+    connect(worker, &LinkWorker::updateRunningChanged, this, &MainWindow::showUpdateRunning);
+    connect(worker, &LinkWorker::statusCleared, this, &MainWindow::clearStatus);
     m_updateHost = std::make_unique<WindowUpdateHost>(this);
     link->setUpdateHost(m_updateHost.get());
 }
@@ -392,8 +456,10 @@ void MainWindow::detachUpdateHost()
 void MainWindow::done(int result)
 {
     if (m_link && m_link->isUpdateRunning()) {
-        QMessageBox::information(this, QCoreApplication::applicationName(),
-                                 tr("An update is running. Lumetra can be closed when it has ended."));
+        DialogPlace::messageBox(QMessageBox::Information,
+                                tr("An update is running. Lumetra can be closed when it has ended."), QMessageBox::Ok,
+                                this)
+            ->exec();
         return;
     }
     QDialog::done(result);
@@ -537,7 +603,6 @@ void MainWindow::checkKindButton(int kind)
 
 void MainWindow::startUpdate()
 {
-    // A second click while an update runs is ignored: the running one owns the port.
     if (m_link)
         m_link->startUpdate();
 }
@@ -546,7 +611,6 @@ void MainWindow::startUpdate()
 void MainWindow::openParamWindow(const QString &file)
 {
     ParamWindow &window = paramWindow();
-    window.setLanguage(m_language);
     if (!file.isEmpty())
         window.setCurrentFile(file);
     window.open();
@@ -578,6 +642,7 @@ GraphWindow &MainWindow::graphWindow()
 void MainWindow::showAbout()
 {
     AboutDialog about(this);
+    DialogPlace::centreOn(about, this);
     about.exec();
 }
 
@@ -619,5 +684,13 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.addAction(MainTexts::aboutMenuText(), this, &MainWindow::showAbout);
+    menu.addSeparator();
+    auto *languages = new QActionGroup(&menu);
+    for (const LanguageSetting::Choice &choice : LanguageSetting::choices()) {
+        QAction *action = menu.addAction(choice.name, this, [this, number = choice.number] { chooseLanguage(number); });
+        action->setActionGroup(languages);
+        action->setCheckable(true);
+        action->setChecked(LanguageSetting::isJapanese(choice.number) == LanguageSetting::isJapanese(m_language));
+    }
     menu.exec(event->globalPos());
 }

@@ -2,6 +2,7 @@
 
 #include "core/app/MainTexts.h"
 #include "core/serial/ConnectionState.h"
+#include "core/update/UpdateStatus.h"
 
 #include <QDialog>
 #include <QList>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class DeviceKind;
 class GraphWindow;
@@ -52,7 +54,8 @@ public:
     // any more, and one waiting for an answer gets "cancel".
     void detachUpdateHost();
 
-    // The language number read at start-up: 0 Japanese, anything else English.
+    // The language number: read at start-up, changed from the window's menu;
+    // 0 Japanese, anything else English.
     int language() const { return m_language; }
     const MainTexts &texts() const { return m_texts; }
     // The kind the window shows chosen; 0 before any.
@@ -64,7 +67,14 @@ public slots:
     void setConnectionStates(ConnectionState adaptor, ConnectionState device);
     void setVersionText(const QString &text);
     void setStatusText(const QString &text);
+    // An update's status, worded in the window's language, again when the
+    // language changes.
+    void showUpdateStatus(const UpdateStatus &status);
+    void clearStatus();
     void setSentBytesText(const QString &text);
+    // While an update runs, the kind buttons and Update are disabled: the
+    // link refuses them then.
+    void showUpdateRunning(bool running);
     // One line under the hint naming a port that is there but cannot be opened.
     void setOpenProblem(const QString &text);
     void showMessage(const QString &text);
@@ -74,6 +84,9 @@ public slots:
     // The graph window, with up to two logs loaded and compared when they can be.
     void openGraphWindow(const QStringList &logs = QStringList());
     void showAbout();
+    // Stores the language number as the user's setting and speaks it at
+    // once; a setting that cannot be stored is reported and changes nothing.
+    void chooseLanguage(int language);
 
 protected:
     // Closing is refused while an update holds the device.
@@ -83,6 +96,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Another language's catalogues: the texts are shown again in it.
+    void changeEvent(QEvent *event) override;
     // The kind buttons' keys and focus ring, and Enter on the image buttons.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -102,8 +117,10 @@ private:
     void createLamps();
     void moveControls();
     void orderTabs();
-    void applyLanguage(bool japanese);
+    void useLanguage(int language);
+    void showTexts();
     void nameControls();
+    void showStatusLine(const QString &text);
     QRadioButton *kindButton(int control) const;
     void chooseKind(int kind);
     void checkKindButton(int kind);
@@ -121,6 +138,10 @@ private:
     std::unique_ptr<GraphWindow> m_graphWindow;
     int m_language = 0;
     MainTexts m_texts;
+    // Translations::generation() of the texts shown.
+    int m_textsGeneration = -1;
+    // The status the line words, while it words one.
+    std::optional<UpdateStatus> m_updateStatus;
     int m_deviceKind = 0;
     QPixmap m_background;
     std::array<KindButton, 5> m_kindButtons{};

@@ -1,10 +1,10 @@
 #include "windows/main/WindowUpdateHost.h"
 
 #include "windows/main/MainWindow.h"
+#include "windows/common/DialogPlace.h"
 #include "windows/common/FileDialogs.h"
 #include "core/update/UpdateStatusText.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QMutex>
 #include <QThread>
@@ -96,17 +96,15 @@ QString WindowUpdateHost::chooseFile(const QString &filter, const QString &patte
 bool WindowUpdateHost::askOkCancel(const QString &text, Icon icon)
 {
     return ask<bool>([window = m_window, text, icon] {
-        QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text, QMessageBox::Ok | QMessageBox::Cancel,
-                        window);
-        return box.exec() == QMessageBox::Ok;
+        return DialogPlace::messageBox(boxIcon(icon), text, QMessageBox::Ok | QMessageBox::Cancel, window)->exec()
+               == QMessageBox::Ok;
     }, false);
 }
 
 void WindowUpdateHost::showMessage(const QString &text, Icon icon)
 {
     ask<bool>([window = m_window, text, icon] {
-        QMessageBox box(boxIcon(icon), QCoreApplication::applicationName(), text, QMessageBox::Ok, window);
-        box.exec();
+        DialogPlace::messageBox(boxIcon(icon), text, QMessageBox::Ok, window)->exec();
         return true;
     }, false);
 }
@@ -124,7 +122,6 @@ void WindowUpdateHost::showStatus(const UpdateStatus &status)
         const QString sent = UpdateStatusText::sentBytes(status);
         if (!sent.isNull())
             w->setSentBytesText(sent);
-        w->setStatusText(UpdateStatusText::statusLine(
-            status, UpdateTexts{w->texts().textFinished, w->texts().textSuccess, w->texts().textTransferring}));
+        w->showUpdateStatus(status);
     });
 }

@@ -7,13 +7,14 @@
 #include "core/params/ParamTable.h"
 #include "core/params/ParamTexts.h"
 #include "core/params/PrintScale.h"
+#include "windows/common/DialogPlace.h"
 #include "windows/common/FileDialogs.h"
 #include "windows/common/FittedLabel.h"
 #include "render/WindowFonts.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -137,14 +138,17 @@ ParamWindow::ParamWindow(QWidget *parent)
 
 ParamWindow::~ParamWindow() = default;
 
-void ParamWindow::setLanguage(int language)
-{
-    m_language = language;
-}
-
 void ParamWindow::setCurrentFile(const QString &path)
 {
     m_filePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    showCurrentFile();
+}
+
+// The box names the file Read and Overwrite use, whichever way it was made current.
+void ParamWindow::showCurrentFile()
+{
+    m_fileBox->setText(QDir::toNativeSeparators(m_filePath));
+    m_fileBox->end(false);
 }
 
 QString ParamWindow::currentFile() const
@@ -161,10 +165,10 @@ void ParamWindow::showEvent(QShowEvent *event)
 
 void ParamWindow::startAfresh()
 {
-    centreOnOwner();
+    DialogPlace::centreOn(*this, parentWidget());
     m_choices = ParamChoices();
     fillChoiceLists();
-    m_fileBox->clear();
+    showCurrentFile();
     m_fileBox->setEnabled(false);
     setTexts();
     m_lists[kOperationMode]->setFocus();
@@ -248,17 +252,16 @@ void ParamWindow::orderTabs()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void ParamWindow::centreOnOwner()
+void ParamWindow::changeEvent(QEvent *event)
 {
-    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner)
-        return;
-    move(owner->frameGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QDialog::changeEvent(event);
 }
 
 void ParamWindow::setTexts()
 {
-    const ParamTexts texts = ParamTexts::forLanguage(m_language == 0);
+    const ParamTexts texts = ParamTexts::translated();
     m_title->setText(texts.title);
     m_selectButton->setText(texts.selectFile);
     m_readButton->setText(texts.read);
@@ -308,8 +311,7 @@ void ParamWindow::selectFile()
     const QString path = chooseFileToSelect();
     if (path.isEmpty())
         return;
-    m_filePath = QFileInfo(path).absoluteFilePath();
-    m_fileBox->setText(m_filePath);
+    setCurrentFile(path);
     update();
 }
 
@@ -324,7 +326,7 @@ void ParamWindow::save()
         showError(refusal);
         return;
     }
-    m_filePath = QFileInfo(path).absoluteFilePath();
+    setCurrentFile(path);
     const ParamFile::Result result = ParamFile::save(m_filePath, block);
     if (!result.ok())
         showError(result.message(m_filePath));
@@ -390,6 +392,7 @@ QString ParamWindow::chooseFileToSave()
 bool ParamWindow::choosePrinter(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, this);
+    DialogPlace::centreOn(dialog, this);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -399,5 +402,5 @@ bool ParamWindow::choosePrinter(QPrinter &printer)
 
 void ParamWindow::showError(const QString &text)
 {
-    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), text);
+    DialogPlace::messageBox(QMessageBox::Critical, text, QMessageBox::Ok, this)->exec();
 }

@@ -32,11 +32,9 @@ public:
     explicit ParamWindow(QWidget *parent = nullptr);
     ~ParamWindow() override;
 
-    // The main window's language number: 0 Japanese, anything else English.
-    // Read each time the window opens.
-    void setLanguage(int language);
-    // Makes a file current without reading it, as Select File does; the file
-    // box stays empty. A relative path is taken from the working folder.
+    // Makes a file current without reading it, as Select File does, and
+    // shows it in the file box. A relative path is taken from the working
+    // folder.
     void setCurrentFile(const QString &path);
     QString currentFile() const;
 
@@ -49,6 +47,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The texts follow the catalogues installed.
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
     // The user's answers; the window asks through these so that it can be
@@ -67,15 +67,14 @@ private:
     static QRect labelPlace(const QRect &label, const QPoint &list);
     void orderTabs();
     void startAfresh();
-    void centreOnOwner();
     void setTexts();
+    void showCurrentFile();
     void fillChoiceLists();
     void showChoices();
 
     QString m_filePath;
     ParamChoices m_choices;
     QPixmap m_background;
-    int m_language = 0;
 
     std::array<QComboBox *, kParamCount> m_lists{};
     FittedLabel *m_title = nullptr;
