@@ -1,8 +1,11 @@
 #include "core/app/Translations.h"
 
+#include "core/app/LanguageSetting.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QStringList>
 #include <QTranslator>
 
 #include <memory>
@@ -43,6 +46,12 @@ QTranslator *loaded(const QString &file, const QStringList &folders)
     return nullptr;
 }
 
+QStringList qtCatalogueFolders()
+{
+    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+}
+
 QTranslator *installedFrom(const QString &file, const QStringList &folders)
 {
     QTranslator *translator = loaded(file, folders);
@@ -54,7 +63,7 @@ QTranslator *installedFrom(const QString &file, const QStringList &folders)
 
 QString Translations::codeFor(int languageNumber)
 {
-    return languageNumber == 0 ? kJapanese : kEnglish;
+    return LanguageSetting::isJapanese(languageNumber) ? kJapanese : kEnglish;
 }
 
 bool Translations::use(const QString &code)
@@ -65,26 +74,17 @@ bool Translations::use(const QString &code)
     remove(state.program);
     remove(state.qt);
     state.code = code;
+    if (code != kEnglish) {
+        state.qt = installedFrom(QStringLiteral("qtbase_") + code, qtCatalogueFolders());
+        state.program = installedFrom(QStringLiteral("lumetra_") + code, {QStringLiteral(":/i18n")});
+    }
+    // Counted once every catalogue is in: a window that hears of the change
+    // meanwhile takes the texts only once they are complete.
     ++state.generation;
-    if (code == kEnglish)
-        return true;
-    state.qt = installedFrom(QStringLiteral("qtbase_") + code, qtCatalogueFolders());
-    state.program = installedFrom(QStringLiteral("lumetra_") + code, {QStringLiteral(":/i18n")});
-    return state.program;
-}
-
-QString Translations::inUse()
-{
-    return installed().code;
+    return code == kEnglish || state.program;
 }
 
 int Translations::generation()
 {
     return installed().generation;
-}
-
-QStringList Translations::qtCatalogueFolders()
-{
-    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-            QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // The catalogues the program's texts and Qt's own texts are read through. The
 // texts are written in English in the code; every other language is one
 // catalogue of the program's, lumetra_<code>.qm, built from translations/
 // lumetra_<code>.ts into the resources under :/i18n, and Qt's qtbase_<code>.qm
-// for its dialogs and buttons. Installing a language replaces the one before
-// in the whole application, and every window hears of it (QEvent::LanguageChange).
+// for its dialogs and buttons, from Qt's translations folder or else from a
+// "translations" folder beside the program, where a Windows installation
+// carries it. Installing a language replaces the one before in the whole
+// application, and every window hears of it (QEvent::LanguageChange).
 class Translations
 {
 public:
@@ -27,14 +28,7 @@ public:
     // and is not needed otherwise. Installing the language already in use
     // changes nothing.
     static bool use(const QString &code);
-    // The language last installed.
-    static QString inUse();
     // Counts the changes use() has made, so that a window can tell whether
     // its texts are those of the catalogues now installed.
     static int generation();
-
-    // Where Qt's own catalogues are looked for: Qt's translations folder, then
-    // a "translations" folder beside the program, where a Windows installation
-    // carries them.
-    static QStringList qtCatalogueFolders();
 };
