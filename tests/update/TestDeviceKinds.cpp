@@ -34,7 +34,7 @@ void TestDeviceKinds::eachKindsLink()
     QVERIFY(device);
     QCOMPARE(device->number(), kind);
     QCOMPARE(device->name(), name);
-    QCOMPARE(device->matchText(), matchText);
+    QCOMPARE(device->match().text(), matchText);
     QCOMPARE(device->echoes(), echoes);
     QCOMPARE(device->baudRate(), baudRate);
     QCOMPARE(device->readsVersion(), readsVersion);

@@ -1,5 +1,7 @@
 #include "TestUpdateDeviceModels.h"
 
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "core/serial/ManualClock.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ExpansionModel.h"
@@ -37,6 +39,11 @@ QByteArray hex(const char *text)
 
 enum class Model { ProgramCard, Expansion, ExpansionFourthD6, Kind1, Kind4, Kind1BehindAdaptor, Kind4BehindAdaptor };
 
+const KindIdentity &identityOf(int kind)
+{
+    return DeviceKindRegistry::find(kind)->identity();
+}
+
 std::unique_ptr<DeviceModel> make(Model model)
 {
     switch (model) {
@@ -50,13 +57,14 @@ std::unique_ptr<DeviceModel> make(Model model)
         return unit;
     }
     case Model::Kind1:
-        return std::make_unique<Kinds1And3Model>(1);
+        return std::make_unique<Kinds1And3Model>(identityOf(1), Kinds1And3Model::vex1Version());
     case Model::Kind4:
-        return std::make_unique<Kind4Model>();
+        return std::make_unique<Kind4Model>(identityOf(4));
     case Model::Kind1BehindAdaptor:
-        return std::make_unique<AdaptorEcho>(std::make_unique<Kinds1And3Model>(1));
+        return std::make_unique<AdaptorEcho>(
+            std::make_unique<Kinds1And3Model>(identityOf(1), Kinds1And3Model::vex1Version()));
     case Model::Kind4BehindAdaptor:
-        return std::make_unique<AdaptorEcho>(std::make_unique<Kind4Model>());
+        return std::make_unique<AdaptorEcho>(std::make_unique<Kind4Model>(identityOf(4)));
     }
     return {};
 }
