@@ -75,7 +75,7 @@ bool Kind4Update::sendRecord(const QByteArray &record, int &resends)
         if (!session.sendBlock(record))
             return fail();
         m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!"));
-        if (session.readReplyByte(kAnswerWaitMs))
+        if (session.readReplyByte(kAnswerWaitMs).has_value())
             return true;
         if (resends >= kMaxResends)
             return fail();
