@@ -15,7 +15,8 @@ struct PortInfo {
     // The USB device's serial number string. Linux takes it from udev
     // (ID_SERIAL_SHORT, the device's iSerialNumber) or sysfs; Windows from
     // the last part of the device instance identifier,
-    // USB\VID_xxxx&PID_xxxx\<serial>, which it writes in capitals.
+    // USB\VID_xxxx&PID_xxxx\<serial> (of the USB parent where the port's own
+    // identifier has none), which Windows keeps in capitals.
     QString serialNumber;
     // The product text: on Linux the device's own (iProduct), on Windows the
     // driver's name for it, so no kind is matched by it.
