@@ -8,7 +8,7 @@
 
 CliArguments::CliArguments(const QString &command, const QString &description)
     : m_command(command)
-    , m_kind(QStringLiteral("kind"), QStringLiteral("Device kind: 1 to 5, program-card (2) or expansion (5)."),
+    , m_kind(QStringLiteral("kind"), QStringLiteral("Device kind: %1.").arg(DeviceKindRegistry::choicesText()),
              QStringLiteral("K"))
     , m_port(QStringLiteral("port"), QStringLiteral("Use this serial port instead of looking for the device."),
              QStringLiteral("PATH"))
@@ -48,7 +48,7 @@ const DeviceKind *CliArguments::kind()
 {
     const DeviceKind *kind = DeviceKindRegistry::fromName(m_parser.value(m_kind));
     if (!kind)
-        std::fprintf(stderr, "lumetra-cli %s: --kind must be 1 to 5, program-card or expansion\n",
-                     qPrintable(m_command));
+        std::fprintf(stderr, "lumetra-cli %s: --kind must be %s\n", qPrintable(m_command),
+                     qPrintable(DeviceKindRegistry::choicesText()));
     return kind;
 }

@@ -18,17 +18,17 @@ void printTrace(quint64 atMs, bool written, const QByteArray &bytes)
 CliConnection::CliConnection(const DeviceKind &kind, const QString &portOverride, bool trace)
     : m_kind(kind)
     , m_portOverride(portOverride)
-    , m_uart(m_clock)
-    , m_monitor(m_uart, *this)
+    , m_finder(m_source)
+    , m_session(m_clock)
+    , m_monitor(m_session, m_finder, *this)
 {
-    m_uart.setDeviceSource(&m_source);
     if (trace) {
         m_tracingOpener = std::make_unique<TracingPortOpener>(m_opener, m_clock, printTrace);
-        m_uart.setPortOpener(m_tracingOpener.get());
+        m_session.setPortOpener(m_tracingOpener.get());
     } else {
-        m_uart.setPortOpener(&m_opener);
+        m_session.setPortOpener(&m_opener);
     }
-    m_uart.setPortOverride(portOverride);
+    m_monitor.setPortOverride(portOverride);
     m_monitor.chooseKind(kind);
 }
 
@@ -39,7 +39,7 @@ bool CliConnection::connect(quint64 timeoutMs)
     const quint64 end = m_clock.nowMs() + timeoutMs;
     for (;;) {
         m_monitor.onTimer();
-        if (m_uart.deviceState() == ConnectionState::Connected)
+        if (m_monitor.deviceState() == ConnectionState::Connected)
             return true;
         const quint64 now = m_clock.nowMs();
         if (now >= end)
@@ -52,11 +52,39 @@ QString CliConnection::failure() const
 {
     if (!m_openProblem.isEmpty())
         return QStringLiteral("cannot open %1").arg(m_openProblem);
-    if (m_uart.adaptorState() != ConnectionState::Connected && m_portOverride.isEmpty())
-        return QStringLiteral("no USB device matching %1 was found (see 'lumetra-cli ports')").arg(m_kind.matchText());
-    if (m_uart.adaptorState() != ConnectionState::Connected)
+    if (m_monitor.adaptorState() != ConnectionState::Connected && m_portOverride.isEmpty())
+        return QStringLiteral("no USB device matching %1 was found (see 'lumetra-cli ports')").arg(m_kind.match().text());
+    if (m_monitor.adaptorState() != ConnectionState::Connected)
         return QStringLiteral("cannot open %1").arg(m_portOverride);
     return QStringLiteral("the device did not answer its probe");
+}
+
+void CliConnection::stopMonitor()
+{
+}
+
+void CliConnection::restartMonitor()
+{
+}
+
+ConnectionState CliConnection::adaptorState() const
+{
+    return m_monitor.adaptorState();
+}
+
+ConnectionState CliConnection::deviceState() const
+{
+    return m_monitor.deviceState();
+}
+
+void CliConnection::dropConnection()
+{
+    m_monitor.dropConnection();
+}
+
+void CliConnection::markUpdateDone()
+{
+    m_monitor.markUpdateDone();
 }
 
 void CliConnection::showConnection(ConnectionState, ConnectionState)

@@ -2,10 +2,12 @@
 
 #include "core/link/ConnectionMonitor.h"
 #include "core/link/MonitorView.h"
+#include "core/serial/PortFinder.h"
 #include "core/serial/QtPortOpener.h"
-#include "core/serial/QtUsbDeviceSource.h"
+#include "core/serial/QtPortSource.h"
+#include "core/serial/SerialSession.h"
 #include "core/serial/SteadyClock.h"
-#include "core/serial/UsbUart.h"
+#include "core/update/MonitorControl.h"
 
 #include <QStringList>
 
@@ -15,8 +17,10 @@ class DeviceKind;
 class TracingPortOpener;
 
 // Opens a device kind's port and probes it the way the window's connection
-// monitor does, for lumetra-cli's probe and update commands.
-class CliConnection : private MonitorView
+// monitor does, for lumetra-cli's probe and update commands. To an update it
+// is the monitor, without a timer to stop: the terminal's update is the
+// port's only user.
+class CliConnection : public MonitorControl, private MonitorView
 {
 public:
     CliConnection(const DeviceKind &kind, const QString &portOverride, bool trace);
@@ -30,8 +34,15 @@ public:
     QStringList messages() const { return m_messages; }
 
     Clock &clock() { return m_clock; }
-    UsbUart &uart() { return m_uart; }
-    ConnectionMonitor &monitor() { return m_monitor; }
+    SerialSession &session() { return m_session; }
+    const ConnectionMonitor &monitor() const { return m_monitor; }
+
+    void stopMonitor() override;
+    void restartMonitor() override;
+    ConnectionState adaptorState() const override;
+    ConnectionState deviceState() const override;
+    void dropConnection() override;
+    void markUpdateDone() override;
 
 private:
     void showConnection(ConnectionState adaptor, ConnectionState device) override;
@@ -42,10 +53,11 @@ private:
     const DeviceKind &m_kind;
     QString m_portOverride;
     SteadyClock m_clock;
-    QtUsbDeviceSource m_source;
+    QtPortSource m_source;
+    PortFinder m_finder;
     QtPortOpener m_opener;
     std::unique_ptr<TracingPortOpener> m_tracingOpener;
-    UsbUart m_uart;
+    SerialSession m_session;
     ConnectionMonitor m_monitor;
     QString m_version;
     QStringList m_messages;

@@ -119,19 +119,6 @@ void CliUpdateHost::drawBar()
     m_barShown = true;
 }
 
-void CliUpdateHost::stopMonitor()
-{
-}
-
-void CliUpdateHost::restartMonitor()
-{
-}
-
-void CliUpdateHost::markUpdateDone()
-{
-    m_succeeded = true;
-}
-
 void CliUpdateHost::finishProgress()
 {
     if (m_barShown)

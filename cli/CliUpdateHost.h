@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/update/MonitorControl.h"
 #include "core/update/UpdateHost.h"
 #include "core/update/UpdateTexts.h"
 #include "cli/TransferMeter.h"
@@ -10,8 +9,7 @@
 #include <cstdio>
 
 // Answers an update's questions from lumetra-cli's arguments and the terminal.
-// There is no monitor to stop: the terminal's update is the port's only user.
-class CliUpdateHost : public UpdateHost, public MonitorControl
+class CliUpdateHost : public UpdateHost
 {
 public:
     // Questions, progress and messages go to out: a bar where it is a
@@ -22,16 +20,12 @@ public:
     bool askOkCancel(const QString &text, Icon icon) override;
     void showMessage(const QString &text, Icon icon) override;
     void showStatus(const UpdateStatus &status) override;
-    void stopMonitor() override;
-    void restartMonitor() override;
-    void markUpdateDone() override;
 
     // What goes out of the file once the update succeeds, and what of it is
     // not sent (said before the transfer starts and in the summary).
     void describeTransfer(qint64 unitBytes, const QString &unsentNote);
 
     bool wasCancelled() const { return m_cancelled; }
-    bool succeeded() const { return m_succeeded; }
     // Ends a progress bar's line, so what follows starts on a line of its own.
     void finishProgress();
     // "Sent 100024 bytes in 33.7 s, 2.97 kB/s", once the file went out.
@@ -51,7 +45,6 @@ private:
     UpdateTexts m_texts;
     bool m_onTerminal;
     bool m_cancelled = false;
-    bool m_succeeded = false;
     bool m_barShown = false;
     QString m_lastStatus;
     QString m_unsentNote;

@@ -3,22 +3,32 @@
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
 #include "cli/CliArguments.h"
-#include "core/serial/QtUsbDeviceSource.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/PortFinder.h"
+#include "core/serial/QtPortSource.h"
 
 #include <QCommandLineParser>
 
 #include <cstdio>
 
 namespace {
-QString kindsMatching(const QString &instanceId)
+QString kindsMatching(const PortInfo &port)
 {
     QStringList kinds;
     for (const DeviceKind *kind : DeviceKindRegistry::all()) {
-        if (UsbUart::identifierMatches(instanceId, kind->matchText()))
+        if (kind->match().matches(port))
             kinds << QStringLiteral("%1 (%2)").arg(kind->number()).arg(kind->name());
     }
     return kinds.isEmpty() ? QStringLiteral("-") : kinds.join(QStringLiteral(", "));
+}
+
+// The USB device as Windows names it in its device list: USB\VID_10C4&PID_EA60\0001.
+QString usbIdentity(const PortInfo &port)
+{
+    return QStringLiteral("USB\\VID_%1&PID_%2\\%3")
+        .arg(*port.vendorId, 4, 16, QLatin1Char('0'))
+        .arg(*port.productId, 4, 16, QLatin1Char('0'))
+        .arg(port.serialNumber)
+        .toUpper();
 }
 }
 
@@ -45,17 +55,13 @@ int PortsCommand::run(const QStringList &arguments)
         std::printf("%s", qPrintable(CliArguments::helpText(parser, name())));
         return 0;
     }
-    QtUsbDeviceSource source;
-    int shown = 0;
-    for (const UsbSerialDevice &device : source.devices()) {
-        const QString id = device.instanceId();
-        if (id.isEmpty())
-            continue;
-        std::printf("%-12s %-40s kinds: %s\n", qPrintable(device.portName), qPrintable(id),
-                    qPrintable(kindsMatching(id)));
-        ++shown;
+    QtPortSource source;
+    const QList<PortInfo> ports = PortFinder(source).usbPorts();
+    for (const PortInfo &port : ports) {
+        std::printf("%-12s %-40s kinds: %s\n", qPrintable(port.portName), qPrintable(usbIdentity(port)),
+                    qPrintable(kindsMatching(port)));
     }
-    if (!shown)
+    if (ports.isEmpty())
         std::printf("no USB serial devices\n");
     return 0;
 }

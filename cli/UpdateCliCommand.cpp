@@ -101,12 +101,12 @@ int UpdateCliCommand::run(const QStringList &arguments)
     }
     CliUpdateHost host(file, args.parser().isSet(yes), englishTexts());
     host.describeTransfer(transfer.m_units.bytes(), unsentNote(transfer));
-    UpdateCommand command(UpdateContext{connection.uart(), host, host, &transfer});
+    UpdateCommand command(UpdateContext{connection.session(), host, connection, &transfer});
     traceMark(args.trace(), connection.clock(), "update starts");
     command.onUpdate(kind);
     traceMark(args.trace(), connection.clock(), "update ends");
     host.finishProgress();
-    if (host.succeeded()) {
+    if (connection.monitor().updateDone()) {
         host.printSummary();
         return kSucceeded;
     }

@@ -1,18 +1,17 @@
 #include "sim/AdaptorDeviceModel.h"
 
+#include "core/devices/KindIdentity.h"
 #include "sim/DeviceLink.h"
 
 namespace {
-constexpr quint8 kPollKinds1And3 = 0xD4;
-constexpr quint8 kPollKind4 = 0xD6;
 constexpr quint8 kReadVersion = 0xD7;
+constexpr quint64 kUnitGapMs = 100;
 }
 
-AdaptorDeviceModel::AdaptorDeviceModel(int kind)
-    : m_kind(kind)
-    , m_ownBaud(kind == 3 ? 1200 : 19200)
-    , m_lineBaud(m_ownBaud)
-    , m_version(QByteArray::fromHex(kind == 1 ? "0000C3050007FF" : "0102030400FFFF"))
+AdaptorDeviceModel::AdaptorDeviceModel(const KindIdentity &identity, const Firmware &firmware)
+    : m_ownBaud(identity.baudRate)
+    , m_lineBaud(identity.baudRate)
+    , m_firmware(firmware)
 {
 }
 
@@ -25,11 +24,10 @@ void AdaptorDeviceModel::onByte(quint8 byte, DeviceLink &link)
 {
     if (!hearsHost())
         return;
-    const quint8 poll = m_kind == 4 ? kPollKind4 : kPollKinds1And3;
-    if (byte == poll)
+    if (byte == m_firmware.poll)
         answerPoll(link);
     else if (byte == kReadVersion)
-        reply(m_shortVersion ? m_version.left(6) : m_version, link);
+        reply(m_shortVersion ? m_firmware.version.left(6) : m_firmware.version, link);
 }
 
 void AdaptorDeviceModel::answerPoll(DeviceLink &link)
@@ -37,8 +35,21 @@ void AdaptorDeviceModel::answerPoll(DeviceLink &link)
     ++m_polls;
     if (m_wrongReplies > 0) {
         --m_wrongReplies;
-        reply(QByteArray("\x55\x00", m_kind == 4 ? 1 : 2), link);
+        reply(m_firmware.wrongPollAnswer, link);
         return;
     }
-    reply(m_kind == 4 ? QByteArray("\xD7", 1) : QByteArray("\xD3\x00", 2), link);
+    reply(m_firmware.pollAnswer, link);
+}
+
+QByteArray &AdaptorDeviceModel::unitSoFar(DeviceLink &link)
+{
+    if (!m_unit.isEmpty() && link.nowMs() - m_lastByteAt >= kUnitGapMs)
+        m_unit.clear();
+    m_lastByteAt = link.nowMs();
+    return m_unit;
+}
+
+bool AdaptorDeviceModel::faultTakes(quint8 command, DeviceLink &link)
+{
+    return m_commands.interceptsCommand(command, link, replyDelayMs());
 }

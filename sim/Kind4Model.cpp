@@ -12,8 +12,12 @@ constexpr quint8 kRecordMark = ':';
 // ':', count, two address bytes and a type byte come before the data, a
 // checksum byte after it.
 constexpr int kRecordOverhead = 6;
-// A pause this long inside a record drops the part received.
-constexpr quint64 kRecordGapMs = 100;
+
+AdaptorDeviceModel::Firmware firmware()
+{
+    // The loader's entry command is the firmware's poll.
+    return {kEntry, QByteArray::fromHex("D7"), QByteArray::fromHex("55"), QByteArray::fromHex("0102030400FFFF")};
+}
 }
 
 QByteArray Kind4Model::defaultClosingReply()
@@ -21,8 +25,8 @@ QByteArray Kind4Model::defaultClosingReply()
     return QByteArray::fromHex("D700");
 }
 
-Kind4Model::Kind4Model()
-    : AdaptorDeviceModel(4)
+Kind4Model::Kind4Model(const KindIdentity &identity)
+    : AdaptorDeviceModel(identity, firmware())
     , m_closingReply(defaultClosingReply())
 {
 }
@@ -31,11 +35,9 @@ void Kind4Model::onByte(quint8 byte, DeviceLink &link)
 {
     if (!hearsHost())
         return;
-    if (!m_record.isEmpty() && link.nowMs() - m_lastByteAt >= kRecordGapMs)
-        m_record.clear();
-    m_lastByteAt = link.nowMs();
-    if (m_mode == Mode::Loading && (!m_record.isEmpty() || byte == kRecordMark)) {
-        onRecordByte(byte, link);
+    QByteArray &record = unitSoFar(link);
+    if (m_mode == Mode::Loading && (!record.isEmpty() || byte == kRecordMark)) {
+        onRecordByte(record, byte, link);
         return;
     }
     if (!onLoaderCommand(byte, link))
@@ -64,7 +66,7 @@ bool Kind4Model::onLoaderCommand(quint8 byte, DeviceLink &link)
             m_mode = Mode::Firmware;
         return false;
     }
-    if (m_commands.interceptsCommand(byte, link, replyDelayMs()))
+    if (faultTakes(byte, link))
         return true;
     switch (byte) {
     case kArm:
@@ -84,16 +86,16 @@ bool Kind4Model::onLoaderCommand(quint8 byte, DeviceLink &link)
     }
 }
 
-void Kind4Model::onRecordByte(quint8 byte, DeviceLink &link)
+void Kind4Model::onRecordByte(QByteArray &record, quint8 byte, DeviceLink &link)
 {
-    if (m_record.isEmpty() && m_records.unplugsNow()) {
+    if (record.isEmpty() && m_records.unplugsNow()) {
         link.unplug();
         return;
     }
-    m_record.append(char(byte));
-    if (m_record.size() < 2 || m_record.size() < quint8(m_record[1]) + kRecordOverhead)
+    record.append(char(byte));
+    if (record.size() < 2 || record.size() < quint8(record[1]) + kRecordOverhead)
         return;
-    const QByteArray record = m_record;
-    m_record.clear();
-    m_records.answer(record, link, replyDelayMs(), m_recordAnswer);
+    const QByteArray complete = record;
+    record.clear();
+    m_records.answer(complete, link, replyDelayMs(), m_recordAnswer);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "sim/AdaptorDeviceModel.h"
-#include "sim/CommandReplies.h"
 #include "sim/RecordReplies.h"
 
 #include <QByteArray>
 
-// A device of kind 4 with its boot loader. Outside an update it answers the
+// A device that speaks kind 4's protocol, with its boot loader, at the speed
+// of the identity it is made with. Outside an update it answers the
 // monitor's poll 0xD6 with 0xD7 and the version command 0xD7. 0x39 (answered
 // 0x61) arms the loader and 0x31 (answered 0x01) starts it. The loader then
 // takes Intel HEX records in binary, ':' first, and answers each complete one
@@ -20,7 +20,7 @@ public:
     static constexpr quint8 kRecordAnswer = 0x01;
     static QByteArray defaultClosingReply();
 
-    Kind4Model();
+    explicit Kind4Model(const KindIdentity &identity);
 
     void onByte(quint8 byte, DeviceLink &link) override;
 
@@ -28,9 +28,6 @@ public:
     void setRecordAnswer(quint8 answer) { m_recordAnswer = answer; }
     // The answer to each closing 0xD6; empty: none.
     void setClosingReply(const QByteArray &reply) { m_closingReply = reply; }
-    // Faults of the entry and closing commands (0xD6, 0x39, 0x31).
-    CommandReplies &commands() { return m_commands; }
-    const CommandReplies &commands() const { return m_commands; }
     // Faults of the records, and every record received.
     RecordReplies &records() { return m_records; }
     const RecordReplies &records() const { return m_records; }
@@ -40,13 +37,10 @@ private:
 
     bool isLoaderCommand(quint8 byte) const;
     bool onLoaderCommand(quint8 byte, DeviceLink &link);
-    void onRecordByte(quint8 byte, DeviceLink &link);
+    void onRecordByte(QByteArray &record, quint8 byte, DeviceLink &link);
 
-    CommandReplies m_commands;
     RecordReplies m_records;
     Mode m_mode = Mode::Firmware;
-    QByteArray m_record;
-    quint64 m_lastByteAt = 0;
     quint8 m_recordAnswer = kRecordAnswer;
     QByteArray m_closingReply;
 };

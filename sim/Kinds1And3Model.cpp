@@ -8,9 +8,8 @@ constexpr quint8 kWakeReply = 0xD7;
 constexpr quint8 kHandshake = 0xD7;
 constexpr quint8 kHandshakeReply = 0xD8;
 constexpr quint8 kClose = 0xD4;
+constexpr quint8 kPoll = 0xD4;
 constexpr int kLengthField = 2;
-// A pause this long inside a block drops the part received.
-constexpr quint64 kBlockGapMs = 100;
 }
 
 QByteArray Kinds1And3Model::defaultClosingReply()
@@ -18,8 +17,18 @@ QByteArray Kinds1And3Model::defaultClosingReply()
     return QByteArray::fromHex("D100");
 }
 
-Kinds1And3Model::Kinds1And3Model(int kind)
-    : AdaptorDeviceModel(kind)
+QByteArray Kinds1And3Model::defaultVersion()
+{
+    return QByteArray::fromHex("0102030400FFFF");
+}
+
+QByteArray Kinds1And3Model::vex1Version()
+{
+    return QByteArray::fromHex("0000C3050007FF");
+}
+
+Kinds1And3Model::Kinds1And3Model(const KindIdentity &identity, const QByteArray &version)
+    : AdaptorDeviceModel(identity, {kPoll, QByteArray::fromHex("D300"), QByteArray::fromHex("5500"), version})
     , m_closingReply(defaultClosingReply())
 {
 }
@@ -28,11 +37,9 @@ void Kinds1And3Model::onByte(quint8 byte, DeviceLink &link)
 {
     if (!hearsHost())
         return;
-    if (!m_block.isEmpty() && link.nowMs() - m_lastByteAt >= kBlockGapMs)
-        m_block.clear();
-    m_lastByteAt = link.nowMs();
-    if (m_mode == Mode::Loading && (!m_block.isEmpty() || byte != kClose)) {
-        onBlockByte(byte, link);
+    QByteArray &block = unitSoFar(link);
+    if (m_mode == Mode::Loading && (!block.isEmpty() || byte != kClose)) {
+        onBlockByte(block, byte, link);
         return;
     }
     if (!onLoaderCommand(byte, link))
@@ -61,7 +68,7 @@ bool Kinds1And3Model::onLoaderCommand(quint8 byte, DeviceLink &link)
             m_mode = Mode::Firmware;
         return false;
     }
-    if (m_commands.interceptsCommand(byte, link, replyDelayMs()))
+    if (faultTakes(byte, link))
         return true;
     switch (byte) {
     case kWake:
@@ -80,19 +87,19 @@ bool Kinds1And3Model::onLoaderCommand(quint8 byte, DeviceLink &link)
     return true;
 }
 
-void Kinds1And3Model::onBlockByte(quint8 byte, DeviceLink &link)
+void Kinds1And3Model::onBlockByte(QByteArray &block, quint8 byte, DeviceLink &link)
 {
-    if (m_block.isEmpty() && m_blocks.unplugsNow()) {
+    if (block.isEmpty() && m_blocks.unplugsNow()) {
         link.unplug();
         return;
     }
-    m_block.append(char(byte));
-    if (m_block.size() < kLengthField)
+    block.append(char(byte));
+    if (block.size() < kLengthField)
         return;
-    const int length = 256 * quint8(m_block[0]) + quint8(m_block[1]);
-    if (m_block.size() < length + kLengthField)
+    const int length = 256 * quint8(block[0]) + quint8(block[1]);
+    if (block.size() < length + kLengthField)
         return;
-    const QByteArray block = m_block;
-    m_block.clear();
-    m_blocks.answer(block, link, replyDelayMs(), kAck);
+    const QByteArray complete = block;
+    block.clear();
+    m_blocks.answer(complete, link, replyDelayMs(), kAck);
 }

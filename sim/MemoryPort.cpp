@@ -19,10 +19,10 @@ bool MemoryPort::write(const quint8 *src, quint32 count, quint32 &bytesWritten)
     return m_open && m_wire.hostWrite(src, count, bytesWritten);
 }
 
-void MemoryPort::purge(int flags)
+void MemoryPort::clear(QSerialPort::Directions directions)
 {
     if (m_open)
-        m_wire.hostPurge(flags);
+        m_wire.hostClear(directions);
 }
 
 bool MemoryPort::configure(quint32 baudRate)

@@ -1,7 +1,6 @@
 #include "sim/MemoryWire.h"
 
 #include "core/serial/ManualClock.h"
-#include "core/serial/SerialPort.h"
 #include "sim/DeviceModel.h"
 
 #include <algorithm>
@@ -90,12 +89,12 @@ bool MemoryWire::hostWrite(const quint8 *src, quint32 count, quint32 &bytesWritt
     return bytesWritten == count;
 }
 
-void MemoryWire::hostPurge(int flags)
+void MemoryWire::hostClear(QSerialPort::Directions directions)
 {
-    m_trace.append({Event::Purge, m_clock.nowMs(), {}, flags});
-    if (!(flags & SerialPort::PurgeRxClear))
+    m_trace.append({Event::Clear, m_clock.nowMs(), {}, int(directions)});
+    if (!(directions & QSerialPort::Input))
         return;
-    // Bytes still on their way arrive after the purge; only those already
+    // Bytes still on their way arrive after the clear; only those already
     // received are dropped.
     const quint64 now = m_clock.nowMs();
     while (!m_incoming.empty() && m_incoming.front().atMs <= now)

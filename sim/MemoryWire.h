@@ -2,6 +2,8 @@
 
 #include "sim/DeviceLink.h"
 
+#include <QSerialPort>
+
 #include <QByteArray>
 #include <QVector>
 
@@ -17,11 +19,11 @@ class MemoryWire : public DeviceLink
 {
 public:
     struct Event {
-        enum Type { HostWrite, HostRead, Purge, LineSettings };
+        enum Type { HostWrite, HostRead, Clear, LineSettings };
         Type type;
         quint64 atMs;
         QByteArray bytes;
-        int value = 0;  // purge flags or baud rate
+        int value = 0;  // the directions cleared, or the baud rate
     };
 
     MemoryWire(ManualClock &clock, DeviceModel *model);
@@ -46,13 +48,13 @@ public:
 
     bool hostRead(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs);
     bool hostWrite(const quint8 *src, quint32 count, quint32 &bytesWritten);
-    void hostPurge(int flags);
+    void hostClear(QSerialPort::Directions directions);
     void hostConfigure(quint32 baudRate);
 
     const QVector<Event> &trace() const { return m_trace; }
     // Every byte the host wrote, in order.
     QByteArray written() const;
-    // The times of the host's writes and purges, for checking waits.
+    // The times of the host's writes and clears, for checking waits.
     QVector<quint64> timesOf(Event::Type type) const;
     int pendingBytes() const { return int(m_incoming.size()); }
 

@@ -1,5 +1,6 @@
 #include "sim/PtyDevice.h"
 
+#include "core/serial/LineTime.h"
 #include "sim/DeviceModel.h"
 
 #include <algorithm>
@@ -89,8 +90,7 @@ quint64 PtyDevice::nowMs() const
 
 double PtyDevice::byteTimeMs() const
 {
-    // One start bit, eight data bits, two stop bits.
-    return m_pace && m_baudRate ? 11000.0 / m_baudRate : 0.0;
+    return m_pace ? LineTime::ms(1, m_baudRate) : 0.0;
 }
 
 // An answer counts from the moment its question arrived on the line, not

@@ -1,6 +1,6 @@
 #include "sim/SimDeviceFactory.h"
 
-#include "sim/AdaptorDeviceModel.h"
+#include "core/devices/KindIdentity.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ExpansionModel.h"
 #include "sim/Kind4Model.h"
@@ -14,6 +14,12 @@ constexpr quint8 kReadVersion = 0xD7;
 // of its acknowledgement.
 constexpr quint8 kCheckFailed = 0x00;
 
+struct Model {
+    std::unique_ptr<DeviceModel> device;
+    RecordReplies *records = nullptr;
+};
+using Build = Model (*)(const KindIdentity &identity, const SimFaults &faults);
+
 void applyRecordFaults(RecordReplies &records, const SimFaults &faults, quint8 checkFailed, bool wrongRecords = true)
 {
     records.setAcknowledging(!faults.silent);
@@ -26,16 +32,16 @@ void applyRecordFaults(RecordReplies &records, const SimFaults &faults, quint8 c
         records.unplugAfter(faults.unplugAfter);
 }
 
-std::unique_ptr<DeviceModel> programCard(const SimFaults &faults, RecordReplies **records)
+Model programCard(const KindIdentity &, const SimFaults &faults)
 {
     auto card = std::make_unique<ProgramCardModel>();
     card->setAnswersProbe(!faults.silent);
     applyRecordFaults(card->records(), faults, kCheckFailed);
-    *records = &card->records();
-    return card;
+    RecordReplies *records = &card->records();
+    return {std::move(card), records};
 }
 
-std::unique_ptr<DeviceModel> expansionUnit(const SimFaults &faults, RecordReplies **records)
+Model expansionUnit(const KindIdentity &, const SimFaults &faults)
 {
     auto unit = std::make_unique<ExpansionModel>();
     if (faults.fourthD6Only)
@@ -47,48 +53,82 @@ std::unique_ptr<DeviceModel> expansionUnit(const SimFaults &faults, RecordReplie
     if (faults.shortVersion)
         unit->setCommandReply(kReadVersion, ExpansionModel::defaultVersion().left(6));
     applyRecordFaults(unit->records(), faults, ExpansionModel::kBadRecord);
-    *records = &unit->records();
-    return unit;
+    RecordReplies *records = &unit->records();
+    return {std::move(unit), records};
 }
 
-// For these kinds a wrong reply is one to the connection monitor's poll.
-template <typename Model>
-void applyProbeFaults(Model &device, const SimFaults &faults)
+RecordReplies &unitsOf(Kinds1And3Model &device)
 {
-    device.setSilent(faults.silent);
-    device.setWrongReplies(faults.wrongReplies);
-    device.setShortVersion(faults.shortVersion);
+    return device.blocks();
 }
 
-std::unique_ptr<DeviceModel> behindAdaptor(int kind, const SimFaults &faults, RecordReplies **records)
+RecordReplies &unitsOf(Kind4Model &device)
 {
-    if (kind == 4) {
-        auto device = std::make_unique<Kind4Model>();
-        applyProbeFaults(*device, faults);
-        applyRecordFaults(device->records(), faults, kCheckFailed, false);
-        *records = &device->records();
-        return std::make_unique<AdaptorEcho>(std::move(device));
+    return device.records();
+}
+
+quint8 checkFailedOf(const Kinds1And3Model &)
+{
+    return Kinds1And3Model::kCrcError;
+}
+
+quint8 checkFailedOf(const Kind4Model &)
+{
+    return kCheckFailed;
+}
+
+// For these devices a wrong reply is one to the connection monitor's poll.
+// The maker's adaptor is part of the model where the kind echoes.
+template <typename Device>
+Model behindAdaptor(std::unique_ptr<Device> device, const KindIdentity &identity, const SimFaults &faults)
+{
+    device->setSilent(faults.silent);
+    device->setWrongReplies(faults.wrongReplies);
+    device->setShortVersion(faults.shortVersion);
+    applyRecordFaults(unitsOf(*device), faults, checkFailedOf(*device), false);
+    RecordReplies *records = &unitsOf(*device);
+    if (!identity.echoes)
+        return {std::move(device), records};
+    return {std::make_unique<AdaptorEcho>(std::move(device)), records};
+}
+
+template <typename Device>
+Model adaptorDevice(const KindIdentity &identity, const SimFaults &faults)
+{
+    return behindAdaptor(std::make_unique<Device>(identity), identity, faults);
+}
+
+Model vex1(const KindIdentity &identity, const SimFaults &faults)
+{
+    return behindAdaptor(std::make_unique<Kinds1And3Model>(identity, Kinds1And3Model::vex1Version()), identity,
+                         faults);
+}
+
+// The model that plays each kind, by the kind's number.
+struct Play {
+    int kind;
+    Build build;
+};
+const Play kPlays[] = {
+    {1, vex1},
+    {2, programCard},
+    {3, adaptorDevice<Kinds1And3Model>},
+    {4, adaptorDevice<Kind4Model>},
+    {5, expansionUnit},
+};
+}
+
+std::unique_ptr<DeviceModel> SimDeviceFactory::create(const KindIdentity &kind, const SimFaults &faults,
+                                                      RecordReplies **records)
+{
+    for (const Play &play : kPlays) {
+        if (play.kind != kind.number)
+            continue;
+        Model model = play.build(kind, faults);
+        model.device->setReplyDelay(faults.replyDelayMs);
+        if (records)
+            *records = model.records;
+        return std::move(model.device);
     }
-    auto device = std::make_unique<Kinds1And3Model>(kind);
-    applyProbeFaults(*device, faults);
-    applyRecordFaults(device->blocks(), faults, Kinds1And3Model::kCrcError, false);
-    *records = &device->blocks();
-    return std::make_unique<AdaptorEcho>(std::move(device));
-}
-}
-
-std::unique_ptr<DeviceModel> SimDeviceFactory::create(int kind, const SimFaults &faults, RecordReplies **records)
-{
-    RecordReplies *keeper = nullptr;
-    std::unique_ptr<DeviceModel> model;
-    if (kind == 2)
-        model = programCard(faults, &keeper);
-    else if (kind == 5)
-        model = expansionUnit(faults, &keeper);
-    else
-        model = behindAdaptor(kind, faults, &keeper);
-    model->setReplyDelay(faults.replyDelayMs);
-    if (records)
-        *records = keeper;
-    return model;
+    return nullptr;
 }

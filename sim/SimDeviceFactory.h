@@ -7,6 +7,7 @@
 
 class DeviceModel;
 class RecordReplies;
+struct KindIdentity;
 
 // How a simulated device behaves: its reply delay, how the expansion unit
 // reads its entry commands, and the faults it plays.
@@ -15,7 +16,7 @@ struct SimFaults {
     bool fourthD6Only = false; // the expansion unit answers only the fourth 0xD6 in a row
     std::optional<quint32> entryDelayMs; // the expansion unit answers 0xD6 this long after it
     bool silent = false;       // answers nothing at all
-    int wrongReplies = 0;      // the first n probes (kinds 1, 3, 4) or records get a wrong answer
+    int wrongReplies = 0;      // the first n probes (devices behind the adaptor) or records get a wrong answer
     int silentRecords = 0;     // n records get no answer
     int crcErrors = 0;         // n records fail the device's check (kinds 1, 3: 0x12; others 0x00)
     int faultsAfter = 0;       // the record faults begin after this many records answered as usual
@@ -23,11 +24,13 @@ struct SimFaults {
     bool shortVersion = false; // one version byte too few
 };
 
-// Builds the device model lumetra-sim plays for a device kind.
+// Builds the device model lumetra-sim plays for a device kind, made with the
+// kind's identity: its speed, and the maker's adaptor where the kind echoes.
 class SimDeviceFactory
 {
 public:
-    // records, when given, is set to the device's record keeper, or null for a
-    // device that takes no update records.
-    static std::unique_ptr<DeviceModel> create(int kind, const SimFaults &faults, RecordReplies **records);
+    // Null for a kind that no model plays. records, when given, is set to the
+    // device's record keeper.
+    static std::unique_ptr<DeviceModel> create(const KindIdentity &kind, const SimFaults &faults,
+                                               RecordReplies **records);
 };

@@ -1,5 +1,6 @@
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
+#include "core/devices/expansion/ExpansionDevice.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/RecordReplies.h"
 #include "sim/SimDeviceFactory.h"
@@ -81,9 +82,11 @@ int main(int argc, char *argv[])
         "Prints the terminal's path to open, then serves until interrupted."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QString echoingKinds = DeviceKindRegistry::numbersText(DeviceKindRegistry::echoing(), QStringLiteral("and"));
     const QCommandLineOption echo(QStringLiteral("echo"),
-                                  QStringLiteral("Echo every byte, as the maker's USB adaptor does (kinds 1, 3 and 4 "
-                                                 "include the adaptor and refuse it)."));
+                                  QStringLiteral("Echo every byte, as the maker's USB adaptor does (kinds %1 "
+                                                 "include the adaptor and refuse it).")
+                                      .arg(echoingKinds));
     const QCommandLineOption answer(QStringLiteral("answer"),
                                     QStringLiteral("Answer a command byte: CMD=REPLY[@DELAY_MS], in hexadecimal (repeatable)."),
                                     QStringLiteral("answer"));
@@ -91,12 +94,14 @@ int main(int argc, char *argv[])
                                   QStringLiteral("path"));
     const QCommandLineOption pace(QStringLiteral("baud-pace"),
                                   QStringLiteral("Deliver bytes no faster than the port's baud rate (8N2)."));
-    const QCommandLineOption kindOption(QStringLiteral("kind"),
-                                        QStringLiteral("Play a device of this kind: 1 to 5, program-card or expansion."),
-                                        QStringLiteral("kind"));
+    const QCommandLineOption kindOption(
+        QStringLiteral("kind"),
+        QStringLiteral("Play a device of this kind: %1.").arg(DeviceKindRegistry::choicesText()),
+        QStringLiteral("kind"));
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("The device answers nothing."));
     const QCommandLineOption wrong(QStringLiteral("wrong-replies"),
-                                   QStringLiteral("Answer the first N probes (kinds 1, 3, 4) or update records wrongly."),
+                                   QStringLiteral("Answer the first N probes (kinds %1) or update records wrongly.")
+                                       .arg(echoingKinds),
                                    QStringLiteral("n"));
     const QCommandLineOption replyDelay(QStringLiteral("reply-delay"),
                                         QStringLiteral("Answer every command and record MS milliseconds after it "
@@ -166,7 +171,7 @@ int main(int argc, char *argv[])
         }
     }
     // Only the expansion unit has an entry whose answers are not its probe's.
-    if (entryDelayMs && (!kind || kind->number() != 5)) {
+    if (entryDelayMs && !dynamic_cast<const ExpansionDevice *>(kind)) {
         std::fprintf(stderr, "lumetra-sim: --entry-delay is for the expansion unit (--kind expansion) only\n");
         return 2;
     }
@@ -192,7 +197,11 @@ int main(int argc, char *argv[])
         faults.faultsAfter = parser.value(faultsAfter).toInt();
         faults.unplugAfter = parser.isSet(unplugAfter) ? parser.value(unplugAfter).toInt() : -1;
         faults.shortVersion = parser.isSet(shortVersion);
-        model = SimDeviceFactory::create(kind->number(), faults, &records);
+        model = SimDeviceFactory::create(kind->identity(), faults, &records);
+        if (!model) {
+            std::fprintf(stderr, "lumetra-sim: no device model plays kind %d\n", kind->number());
+            return 2;
+        }
     }
     auto scripted = std::make_unique<ScriptedModel>();
     for (const QString &answerText : parser.values(answer)) {

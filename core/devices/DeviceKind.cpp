@@ -3,19 +3,14 @@
 #include "core/common/ReadableFile.h"
 #include "core/devices/ProbeContext.h"
 #include "core/serial/Clock.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 #include "core/update/HexRecordFile.h"
 #include "core/update/UpdateFileCheck.h"
 #include "core/update/UpdateSteps.h"
 
 #include <QFile>
 
-namespace {
-constexpr quint32 kEchoWaitMs = 1000;
-constexpr quint32 kLegacyDelayMs = 100;
-}
-
-DeviceKind::DeviceKind(const Identity &identity)
+DeviceKind::DeviceKind(const KindIdentity &identity)
     : m_identity(identity)
 {
 }
@@ -67,28 +62,18 @@ QString DeviceKind::hexFieldsVersion(const quint8 b[7])
 }
 
 void DeviceKind::pollAttempts(ProbeContext &context, quint8 command,
-                              const std::function<bool(UsbUart &session)> &readReply)
+                              const std::function<bool(SerialSession &session)> &readReply)
 {
-    UsbUart &session = context.session();
-    if (session.adaptorState() != ConnectionState::Connected)
+    if (!context.adaptorConnected())
         return;
+    SerialSession &session = context.session();
     const quint64 start = session.clock().nowMs();
     for (int attempt = 0; context.mayAttempt(start, attempt); ++attempt) {
-        session.purge(SerialPort::PurgeRxClear);
-        if (!session.write(&command, 1)) {
+        if (!session.sendByte(command)) {
             context.lost();
             return;
         }
-        if (session.echoes())
-            session.readTimed(1, kEchoWaitMs);
-        legacyPause(session);
         if (readReply(session))
             return;
     }
-}
-
-void DeviceKind::legacyPause(UsbUart &session)
-{
-    if (session.legacyMode())
-        session.clock().waitMs(kLegacyDelayMs);
 }

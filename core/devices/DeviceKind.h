@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/devices/KindIdentity.h"
 #include "core/update/PreparedTransfer.h"
 #include "core/update/UpdatePlan.h"
 
@@ -10,7 +11,7 @@
 
 class ProbeContext;
 class QFile;
-class UsbUart;
+class SerialSession;
 struct UpdateContext;
 
 // One kind of device the program talks to, and everything about it: which
@@ -18,6 +19,7 @@ struct UpdateContext;
 // the connection monitor's probe and the text of its firmware version; how
 // its update file is read and checked, the procedure that sends it, and the
 // dry run of that procedure. The kinds are reached through DeviceKindRegistry.
+// A kind's type is its protocol; who the kind is comes as its identity.
 class DeviceKind
 {
 public:
@@ -26,19 +28,13 @@ public:
     DeviceKind(const DeviceKind &) = delete;
     DeviceKind &operator=(const DeviceKind &) = delete;
 
-    // 1 to 5, as the main window's radio buttons number them.
+    const KindIdentity &identity() const { return m_identity; }
     int number() const { return m_identity.number; }
-    // How lumetra-cli and lumetra-sim name it: "program-card".
     QString name() const { return QString::fromLatin1(m_identity.name); }
-    // How the dry run names it: "Program card".
     QString title() const { return QString::fromLatin1(m_identity.title); }
-    // What the USB instance identifier of its port holds.
-    QString matchText() const { return QString::fromLatin1(m_identity.matchText); }
-    // Whether its link sends back every byte written (the maker's adaptor).
+    const UsbMatch &match() const { return m_identity.match; }
     bool echoes() const { return m_identity.echoes; }
     quint32 baudRate() const { return m_identity.baudRate; }
-    // The main window's radio button that offers it (1000 to 1004); 0 when
-    // no control of the window offers it.
     int radioButton() const { return m_identity.radioButton; }
 
     // One polling step of a connection monitor's tick.
@@ -59,17 +55,7 @@ public:
     virtual UpdatePlan planTransfer(const PreparedTransfer &transfer) const = 0;
 
 protected:
-    struct Identity {
-        int number;
-        const char *name;
-        const char *title;
-        const char *matchText;
-        bool echoes;
-        quint32 baudRate;
-        int radioButton = 0;
-    };
-
-    explicit DeviceKind(const Identity &identity);
+    explicit DeviceKind(const KindIdentity &identity);
 
     // The plan's units, file and speed for this kind; the kind adds the rest.
     UpdatePlan startPlan(const QString &unit, const PreparedTransfer &transfer) const;
@@ -92,17 +78,13 @@ protected:
     // The ESC models' version: b0 to b3 as two hexadecimal digits each, "01.02.1A.FF".
     static QString hexFieldsVersion(const quint8 reply[7]);
 
-    // The pause an old host's port needs before a reply can be read.
-    static void legacyPause(UsbUart &session);
-
     // The polling step of the adaptor's devices: while the adaptor is
-    // connected and the tick allows, writes the one-byte poll, takes its echo
-    // and makes an old host's pause, then lets readReply read and judge the
-    // answer; an attempt it calls final ends the step. A poll that does not
-    // go out ends it as lost().
+    // connected and the tick allows, writes the one-byte poll and takes its
+    // echo, then lets readReply read and judge the answer; an attempt it
+    // calls final ends the step. A poll that does not go out ends it as lost().
     static void pollAttempts(ProbeContext &context, quint8 command,
-                             const std::function<bool(UsbUart &session)> &readReply);
+                             const std::function<bool(SerialSession &session)> &readReply);
 
 private:
-    Identity m_identity;
+    KindIdentity m_identity;
 };

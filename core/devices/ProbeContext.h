@@ -2,17 +2,22 @@
 
 #include <QtGlobal>
 
-class UsbUart;
+class SerialSession;
 
 // What a device kind's probe works with: the session, and the connection
-// monitor, which turns what the probe finds into the connection states and
-// the lamps as soon as it is found.
+// monitor, which keeps the connection states and turns what the probe finds
+// into them and the lamps as soon as it is found.
 class ProbeContext
 {
 public:
     virtual ~ProbeContext();
 
-    virtual UsbUart &session() = 0;
+    virtual SerialSession &session() = 0;
+    // The adaptor's port is open and no write has failed since: the probes
+    // poll only then.
+    virtual bool adaptorConnected() const = 0;
+    // The device answered its probe.
+    virtual bool deviceConnected() const = 0;
     // Whether one more attempt may start in this tick: a silent or wrongly
     // answering device must not hold the link thread.
     virtual bool mayAttempt(quint64 tickStartMs, int attemptsMade) const = 0;

@@ -2,16 +2,16 @@
 
 #include "core/link/LinkWorker.h"
 #include "core/serial/QtPortOpener.h"
-#include "core/serial/QtUsbDeviceSource.h"
+#include "core/serial/QtPortSource.h"
 #include "core/serial/SteadyClock.h"
 
 LinkThread::LinkThread(QObject *parent)
-    : LinkThread(std::make_unique<SteadyClock>(), std::make_unique<QtUsbDeviceSource>(),
+    : LinkThread(std::make_unique<SteadyClock>(), std::make_unique<QtPortSource>(),
                  std::make_unique<QtPortOpener>(), parent)
 {
 }
 
-LinkThread::LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<UsbDeviceSource> source,
+LinkThread::LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<PortSource> source,
                        std::unique_ptr<PortOpener> opener, QObject *parent)
     : QObject(parent)
     , m_clock(std::move(clock))

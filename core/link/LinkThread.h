@@ -9,8 +9,8 @@
 class Clock;
 class LinkWorker;
 class PortOpener;
+class PortSource;
 class UpdateHost;
-class UsbDeviceSource;
 
 // Starts the link thread with a LinkWorker on the host's real ports and clock,
 // and ends it again. Calls here return at once; the work is queued.
@@ -21,7 +21,7 @@ class LinkThread : public QObject
 public:
     explicit LinkThread(QObject *parent = nullptr);
     // The same on another clock and other ports, for tests.
-    LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<UsbDeviceSource> source,
+    LinkThread(std::unique_ptr<Clock> clock, std::unique_ptr<PortSource> source,
                std::unique_ptr<PortOpener> opener, QObject *parent = nullptr);
     // Ends the link as end() does, however long that takes.
     ~LinkThread() override;
@@ -55,7 +55,7 @@ public:
 
 private:
     std::unique_ptr<Clock> m_clock;
-    std::unique_ptr<UsbDeviceSource> m_source;
+    std::unique_ptr<PortSource> m_source;
     std::unique_ptr<PortOpener> m_opener;
     QThread m_thread;
     LinkWorker *m_worker = nullptr;

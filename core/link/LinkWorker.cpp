@@ -7,13 +7,13 @@
 
 #include <QTimer>
 
-LinkWorker::LinkWorker(Clock &clock, UsbDeviceSource &source, PortOpener &opener, QObject *parent)
+LinkWorker::LinkWorker(Clock &clock, PortSource &source, PortOpener &opener, QObject *parent)
     : QObject(parent)
-    , m_uart(clock)
-    , m_monitor(m_uart, *this)
+    , m_finder(source)
+    , m_session(clock)
+    , m_monitor(m_session, m_finder, *this)
 {
-    m_uart.setDeviceSource(&source);
-    m_uart.setPortOpener(&opener);
+    m_session.setPortOpener(&opener);
 }
 
 LinkWorker::~LinkWorker() = default;
@@ -64,7 +64,7 @@ void LinkWorker::runUpdate()
 {
     m_progressShown = false;
     if (m_updateHost)
-        UpdateCommand(UpdateContext{m_uart, *this, *this}).onUpdate(m_monitor.kind());
+        UpdateCommand(UpdateContext{m_session, *this, *this}).onUpdate(m_monitor.kind());
     endProgressText();
     m_updateRunning.store(false);
     emit updateRunningChanged(false);
@@ -76,9 +76,24 @@ void LinkWorker::restartMonitor()
     startMonitor();
 }
 
+ConnectionState LinkWorker::adaptorState() const
+{
+    return m_monitor.adaptorState();
+}
+
+ConnectionState LinkWorker::deviceState() const
+{
+    return m_monitor.deviceState();
+}
+
+void LinkWorker::dropConnection()
+{
+    m_monitor.dropConnection();
+}
+
 void LinkWorker::markUpdateDone()
 {
-    m_monitor.setUpdateDone(true);
+    m_monitor.markUpdateDone();
 }
 
 QString LinkWorker::chooseFile(const QString &filter, const QString &pattern)
@@ -116,12 +131,12 @@ void LinkWorker::endProgressText()
 
 void LinkWorker::showStates()
 {
-    emit connectionChanged(m_uart.adaptorState(), m_uart.deviceState());
+    emit connectionChanged(m_monitor.adaptorState(), m_monitor.deviceState());
 }
 
 void LinkWorker::setPortOverride(const QString &portName)
 {
-    m_uart.setPortOverride(portName);
+    m_monitor.setPortOverride(portName);
 }
 
 void LinkWorker::showConnection(ConnectionState adaptor, ConnectionState device)

@@ -2,7 +2,8 @@
 
 #include "core/link/ConnectionMonitor.h"
 #include "core/link/MonitorView.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/PortFinder.h"
+#include "core/serial/SerialSession.h"
 #include "core/update/MonitorControl.h"
 #include "core/update/UpdateHost.h"
 
@@ -12,8 +13,8 @@
 
 class Clock;
 class PortOpener;
+class PortSource;
 class QTimer;
-class UsbDeviceSource;
 
 // Everything that touches the port, on the one link thread: the session, the
 // connection monitor driven by timer 1, and the update procedures. Windows
@@ -25,10 +26,10 @@ class LinkWorker : public QObject, private MonitorView, private MonitorControl, 
 public:
     static constexpr int kTimer1PeriodMs = 500;
 
-    LinkWorker(Clock &clock, UsbDeviceSource &source, PortOpener &opener, QObject *parent = nullptr);
+    LinkWorker(Clock &clock, PortSource &source, PortOpener &opener, QObject *parent = nullptr);
     ~LinkWorker() override;
 
-    UsbUart &uart() { return m_uart; }
+    SerialSession &session() { return m_session; }
     ConnectionMonitor &monitor() { return m_monitor; }
 
     // Readable from any thread: while it is true, no kind may be chosen and
@@ -74,6 +75,9 @@ private:
     void showMessage(const QString &text) override;
     void showOpenProblem(const QString &text) override;
     void restartMonitor() override;
+    ConnectionState adaptorState() const override;
+    ConnectionState deviceState() const override;
+    void dropConnection() override;
     void markUpdateDone() override;
 
     // The update's questions go to the window's host; the lamps are shown
@@ -87,7 +91,8 @@ private:
     // Clears a status of this update that is no success, once.
     void endProgressText();
 
-    UsbUart m_uart;
+    PortFinder m_finder;
+    SerialSession m_session;
     ConnectionMonitor m_monitor;
     QTimer *m_timer1 = nullptr;
     UpdateHost *m_updateHost = nullptr;

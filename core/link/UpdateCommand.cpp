@@ -1,7 +1,7 @@
 #include "core/link/UpdateCommand.h"
 
 #include "core/devices/DeviceKind.h"
-#include "core/serial/UsbUart.h"
+#include "core/update/MonitorControl.h"
 
 UpdateCommand::UpdateCommand(const UpdateContext &context)
     : m_context(context)
@@ -10,9 +10,9 @@ UpdateCommand::UpdateCommand(const UpdateContext &context)
 
 UpdateCommand::StartCheck UpdateCommand::checkStart(const DeviceKind *kind) const
 {
-    if (m_context.m_uart.adaptorState() != ConnectionState::Connected)
+    if (m_context.m_monitor.adaptorState() != ConnectionState::Connected)
         return {false, QStringLiteral("USB Connection Error!"), UpdateHost::Icon::Error};
-    if (m_context.m_uart.deviceState() != ConnectionState::Connected)
+    if (m_context.m_monitor.deviceState() != ConnectionState::Connected)
         return {false, QStringLiteral("ESC Connection Error!"), UpdateHost::Icon::Error};
     if (!kind)
         return {false, QStringLiteral("Please select device!"), UpdateHost::Icon::None};

@@ -1,9 +1,8 @@
 #include "core/serial/QtPortOpener.h"
 
-#include "core/serial/ComPortName.h"
 #include "core/serial/QtSerialPort.h"
 
 std::unique_ptr<SerialPort> QtPortOpener::open(const QString &portName, QString *errorText)
 {
-    return QtSerialPort::open(ComPortName::systemName(portName), errorText);
+    return QtSerialPort::open(portName, errorText);
 }

@@ -2,6 +2,7 @@
 
 #include "core/serial/PortOpener.h"
 
+// Opens real ports with QtSerialPort.
 class QtPortOpener : public PortOpener
 {
 public:

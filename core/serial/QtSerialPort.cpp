@@ -147,14 +147,10 @@ bool QtSerialPort::write(const quint8 *src, quint32 count, quint32 &bytesWritten
     return true;
 }
 
-void QtSerialPort::purge(int flags)
+void QtSerialPort::clear(QSerialPort::Directions directions)
 {
-    if (!isOpen())
-        return;
-    if (flags & (PurgeRxClear | PurgeRxAbort))
-        m_port->clear(QSerialPort::Input);
-    if (flags & (PurgeTxClear | PurgeTxAbort))
-        m_port->clear(QSerialPort::Output);
+    if (isOpen())
+        m_port->clear(directions);
 }
 
 bool QtSerialPort::configure(quint32 baudRate)

@@ -15,13 +15,15 @@ class QtSerialPort : public SerialPort
 public:
     ~QtSerialPort() override;
 
-    // Opens the port exclusively for reading and writing. On failure returns
-    // null and, when errorText is given, says why in the host's words.
+    // Opens the port exclusively for reading and writing. The name is as
+    // QSerialPort takes it: "ttyUSB0" or a path, "COM3" on Windows (COM10 and
+    // above included). On failure returns null and, when errorText is given,
+    // says why in the host's words.
     static std::unique_ptr<QtSerialPort> open(const QString &name, QString *errorText = nullptr);
 
     bool read(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs) override;
     bool write(const quint8 *src, quint32 count, quint32 &bytesWritten) override;
-    void purge(int flags) override;
+    void clear(QSerialPort::Directions directions) override;
     bool configure(quint32 baudRate) override;
     void close() override;
     bool isOpen() const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSerialPort>
 #include <QtGlobal>
 
 class Clock;
@@ -9,14 +10,6 @@ class Clock;
 class SerialPort
 {
 public:
-    enum Purge {
-        PurgeRxClear = 0x1,  // drop what has been received and not read
-        PurgeTxClear = 0x2,  // drop what has been written and not sent
-        PurgeRxAbort = 0x4,  // end a pending read
-        PurgeTxAbort = 0x8,  // end a pending write
-        PurgeAll = 0xF,
-    };
-
     virtual ~SerialPort();
 
     // Reads up to count bytes into dst. Returns true when the read finished
@@ -29,7 +22,9 @@ public:
     // bytes the port took.
     virtual bool write(const quint8 *src, quint32 count, quint32 &bytesWritten) = 0;
 
-    virtual void purge(int flags) = 0;
+    // Drops what has been received and not read (Input), written and not
+    // yet sent (Output), or both, as QSerialPort::clear does.
+    virtual void clear(QSerialPort::Directions directions) = 0;
 
     // Applies baud rate, 8 data bits, no parity and two stop bits.
     virtual bool configure(quint32 baudRate) = 0;

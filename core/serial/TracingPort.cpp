@@ -25,9 +25,9 @@ bool TracingPort::write(const quint8 *src, quint32 count, quint32 &bytesWritten)
     return ok;
 }
 
-void TracingPort::purge(int flags)
+void TracingPort::clear(QSerialPort::Directions directions)
 {
-    m_port->purge(flags);
+    m_port->clear(directions);
 }
 
 bool TracingPort::configure(quint32 baudRate)

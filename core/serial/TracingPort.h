@@ -20,7 +20,7 @@ public:
 
     bool read(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs) override;
     bool write(const quint8 *src, quint32 count, quint32 &bytesWritten) override;
-    void purge(int flags) override;
+    void clear(QSerialPort::Directions directions) override;
     bool configure(quint32 baudRate) override;
     void close() override;
     bool isOpen() const override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -11,8 +11,8 @@
 class HexImageBlocks
 {
 public:
-    // The adaptor echoes every block into the session's receive buffer.
-    static constexpr int kMaxWireLength = int(UsbUart::kRxSize);
+    // The adaptor echoes every block, and the session reads an echo whole.
+    static constexpr int kMaxWireLength = int(SerialSession::kMaxReadBytes);
 
     struct Block {
         int m_position = 0;

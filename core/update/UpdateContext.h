@@ -2,13 +2,13 @@
 
 class MonitorControl;
 class UpdateHost;
-class UsbUart;
+class SerialSession;
 struct PreparedTransfer;
 
 // Everything an update procedure works on. The caller owns all of it; the
 // procedure uses it on the caller's (the link) thread.
 struct UpdateContext {
-    UsbUart &m_uart;
+    SerialSession &m_session;
     UpdateHost &m_host;
     MonitorControl &m_monitor;
     // A transfer the caller has read and checked already: the procedure sends

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 #include "core/update/HexImageFile.h"
 #include "core/update/HexRecordFile.h"
 #include "core/update/ProgramCardFile.h"
@@ -13,8 +13,8 @@
 class UpdateFileCheck
 {
 public:
-    // Records echoed by the adaptor land in the session's receive buffer.
-    static constexpr qint64 kEchoedRecordLimit = UsbUart::kRxSize;
+    // The adaptor echoes every record, and the session reads an echo whole.
+    static constexpr qint64 kEchoedRecordLimit = SerialSession::kMaxReadBytes;
     static constexpr qint64 kNoRecordLimit = -1;
 
     static QString hexImage(const QString &path, const HexImageFile::Result &read);

@@ -1,5 +1,6 @@
 #include "core/update/UpdatePlan.h"
 
+#include "core/serial/LineTime.h"
 #include "core/update/PreparedTransfer.h"
 
 UpdatePlan UpdatePlan::ofTransfer(int kind, const QString &device, const QString &unit, quint32 baudRate,
@@ -25,7 +26,7 @@ UpdatePlan UpdatePlan::ofTransfer(int kind, const QString &device, const QString
 
 double UpdatePlan::wireMs() const
 {
-    return m_baudRate == 0 ? 0.0 : double(wireBytes()) * kBitsPerByte * 1000.0 / m_baudRate;
+    return LineTime::ms(wireBytes(), m_baudRate);
 }
 
 double UpdatePlan::leastMs(quint32 replyDelayMs) const
@@ -52,7 +53,7 @@ void UpdatePlan::describe(const std::function<void(const QString &line)> &line) 
     line(QStringLiteral("  wire: %1 bytes to the device and %2 from it, %3 bits each: %4 s")
              .arg(m_totalBytes + m_commandBytes)
              .arg(m_replyBytes)
-             .arg(kBitsPerByte)
+             .arg(LineTime::kBitsPerByte)
              .arg(wireMs() / 1000.0, 0, 'f', 3));
     line(QStringLiteral("  waits: %1 ms (%2)").arg(m_waitMs).arg(m_waitNote));
     line(QStringLiteral("  %1 answers awaited in turn: each millisecond the device takes to answer adds %1 ms")

@@ -11,9 +11,6 @@ struct PreparedTransfer;
 // What an update would send, worked out without a device: the blocks or
 // records in order and the least time the transfer takes on the wire.
 struct UpdatePlan {
-    // Every byte takes 11 bit times on the wire: start, 8 data, 2 stop bits.
-    static constexpr int kBitsPerByte = 11;
-
     // The units of a prepared transfer; a refused one gives its refusal as
     // the error. The kind adds its commands, replies and waits.
     static UpdatePlan ofTransfer(int kind, const QString &device, const QString &unit, quint32 baudRate,

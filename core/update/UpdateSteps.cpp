@@ -1,16 +1,11 @@
 #include "core/update/UpdateSteps.h"
 
 #include "core/serial/Clock.h"
-#include "core/serial/SerialPort.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 #include "core/update/MonitorControl.h"
 #include "core/update/UpdateHost.h"
 
 #include <algorithm>
-
-namespace {
-constexpr quint32 kLegacyReadPauseMs = 100;
-}
 
 UpdateSteps::UpdateSteps(const UpdateContext &context, UpdateStatus::Wording wording)
     : m_context(context)
@@ -79,29 +74,32 @@ void UpdateSteps::showProgress(qint64 sent, qint64 total)
 
 void UpdateSteps::clearPort()
 {
-    uart().purge(SerialPort::PurgeAll);
+    session().clear(QSerialPort::AllDirections);
 }
 
 void UpdateSteps::wait(quint32 ms)
 {
-    uart().clock().waitMs(ms);
-}
-
-void UpdateSteps::legacyReadPause()
-{
-    if (uart().legacyMode())
-        wait(kLegacyReadPauseMs);
+    session().clock().waitMs(ms);
 }
 
 bool UpdateSteps::send(quint8 command)
 {
-    return uart().sendByte(command) == 0;
+    return session().sendByte(command);
+}
+
+void UpdateSteps::sendPlain(quint8 command)
+{
+    [[maybe_unused]] const bool sent = send(command);
 }
 
 bool UpdateSteps::replyIs(quint32 timeoutMs, quint8 expected)
 {
-    uart().readReply(1, timeoutMs);
-    return uart().receiveBuffer()[0] == expected;
+    return session().readReplyByte(timeoutMs) == expected;
+}
+
+void UpdateSteps::skipReply(quint32 timeoutMs)
+{
+    [[maybe_unused]] const std::optional<quint8> reply = session().readReplyByte(timeoutMs);
 }
 
 UpdateSteps::Exchange UpdateSteps::commandExchange(quint8 command, quint32 timeoutMs, quint8 expected,
@@ -112,36 +110,35 @@ UpdateSteps::Exchange UpdateSteps::commandExchange(quint8 command, quint32 timeo
     return replyPastLateAnswersIs(command, timeoutMs, expected, lateAnswer) ? Exchange::Accepted : Exchange::WrongReply;
 }
 
-// A read that gets nothing ends it, and the byte then in the receive buffer is
-// judged, as replyIs judges it.
+// A read that gets nothing ends it without the expected reply.
 bool UpdateSteps::replyPastLateAnswersIs(quint8 command, quint32 timeoutMs, quint8 expected, quint8 lateAnswer)
 {
-    UsbUart &session = uart();
-    const quint64 deadline = session.clock().nowMs() + timeoutMs;
+    SerialSession &port = session();
+    const quint64 deadline = port.clock().nowMs() + timeoutMs;
+    std::optional<quint8> reply;
     for (;;) {
-        const quint64 now = session.clock().nowMs();
-        if (session.readReply(1, deadline > now ? quint32(deadline - now) : 0) != UsbUart::ReplyComplete)
+        const quint64 now = port.clock().nowMs();
+        reply = port.readReplyByte(deadline > now ? quint32(deadline - now) : 0);
+        if (!reply)
             break;
-        const quint8 reply = session.receiveBuffer()[0];
-        const bool late = reply == lateAnswer || (session.echoes() && reply == command);
-        if (reply == expected || !late || session.clock().nowMs() >= deadline)
+        const bool late = *reply == lateAnswer || (port.echoes() && *reply == command);
+        if (*reply == expected || !late || port.clock().nowMs() >= deadline)
             break;
     }
-    return session.receiveBuffer()[0] == expected;
+    return reply == expected;
 }
 
 void UpdateSteps::drainLateReplies()
 {
-    UsbUart &session = uart();
-    const quint64 start = session.clock().nowMs();
+    SerialSession &port = session();
+    const quint64 start = port.clock().nowMs();
     for (;;) {
-        const quint64 elapsed = session.clock().nowMs() - start;
+        const quint64 elapsed = port.clock().nowMs() - start;
         if (elapsed >= kDrainLimitMs)
             break;
-        quint8 dropped = 0;
-        quint32 read = 0;
         const quint32 waitMs = std::min<quint64>(kDrainQuietMs, kDrainLimitMs - elapsed);
-        if (!session.readTimed(&dropped, 1, read, waitMs) || read == 0)
+        const SerialSession::Read dropped = port.readTimed(1, waitMs);
+        if (!dropped.finished || dropped.bytes.isEmpty())
             break;
     }
     clearPort();
@@ -149,19 +146,17 @@ void UpdateSteps::drainLateReplies()
 
 void UpdateSteps::sendClosingCommands(quint8 command, std::initializer_list<quint8> moreFollows)
 {
-    UsbUart &session = uart();
     for (int i = 0; i < kClosingCommands; ++i) {
-        send(command);
-        session.readReply(1, kClosingReplyMs);
-        const quint8 reply = session.receiveBuffer()[0];
-        if (std::find(moreFollows.begin(), moreFollows.end(), reply) != moreFollows.end())
-            session.readReply(1, kClosingMoreMs);
+        sendPlain(command);
+        const std::optional<quint8> reply = session().readReplyByte(kClosingReplyMs);
+        if (reply && std::find(moreFollows.begin(), moreFollows.end(), *reply) != moreFollows.end())
+            skipReply(kClosingMoreMs);
     }
 }
 
 void UpdateSteps::failureEnding()
 {
-    uart().dropConnection();
+    m_context.m_monitor.dropConnection();
     showMessage(m_message, UpdateHost::Icon::None);
     restartMonitor();
 }
@@ -177,7 +172,6 @@ void UpdateSteps::successEnding(const Ending &ending)
         ending.m_closingCommands();
     showStage(UpdateStatus::Stage::Succeeded);
     wait(kSuccessPauseMs);
-    uart().setDeviceState(ConnectionState::Silent);
     m_context.m_monitor.markUpdateDone();
     restartMonitor();
 }

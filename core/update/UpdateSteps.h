@@ -10,7 +10,7 @@
 #include <functional>
 #include <initializer_list>
 
-class UsbUart;
+class SerialSession;
 
 // The steps every update procedure takes alike: the file choice and the
 // confirmation, the status line, the monitor, the one-byte command exchange,
@@ -48,7 +48,7 @@ public:
     static QString endingPausesNote();
     static QString entryQuietNote();
 
-    UsbUart &uart() const { return m_context.m_uart; }
+    SerialSession &session() const { return m_context.m_session; }
 
     void stopMonitor();
     void restartMonitor();
@@ -65,18 +65,20 @@ public:
     void showStarting();
     void showProgress(qint64 sent, qint64 total);
 
-    // Purges both directions and ends pending reads and writes.
+    // Drops what both directions of the port hold.
     void clearPort();
     void wait(quint32 ms);
-    // The extra pause an old host's port needs before a reply can be read.
-    void legacyReadPause();
 
     // Writes a command byte (and takes its echo where the adaptor echoes); true
     // when exactly that byte was written.
-    bool send(quint8 command);
-    // Reads one reply byte; true when the first byte of the receive buffer then
-    // holds expected. A read that gets nothing leaves that byte as it was.
-    bool replyIs(quint32 timeoutMs, quint8 expected);
+    [[nodiscard]] bool send(quint8 command);
+    // A plain send: the command goes out like send's, and whether it did is
+    // not looked at.
+    void sendPlain(quint8 command);
+    // Reads one reply byte; true when it came in time and is expected.
+    [[nodiscard]] bool replyIs(quint32 timeoutMs, quint8 expected);
+    // Reads one reply byte and drops it, whatever came.
+    void skipReply(quint32 timeoutMs);
     // The one-byte command exchange: send, then the reply; no reply is read
     // after a failed send. Answers to earlier commands, each lateAnswer, may
     // still be on their way, and one of them can come just ahead of the
@@ -85,14 +87,14 @@ public:
     // command itself, are read past until another byte comes or timeoutMs
     // has passed since the reply read began; no byte is sent in addition and
     // no wait is longer.
-    Exchange commandExchange(quint8 command, quint32 timeoutMs, quint8 expected, quint8 lateAnswer);
+    [[nodiscard]] Exchange commandExchange(quint8 command, quint32 timeoutMs, quint8 expected, quint8 lateAnswer);
 
     // After commands whose replies are not read: reads and drops what comes
     // until the line has been quiet for kDrainQuietMs, for at most
     // kDrainLimitMs, then clears the port. A device that answers those
     // commands a little late would otherwise have its answers taken for the
     // echo or the reply of the next command; answers later than the quiet
-    // are left to commandExchange. The receive buffer is left as it was.
+    // are left to commandExchange.
     void drainLateReplies();
 
     // The closing commands of the adaptor's devices: command six times, each
@@ -103,11 +105,11 @@ public:
     // What the box of the failure ending says: the step in progress.
     void setMessage(const QString &text) { m_message = text; }
 
-    // Closes the port, drops both connection states, shows the message and
-    // restarts the monitor, which then finds the device anew.
+    // Has the monitor close the port and drop both connection states, shows
+    // the message and restarts the monitor, which then finds the device anew.
     void failureEnding();
-    // Leaves the port open with the device state Silent and the monitor told
-    // of the update, so the device lamp turns green only once the updated
+    // Leaves the port open and the monitor told of the update, which sets the
+    // device state Silent: the device lamp turns green only once the updated
     // device answers a probe.
     void successEnding(const Ending &ending);
 

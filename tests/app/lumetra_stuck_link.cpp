@@ -5,7 +5,7 @@
 #include "core/link/LinkThread.h"
 #include "core/serial/PortOpener.h"
 #include "core/serial/SteadyClock.h"
-#include "core/serial/UsbDeviceSource.h"
+#include "core/serial/PortSource.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -25,8 +25,8 @@ struct StuckOpener : PortOpener {
     }
 };
 
-struct NoUsbDevices : UsbDeviceSource {
-    QList<UsbSerialDevice> devices() override { return {}; }
+struct NoUsbDevices : PortSource {
+    QList<PortInfo> ports() override { return {}; }
 };
 }
 

@@ -120,7 +120,7 @@ void TestCleanEnd::linkEndedMidUpdateJoinsWithTheFailureEnding()
     auto *clock = new StallingClock;
     ProgramCardModel card;
     MemoryWire wire(*clock, &card);
-    auto source = std::make_unique<FakeDeviceSource>();
+    auto source = std::make_unique<FakePortSource>();
     source->add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
     StallingHost host(*clock, path);
     auto link = std::make_unique<LinkThread>(std::unique_ptr<Clock>(clock), std::move(source),

@@ -6,6 +6,7 @@
 #include "core/devices/DeviceKindRegistry.h"
 #include "core/devices/programcard/ProgramCardDevice.h"
 #include "sim/AdaptorDeviceModel.h"
+#include "sim/Kind4Model.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ScriptedModel.h"
 
@@ -207,7 +208,7 @@ void TestConnectionMonitor::programCardSwitchesSpeedEveryThirdMissedTick()
     QList<quint32> speeds;
     for (int i = 0; i < 7; ++i) {
         bench.tick();
-        speeds << bench.uart.baudRate();
+        speeds << bench.session.baudRate();
     }
     QCOMPARE(speeds, (QList<quint32>{19200, 19200, 1200, 1200, 1200, 19200, 19200}));
     QCOMPARE(bench.states(), States(kOff, kOff));
@@ -223,8 +224,8 @@ void TestConnectionMonitor::programCardReopenedAtTheNewSpeedIsProbedInTheSameTic
     QCOMPARE(bench.states(), States(kOn, kSilent));
     bench.tick();  // miss 2
     bench.tick();  // miss 3: closes and switches
-    QVERIFY(!bench.uart.isOpen());
-    QCOMPARE(bench.uart.baudRate(), 1200u);
+    QVERIFY(!bench.session.isOpen());
+    QCOMPARE(bench.session.baudRate(), 1200u);
     QCOMPARE(bench.states(), States(kOn, kSilent));
 
     const int mark = bench.wire.trace().size();
@@ -267,7 +268,7 @@ void TestConnectionMonitor::kinds1And3AcceptAnyDxReply()
 
 void TestConnectionMonitor::kind4AnswersD7()
 {
-    AdaptorEcho adaptor(std::make_unique<AdaptorDeviceModel>(4));
+    AdaptorEcho adaptor(std::make_unique<Kind4Model>(DeviceKindRegistry::find(4)->identity()));
     auto *device = static_cast<AdaptorDeviceModel *>(adaptor.device());
     device->setWrongReplies(1);
     MonitorBench bench(&adaptor);
@@ -325,7 +326,7 @@ void TestConnectionMonitor::failedWriteIsLostAndTheStalePortIsDropped()
     bench.tick();  // skipped after the answer
     bench.tick();
     QCOMPARE(bench.states(), States(kOff, kOff));
-    QVERIFY(!bench.uart.isOpen());
+    QVERIFY(!bench.session.isOpen());
         QCOMPARE(bench.view.repaints.last(), States(kOff, kOff));
     bench.tick();
     QCOMPARE(bench.states(), States(kOff, kOff));
@@ -337,8 +338,7 @@ void TestConnectionMonitor::afterAnUpdateASilentDeviceKeepsItsLampQuiet()
     MonitorBench bench(&device);
     plugExpansion(bench);
     bench.tick();
-    bench.uart.setDeviceState(kSilent);
-    bench.monitor.setUpdateDone(true);
+    bench.monitor.markUpdateDone();
     const int repaints = bench.view.repaints.size();
     bench.tick();
     bench.tick();
@@ -358,20 +358,20 @@ void TestConnectionMonitor::choosingAKindEndsTheConnection()
     MonitorBench bench(&device);
     plugExpansion(bench);
     bench.tick();
-    QVERIFY(bench.uart.isOpen());
+    QVERIFY(bench.session.isOpen());
 
     chooseKind(bench, 3);
-    QVERIFY(!bench.uart.isOpen());
+    QVERIFY(!bench.session.isOpen());
     QCOMPARE(bench.states(), States(kOff, kOff));
-    QCOMPARE(bench.uart.baudRate(), 1200u);
-    QCOMPARE(bench.uart.matchText(), QStringLiteral("LMT-001"));
-    QVERIFY(bench.uart.echoes());
+    QCOMPARE(bench.session.baudRate(), 1200u);
+    QCOMPARE(bench.monitor.match().text(), QStringLiteral("LMT-001"));
+    QVERIFY(bench.session.echoes());
     QCOMPARE(bench.view.repaints.last(), States(kOff, kOff));
 
-    bench.uart.setBaudRate(1200);
+    bench.session.setBaudRate(1200);
     chooseKind(bench, 2);
-    QCOMPARE(bench.uart.baudRate(), 19200u);
-    QVERIFY(!bench.uart.echoes());
+    QCOMPARE(bench.session.baudRate(), 19200u);
+    QVERIFY(!bench.session.echoes());
     QCOMPARE(bench.monitor.kind()->number(), 2);
 }
 

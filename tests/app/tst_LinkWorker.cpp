@@ -27,7 +27,7 @@ class WatchingKind : public DeviceKind
 {
 public:
     explicit WatchingKind(const LinkWorker &worker)
-        : DeviceKind({6, "watching", "Watching", "VID_03EB&PID_6119", false, 19200})
+        : DeviceKind({6, "watching", "Watching", UsbMatch::ids(0x03EB, 0x6119), false, 19200})
         , m_worker(worker)
     {
     }
@@ -74,7 +74,7 @@ struct WorkerBench {
     ProgramCardModel card;
     ManualClock clock;
     MemoryWire wire;
-    FakeDeviceSource source;
+    FakePortSource source;
     FakeOpener opener;
     LinkWorker worker;
     RecordingHost host;
@@ -131,7 +131,7 @@ void TestLinkWorker::updateRunsAsTheOneRunningUpdate()
     // Opens the port; drops the tick after the card's answer; probes.
     for (int tick = 0; tick < 3; ++tick)
         worker.monitor().onTimer();
-    QCOMPARE(worker.uart().deviceState(), ConnectionState::Connected);
+    QCOMPARE(worker.monitor().deviceState(), ConnectionState::Connected);
 
     QVERIFY(worker.tryBeginUpdate());
     QVERIFY(!worker.tryBeginUpdate());

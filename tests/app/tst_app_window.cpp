@@ -52,7 +52,7 @@ class StandInKind : public DeviceKind
 {
 public:
     StandInKind(int number, int radioButton)
-        : DeviceKind({number, "stand-in", "Stand-in", "VID_0000&PID_0000", false, 19200, radioButton})
+        : DeviceKind({number, "stand-in", "Stand-in", UsbMatch::ids(0x0000, 0x0000), false, 19200, radioButton})
     {
     }
     void probe(ProbeContext &) const override {}
@@ -128,9 +128,9 @@ struct LinkedWindow {
         link.startMonitor();
     }
 
-    static std::unique_ptr<UsbDeviceSource> expansionUnitOnly()
+    static std::unique_ptr<PortSource> expansionUnitOnly()
     {
-        auto source = std::make_unique<FakeDeviceSource>();
+        auto source = std::make_unique<FakePortSource>();
         source->add(0x10C4, 0xEA60, QStringLiteral("0001"), QStringLiteral("ttyUSB0"));
         return source;
     }
@@ -153,7 +153,7 @@ struct LinkedWindow {
     bool deviceConnected()
     {
         bool connected = false;
-        onLink([&](LinkWorker &worker) { connected = worker.uart().deviceState() == ConnectionState::Connected; });
+        onLink([&](LinkWorker &worker) { connected = worker.monitor().deviceState() == ConnectionState::Connected; });
         return connected;
     }
 
@@ -487,8 +487,8 @@ void TestMainWindow::kindButtonsChooseTheKindOnTheLink()
     quint32 linkBaudRate = 0;
     linked.onLink([&](LinkWorker &worker) {
         linkKind = worker.monitor().kind()->number();
-        linkMatchText = worker.uart().matchText();
-        linkBaudRate = worker.uart().baudRate();
+        linkMatchText = worker.monitor().match().text();
+        linkBaudRate = worker.session().baudRate();
     });
     QCOMPARE(linkKind, kind);
     QCOMPARE(linkMatchText, matchText);

@@ -3,9 +3,10 @@
 #include "core/link/ConnectionMonitor.h"
 #include "core/link/MonitorView.h"
 #include "core/serial/ManualClock.h"
+#include "core/serial/PortFinder.h"
 #include "core/serial/PortOpener.h"
-#include "core/serial/UsbDeviceSource.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/PortSource.h"
+#include "core/serial/SerialSession.h"
 #include "sim/MemoryPort.h"
 #include "sim/MemoryWire.h"
 
@@ -13,23 +14,22 @@
 
 // A host with a list of USB serial ports, one of which leads to a device
 // model on virtual time, and a view that records what the monitor shows.
-struct FakeDeviceSource : UsbDeviceSource {
-    QList<UsbSerialDevice> list;
+struct FakePortSource : PortSource {
+    QList<PortInfo> list;
     int calls = 0;
-    QList<UsbSerialDevice> devices() override
+    QList<PortInfo> ports() override
     {
         ++calls;
         return list;
     }
     void add(quint16 vid, quint16 pid, const QString &serial, const QString &port)
     {
-        UsbSerialDevice d;
-        d.isUsb = true;
-        d.vendorId = vid;
-        d.productId = pid;
-        d.serialNumber = serial;
-        d.portName = port;
-        list.append(d);
+        PortInfo info;
+        info.portName = port;
+        info.vendorId = vid;
+        info.productId = pid;
+        info.serialNumber = serial;
+        list.append(info);
     }
 };
 
@@ -66,12 +66,12 @@ struct RecordingView : MonitorView {
 struct MonitorBench {
     explicit MonitorBench(DeviceModel *model)
         : wire(clock, model)
+        , finder(source)
         , opener(wire)
-        , uart(clock)
-        , monitor(uart, view)
+        , session(clock)
+        , monitor(session, finder, view)
     {
-        uart.setDeviceSource(&source);
-        uart.setPortOpener(&opener);
+        session.setPortOpener(&opener);
     }
     // Runs one tick and tells how long it held the link thread.
     quint64 tick()
@@ -80,7 +80,7 @@ struct MonitorBench {
         monitor.onTimer();
         return clock.nowMs() - start;
     }
-    QPair<ConnectionState, ConnectionState> states() const { return {uart.adaptorState(), uart.deviceState()}; }
+    QPair<ConnectionState, ConnectionState> states() const { return {monitor.adaptorState(), monitor.deviceState()}; }
     // What the host wrote since the given trace position.
     QByteArray writtenSince(int traceIndex) const
     {
@@ -93,9 +93,10 @@ struct MonitorBench {
 
     ManualClock clock;
     MemoryWire wire;
-    FakeDeviceSource source;
+    FakePortSource source;
+    PortFinder finder;
     FakeOpener opener;
     RecordingView view;
-    UsbUart uart;
+    SerialSession session;
     ConnectionMonitor monitor;
 };

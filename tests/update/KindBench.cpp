@@ -1,5 +1,7 @@
 #include "KindBench.h"
 
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ExpansionModel.h"
 #include "sim/Kind4Model.h"
@@ -15,10 +17,12 @@ QByteArray hex(const char *text)
 // The model the wire plays for the kind, and the device inside it.
 std::unique_ptr<DeviceModel> makeModel(int kind, DeviceModel *&device, RecordReplies *&units)
 {
+    const KindIdentity &identity = DeviceKindRegistry::find(kind)->identity();
     switch (kind) {
     case 1:
     case 3: {
-        auto model = std::make_unique<Kinds1And3Model>(kind);
+        auto model = kind == 1 ? std::make_unique<Kinds1And3Model>(identity, Kinds1And3Model::vex1Version())
+                               : std::make_unique<Kinds1And3Model>(identity);
         units = &model->blocks();
         device = model.get();
         return std::make_unique<AdaptorEcho>(std::move(model));
@@ -30,7 +34,7 @@ std::unique_ptr<DeviceModel> makeModel(int kind, DeviceModel *&device, RecordRep
         return model;
     }
     case 4: {
-        auto model = std::make_unique<Kind4Model>();
+        auto model = std::make_unique<Kind4Model>(identity);
         units = &model->records();
         device = model.get();
         return std::make_unique<AdaptorEcho>(std::move(model));
@@ -81,6 +85,6 @@ KindBench::KindBench(int kind)
     , m_model(makeModel(kind, m_device, m_units))
     , m_rig(*m_model)
 {
-    m_rig.setUpFor(kind);
+    m_rig.setUpFor(*DeviceKindRegistry::find(kind));
     m_path = m_rig.chooseFile(QStringLiteral("fw"), fileOf(kind));
 }

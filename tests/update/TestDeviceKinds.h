@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-// The registry of device kinds: what each kind sets the session to, and how
-// the command line names them.
+// The registry of device kinds: what each kind sets the session to, how the
+// command line names them, and a kind that is only an identity.
 class TestDeviceKinds : public QObject
 {
     Q_OBJECT
@@ -13,4 +13,6 @@ private slots:
     void eachKindsLink();
     void kindsByName_data();
     void kindsByName();
+    void helpTextsNameTheRegisteredKinds();
+    void kind4sProtocolAtAnotherSpeedIsOneIdentity();
 };

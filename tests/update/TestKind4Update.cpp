@@ -2,6 +2,9 @@
 
 #include "KindBench.h"
 
+#include "sim/AdaptorEcho.h"
+#include "sim/Kind4Model.h"
+
 #include <QTest>
 
 namespace {
@@ -53,5 +56,25 @@ void TestKind4Update::missingAnswersAreCountedOverTheWholeTransfer()
     }
     QCOMPARE(rig.m_host.m_messages.at(0).m_text, message);
     QCOMPARE(rig.m_monitor.m_restartedAtMs, quint64(100 + 5 * 2000));
+    QVERIFY(rig.endedAsFailure());
+}
+
+// With the adaptor's echo gone, the device's answers to the first three 0xD6
+// are what their echo reads take. When the fourth 0xD6 then gets neither echo
+// nor answer, no byte read before it may pass for its reply.
+void TestKind4Update::anAnswerReadBeforeIsNoReply()
+{
+    KindBench bench(4);
+    static_cast<AdaptorEcho &>(*bench.m_model).setSilent(true);
+    CommandReplies &commands = bench.device<Kind4Model>().commands();
+    commands.answerFor(0xD6, 3);
+    commands.silentFor(0xD6, 1);
+    UpdateRig &rig = bench.m_rig;
+
+    bench.run();
+
+    QCOMPARE(rig.writes(), QList<QByteArray>(4, hex("D6")));
+    QCOMPARE(rig.m_host.m_messages.size(), 1);
+    QCOMPARE(rig.m_host.m_messages.at(0).m_text, QStringLiteral("Update Error: TX=0xd6, TX Timeover!"));
     QVERIFY(rig.endedAsFailure());
 }

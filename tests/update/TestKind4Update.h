@@ -11,4 +11,5 @@ class TestKind4Update : public QObject
 private slots:
     void missingAnswersAreCountedOverTheWholeTransfer_data();
     void missingAnswersAreCountedOverTheWholeTransfer();
+    void anAnswerReadBeforeIsNoReply();
 };

@@ -268,8 +268,8 @@ void TestLateDevices::drainWaitsForQuietWithinABound_data()
         << QVector<quint32>{90, 180, 270, 360, 450, 540, 630} << quint64(500);
 }
 
-// The receive buffer keeps what the last exchange left in it: a late answer
-// must not look like the reply to the next command.
+// What the drain reads is dropped, and the port cleared after it: a late
+// answer must not look like the reply to the next command.
 void TestLateDevices::drainWaitsForQuietWithinABound()
 {
     QFETCH(QVector<quint32>, arrivalsMs);
@@ -277,15 +277,13 @@ void TestLateDevices::drainWaitsForQuietWithinABound()
 
     ScriptedModel device;
     UpdateRig rig(device);
-    rig.m_uart.setReplyByte(0x55);
     for (const quint32 at : arrivalsMs)
         rig.m_wire.send(hex("D7"), at);
 
     UpdateSteps(rig.context()).drainLateReplies();
 
     QCOMPARE(rig.m_clock.nowMs(), endMs);
-    QCOMPARE(rig.m_uart.receiveBuffer()[0], quint8(0x55));
     const MemoryWire::Event &last = rig.m_wire.trace().last();
-    QCOMPARE(last.type, MemoryWire::Event::Purge);
-    QCOMPARE(last.value, int(SerialPort::PurgeAll));
+    QCOMPARE(last.type, MemoryWire::Event::Clear);
+    QCOMPARE(last.value, int(QSerialPort::AllDirections));
 }

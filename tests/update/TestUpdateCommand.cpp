@@ -15,7 +15,7 @@ class CountingKind : public DeviceKind
 {
 public:
     CountingKind()
-        : DeviceKind({6, "counting", "Counting", "COUNT", false, 19200})
+        : DeviceKind({6, "counting", "Counting", UsbMatch::serialNumber(QStringLiteral("COUNT")), false, 19200})
     {
     }
     void probe(ProbeContext &) const override {}
@@ -60,8 +60,8 @@ void TestUpdateCommand::refusesToStart()
 
     ProgramCardModel card;
     UpdateRig rig(card);
-    rig.m_uart.setAdaptorState(adaptorState);
-    rig.m_uart.setDeviceState(deviceState);
+    rig.m_monitor.m_adaptorState = adaptorState;
+    rig.m_monitor.m_deviceState = deviceState;
 
     UpdateCommand(rig.context()).onUpdate(DeviceKindRegistry::find(kind));
 

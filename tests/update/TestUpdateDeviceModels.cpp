@@ -1,5 +1,7 @@
 #include "TestUpdateDeviceModels.h"
 
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "core/serial/ManualClock.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ExpansionModel.h"
@@ -7,6 +9,7 @@
 #include "sim/Kinds1And3Model.h"
 #include "sim/MemoryWire.h"
 #include "sim/ProgramCardModel.h"
+#include "sim/SimDeviceFactory.h"
 
 #include <QTest>
 
@@ -37,6 +40,11 @@ QByteArray hex(const char *text)
 
 enum class Model { ProgramCard, Expansion, ExpansionFourthD6, Kind1, Kind4, Kind1BehindAdaptor, Kind4BehindAdaptor };
 
+const KindIdentity &identityOf(int kind)
+{
+    return DeviceKindRegistry::find(kind)->identity();
+}
+
 std::unique_ptr<DeviceModel> make(Model model)
 {
     switch (model) {
@@ -50,13 +58,14 @@ std::unique_ptr<DeviceModel> make(Model model)
         return unit;
     }
     case Model::Kind1:
-        return std::make_unique<Kinds1And3Model>(1);
+        return std::make_unique<Kinds1And3Model>(identityOf(1), Kinds1And3Model::vex1Version());
     case Model::Kind4:
-        return std::make_unique<Kind4Model>();
+        return std::make_unique<Kind4Model>(identityOf(4));
     case Model::Kind1BehindAdaptor:
-        return std::make_unique<AdaptorEcho>(std::make_unique<Kinds1And3Model>(1));
+        return std::make_unique<AdaptorEcho>(
+            std::make_unique<Kinds1And3Model>(identityOf(1), Kinds1And3Model::vex1Version()));
     case Model::Kind4BehindAdaptor:
-        return std::make_unique<AdaptorEcho>(std::make_unique<Kind4Model>());
+        return std::make_unique<AdaptorEcho>(std::make_unique<Kind4Model>(identityOf(4)));
     }
     return {};
 }
@@ -189,4 +198,52 @@ void TestUpdateDeviceModels::answersLeaveInTheOrderOfTheirQuestions()
     QVERIFY(wire.hostRead(reinterpret_cast<quint8 *>(got.data()), 5, count, 1000));
     QCOMPARE(got.toHex(' '), QByteArray("d7 d7 d7 d7 01"));
     QCOMPARE(clock.nowMs(), quint64(250));
+}
+
+// lumetra-sim's models take their kind's identity: they hear the host at the
+// kind's speed only, and the kinds behind the maker's adaptor come with its echo.
+void TestUpdateDeviceModels::simulatorPlaysEachKindAtItsSpeed_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<quint32>("baudRate");
+    QTest::addColumn<QByteArray>("poll");
+    QTest::addColumn<QByteArray>("answer");
+
+    QTest::newRow("VEX1 at 19200 baud") << 1 << 19200u << hex("D4") << hex("D4D300");
+    QTest::newRow("VEX1 at 1200 baud: only the echo") << 1 << 1200u << hex("D4") << hex("D4");
+    QTest::newRow("SOLTRAX at 1200 baud") << 3 << 1200u << hex("D4") << hex("D4D300");
+    QTest::newRow("SOLTRAX at 19200 baud: only the echo") << 3 << 19200u << hex("D4") << hex("D4");
+    QTest::newRow("MIRDA at 19200 baud") << 4 << 19200u << hex("D6") << hex("D6D7");
+    QTest::newRow("program card, no echo") << 2 << 19200u << hex("040001120142") << hex("01");
+    QTest::newRow("expansion unit, no echo") << 5 << 19200u << hex("D5") << hex("26");
+}
+
+void TestUpdateDeviceModels::simulatorPlaysEachKindAtItsSpeed()
+{
+    QFETCH(int, kind);
+    QFETCH(quint32, baudRate);
+    QFETCH(QByteArray, poll);
+    QFETCH(QByteArray, answer);
+
+    RecordReplies *records = nullptr;
+    const std::unique_ptr<DeviceModel> device =
+        SimDeviceFactory::create(identityOf(kind), SimFaults(), &records);
+    QVERIFY(device);
+    QVERIFY(records);
+    ManualClock clock;
+    MemoryWire wire(clock, device.get());
+    wire.hostConfigure(baudRate);
+    quint32 count = 0;
+    wire.hostWrite(reinterpret_cast<const quint8 *>(poll.constData()), quint32(poll.size()), count);
+    QByteArray got(8, '\0');
+    wire.hostRead(reinterpret_cast<quint8 *>(got.data()), quint32(got.size()), count, 10);
+    QCOMPARE(got.left(int(count)).toHex(' '), answer.toHex(' '));
+}
+
+void TestUpdateDeviceModels::simulatorRefusesAKindWithoutAModel()
+{
+    const KindIdentity sixth{6, "stand-in", "Stand-in", UsbMatch::serialNumber(QStringLiteral("LMT-006")), true, 38400};
+    RecordReplies *records = nullptr;
+    QVERIFY(!SimDeviceFactory::create(sixth, SimFaults(), &records));
+    QVERIFY(!records);
 }

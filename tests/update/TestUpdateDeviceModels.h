@@ -15,4 +15,7 @@ private slots:
     void answersComeAfterTheReplyDelay();
     void echoPassesAnAnswerOnItsWay();
     void answersLeaveInTheOrderOfTheirQuestions();
+    void simulatorPlaysEachKindAtItsSpeed_data();
+    void simulatorPlaysEachKindAtItsSpeed();
+    void simulatorRefusesAKindWithoutAModel();
 };

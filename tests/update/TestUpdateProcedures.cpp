@@ -172,7 +172,7 @@ void TestUpdateProcedures::sendsTheWholeFileAndSucceeds()
         QCOMPARE(question.m_icon, UpdateHost::Icon::Warning);
     QVERIFY(rig.m_host.m_messages.isEmpty());
     QVERIFY(rig.endedAsSuccess());
-    QCOMPARE(rig.m_uart.writePause(), kind == 3);
+    QCOMPARE(rig.m_session.writePause(), kind == 3);
 }
 
 void TestUpdateProcedures::endsWithoutSending_data()
@@ -408,7 +408,7 @@ void TestUpdateProcedures::failureEndings()
     QVERIFY(rig.endedAsFailure());
     QVERIFY(!rig.updateDone());
     // Only kind 3's block writes are held; its setting outlives the update.
-    QCOMPARE(rig.m_uart.writePause(), kind == 3);
+    QCOMPARE(rig.m_session.writePause(), kind == 3);
 }
 
 void TestUpdateProcedures::closingReadsOneMoreByteAfterSomeReplies_data()
@@ -453,8 +453,8 @@ void TestUpdateProcedures::closingReadsOneMoreByteAfterSomeReplies()
     // just before the first closing command clears its receive queue.
     const int firstClosing = traceIndexOfWrite(rig.m_wire, writes.size() - 6);
     const MemoryWire::Event &cleared = rig.m_wire.trace().at(firstClosing - 2);
-    QCOMPARE(cleared.type, MemoryWire::Event::Purge);
-    QCOMPARE(cleared.value, int(SerialPort::PurgeAll));
+    QCOMPARE(cleared.type, MemoryWire::Event::Clear);
+    QCOMPARE(cleared.value, int(QSerialPort::AllDirections));
     const int finished = rig.m_host.statusTexts().indexOf(QStringLiteral("FINISHED"));
     QCOMPARE(cleared.atMs - rig.m_host.m_statuses.at(finished).m_atMs, quint64(1000));
     QCOMPARE(rig.m_host.m_statuses.last().m_atMs - rig.m_wire.trace().at(firstClosing).atMs, closingMs);

@@ -9,26 +9,23 @@
 
 UpdateRig::UpdateRig(DeviceModel &model)
     : m_wire(m_clock, &model)
-    , m_uart(m_clock)
+    , m_session(m_clock)
     , m_host(m_clock, m_events)
-    , m_monitor(m_clock, m_events)
+    , m_monitor(m_session, m_events)
 {
-    m_uart.setEchoes(false);
-    m_uart.attachPort(std::make_unique<MemoryPort>(m_wire));
-    m_uart.setAdaptorState(ConnectionState::Connected);
-    m_uart.setDeviceState(ConnectionState::Connected);
+    m_session.setEchoes(false);
+    m_session.attachPort(std::make_unique<MemoryPort>(m_wire));
 }
 
 UpdateContext UpdateRig::context()
 {
-    return {m_uart, m_host, m_monitor};
+    return {m_session, m_host, m_monitor};
 }
 
-void UpdateRig::setUpFor(int kind)
+void UpdateRig::setUpFor(const DeviceKind &kind)
 {
-    const DeviceKind *device = DeviceKindRegistry::find(kind);
-    m_uart.setEchoes(device->echoes());
-    m_uart.setBaudRate(device->baudRate());
+    m_session.setEchoes(kind.echoes());
+    m_session.setBaudRate(kind.baudRate());
 }
 
 void UpdateRig::runUpdate(int kind)
@@ -65,18 +62,18 @@ QList<QByteArray> UpdateRig::writes() const
 
 bool UpdateRig::portUntouched() const
 {
-    return m_wire.trace().isEmpty() && m_uart.isOpen() && m_uart.adaptorState() == ConnectionState::Connected
-        && m_uart.deviceState() == ConnectionState::Connected;
+    return m_wire.trace().isEmpty() && m_session.isOpen() && m_monitor.m_adaptorState == ConnectionState::Connected
+        && m_monitor.m_deviceState == ConnectionState::Connected;
 }
 
 bool UpdateRig::endedAsFailure() const
 {
-    return !m_uart.isOpen() && m_uart.adaptorState() == ConnectionState::Off
-        && m_uart.deviceState() == ConnectionState::Off;
+    return !m_session.isOpen() && m_monitor.m_adaptorState == ConnectionState::Off
+        && m_monitor.m_deviceState == ConnectionState::Off;
 }
 
 bool UpdateRig::endedAsSuccess() const
 {
-    return m_uart.isOpen() && m_uart.adaptorState() == ConnectionState::Connected
-        && m_uart.deviceState() == ConnectionState::Silent && m_monitor.m_updateDone;
+    return m_session.isOpen() && m_monitor.m_adaptorState == ConnectionState::Connected
+        && m_monitor.m_deviceState == ConnectionState::Silent && m_monitor.m_updateDone;
 }

@@ -4,12 +4,13 @@
 #include "ScriptedHost.h"
 
 #include "core/serial/ManualClock.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 #include "sim/MemoryWire.h"
 #include "core/update/UpdateContext.h"
 
 #include <QTemporaryDir>
 
+class DeviceKind;
 class DeviceModel;
 
 // A connected device on virtual time: the session is open on a MemoryWire that
@@ -23,7 +24,7 @@ public:
 
     UpdateContext context();
     // Sets the session's line up the way choosing the kind does.
-    void setUpFor(int kind);
+    void setUpFor(const DeviceKind &kind);
     // The kind's update, as the Update button starts it once both are connected.
     void runUpdate(int kind);
 
@@ -36,7 +37,8 @@ public:
     // The bytes of each write, in order.
     QList<QByteArray> writes() const;
     bool portUntouched() const;
-    // The session as a failed update leaves it: port closed, both states Off.
+    // The session and the monitor as a failed update leaves them: port
+    // closed, both states Off.
     bool endedAsFailure() const;
     // The session as a successful update leaves it: port open, the adaptor
     // connected, the device Silent until it answers again, the monitor told.
@@ -45,7 +47,7 @@ public:
 
     ManualClock m_clock;
     MemoryWire m_wire;
-    UsbUart m_uart;
+    SerialSession m_session;
     QStringList m_events;
     ScriptedHost m_host;
     RecordingMonitor m_monitor;

@@ -2,7 +2,7 @@
 
 #include "core/devices/ProbeContext.h"
 #include "core/devices/expansion/ExpansionUpdate.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 #include "core/update/UpdateFileCheck.h"
 
 namespace {
@@ -11,21 +11,21 @@ constexpr quint8 kAnswer = 0x26;
 constexpr quint32 kReplyWaitMs = 150;
 }
 
-ExpansionDevice::ExpansionDevice()
-    : DeviceKind({5, "expansion", "Expansion unit", "VID_10C4&PID_EA60", false, 19200, 1004})
+ExpansionDevice::ExpansionDevice(const KindIdentity &identity)
+    : DeviceKind(identity)
 {
 }
 
 void ExpansionDevice::probe(ProbeContext &context) const
 {
-    UsbUart &session = context.session();
-    if (session.adaptorState() != ConnectionState::Connected)
+    if (!context.adaptorConnected())
         return;
-    if (session.sendByte(kPoll) != 0) {
+    SerialSession &session = context.session();
+    if (!session.sendByte(kPoll)) {
         context.lost();
         return;
     }
-    if (session.readReply(1, kReplyWaitMs) == UsbUart::ReplyComplete && session.receiveBuffer()[0] == kAnswer)
+    if (session.readReplyByte(kReplyWaitMs) == kAnswer)
         context.answered();
     else
         context.silent();

@@ -2,15 +2,16 @@
 
 #include "core/devices/DeviceKind.h"
 
-// Kind 5, the expansion unit: a USB device with its own USB-to-UART bridge,
-// no echo, probed with 0xD5, updated from a hex record file line by line.
+// The expansion unit's protocol (kind 5): a USB device with its own
+// USB-to-UART bridge, no echo, probed with 0xD5, updated from a hex record
+// file line by line.
 class ExpansionDevice : public DeviceKind
 {
 public:
     static constexpr const char *kFilter = "config Files (*.*)|*.*";
     static constexpr const char *kPattern = "*.*";
 
-    ExpansionDevice();
+    explicit ExpansionDevice(const KindIdentity &identity);
 
     void probe(ProbeContext &context) const override;
     QString versionText(const quint8 reply[7]) const override;

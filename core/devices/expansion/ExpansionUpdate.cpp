@@ -1,7 +1,7 @@
 #include "core/devices/expansion/ExpansionUpdate.h"
 
 #include "core/devices/expansion/ExpansionDevice.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 
 namespace {
 constexpr quint8 kEntry = 0xD6;
@@ -24,7 +24,7 @@ ExpansionUpdate::ExpansionUpdate(const UpdateContext &context, const ExpansionDe
 void ExpansionUpdate::run()
 {
     m_steps.stopMonitor();
-    m_steps.uart().setWritePause(false);
+    m_steps.session().setWritePause(false);
     if (!prepare())
         return;
     for (int starts = 0;; ++starts) {
@@ -32,7 +32,7 @@ void ExpansionUpdate::run()
             return;
         switch (transfer()) {
         case Outcome::Sent:
-            m_steps.uart().setWritePause(false);
+            m_steps.session().setWritePause(false);
             m_steps.successEnding({true, {}});
             return;
         case Outcome::StartOver:
@@ -74,7 +74,7 @@ bool ExpansionUpdate::entrySequence()
 {
     m_steps.setMessage(QStringLiteral("Update Error: TX=0xd6, TX Timeover!"));
     for (int i = 0; i < kPlainEntrySends; ++i)
-        m_steps.send(kEntry);
+        m_steps.sendPlain(kEntry);
     m_steps.drainLateReplies();
     if (m_steps.commandExchange(kEntry, kEntryReplyMs, kEntryReply, kEntryReply)
         != UpdateSteps::Exchange::Accepted) {
@@ -105,21 +105,19 @@ ExpansionUpdate::Outcome ExpansionUpdate::transfer()
 
 ExpansionUpdate::Outcome ExpansionUpdate::sendRecord(const QByteArray &record)
 {
-    UsbUart &uart = m_steps.uart();
-    const auto bytes = reinterpret_cast<const quint8 *>(record.constData());
+    SerialSession &session = m_steps.session();
     m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!"));
     for (int tries = 0;; ++tries) {
-        if (uart.sendBlock(bytes, quint32(record.size())) != 0) {
+        if (!session.sendBlock(record)) {
             fail();
             return Outcome::Failed;
         }
         m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!"));
-        m_steps.legacyReadPause();
-        const bool finished = uart.readTimed(1, kAckWaitMs);
-        if (!finished)
+        const SerialSession::Read read = session.readTimed(1, kAckWaitMs);
+        if (!read.finished)
             m_steps.clearPort();
-        const bool answered = finished && uart.bytesRead() == 1;
-        if (answered && uart.receiveBuffer()[0] == kAck)
+        const bool answered = read.finished && read.bytes.size() == 1;
+        if (answered && quint8(read.bytes[0]) == kAck)
             return Outcome::Sent;
         if (tries >= kMaxResends) {
             fail();
@@ -132,7 +130,7 @@ ExpansionUpdate::Outcome ExpansionUpdate::sendRecord(const QByteArray &record)
 
 void ExpansionUpdate::fail()
 {
-    m_steps.uart().setWritePause(false);
+    m_steps.session().setWritePause(false);
     m_steps.failureEnding();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/devices/ProbeContext.h"
 #include "core/devices/kind4/Kind4Update.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 #include "core/update/UpdateFileCheck.h"
 
 namespace {
@@ -11,25 +11,26 @@ constexpr quint8 kAnswer = 0xD7;
 constexpr quint32 kReplyWaitMs = 500;
 }
 
-Kind4Device::Kind4Device()
-    : DeviceKind({4, "mirda", "ESC model MIRDA", "LMT-001", true, 19200, 1003})
+Kind4Device::Kind4Device(const KindIdentity &identity)
+    : DeviceKind(identity)
 {
 }
 
 // A wrong byte is tried again within the tick; silence ends the tick.
 void Kind4Device::probe(ProbeContext &context) const
 {
-    pollAttempts(context, kPoll, [&context](UsbUart &session) {
-        if (!session.readTimed(1, kReplyWaitMs)) {
-            session.purge(SerialPort::PurgeAll);
+    pollAttempts(context, kPoll, [&context](SerialSession &session) {
+        const SerialSession::Read read = session.readTimed(1, kReplyWaitMs);
+        if (!read.finished) {
+            session.clear(QSerialPort::AllDirections);
             context.silent();
             return true;
         }
-        if (session.bytesRead() == 0) {
+        if (read.bytes.isEmpty()) {
             context.silent();
             return true;
         }
-        if (session.receiveBuffer()[0] != kAnswer)
+        if (quint8(read.bytes[0]) != kAnswer)
             return false;
         context.answered();
         return true;

@@ -1,7 +1,7 @@
 #include "core/devices/kind4/Kind4Update.h"
 
 #include "core/devices/kind4/Kind4Device.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 
 namespace {
 constexpr quint8 kEntry = 0xD6;
@@ -20,7 +20,7 @@ Kind4Update::Kind4Update(const UpdateContext &context, const Kind4Device &device
 
 void Kind4Update::run()
 {
-    m_steps.uart().setWritePause(false);
+    m_steps.session().setWritePause(false);
     const PreparedTransfer transfer =
         m_steps.chooseTransfer(QString::fromLatin1(Kind4Device::kFilter), QString::fromLatin1(Kind4Device::kPattern),
                                [this](const QString &path) { return m_device.prepareTransfer(path); });
@@ -54,7 +54,7 @@ bool Kind4Update::entrySequence()
 {
     m_steps.setMessage(QString::fromLatin1(kEntryCommands[0].m_failure));
     for (int i = 0; i < kPlainEntrySends; ++i)
-        m_steps.send(kEntry);
+        m_steps.sendPlain(kEntry);
     m_steps.drainLateReplies();
     for (const EntryCommand &entry : kEntryCommands) {
         m_steps.setMessage(QString::fromLatin1(entry.m_failure));
@@ -69,14 +69,13 @@ bool Kind4Update::entrySequence()
 // record again, but the resends are counted over the whole transfer.
 bool Kind4Update::sendRecord(const QByteArray &record, int &resends)
 {
-    UsbUart &uart = m_steps.uart();
-    const auto bytes = reinterpret_cast<const quint8 *>(record.constData());
+    SerialSession &session = m_steps.session();
     m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!"));
     for (;;) {
-        if (uart.sendBlock(bytes, quint32(record.size())) != 0)
+        if (!session.sendBlock(record))
             return fail();
         m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!"));
-        if (uart.readReply(1, kAnswerWaitMs) == UsbUart::ReplyComplete)
+        if (session.readReplyByte(kAnswerWaitMs).has_value())
             return true;
         if (resends >= kMaxResends)
             return fail();

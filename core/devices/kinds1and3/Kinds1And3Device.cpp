@@ -2,7 +2,7 @@
 
 #include "core/devices/ProbeContext.h"
 #include "core/devices/kinds1and3/Kinds1And3Update.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 #include "core/update/HexImageFile.h"
 #include "core/update/UpdateFileCheck.h"
 #include "core/update/UpdateSteps.h"
@@ -21,18 +21,16 @@ QString vex1Version(const quint8 b[7])
 
 Kinds1And3Device::Model Kinds1And3Device::vex1()
 {
-    return {{1, "vex1", "Model VEX1", "LMT-001", true, 19200, 1000}, "config Files (*.pkc)|*.pkc", "*.pkc", false,
-            vex1Version};
+    return {"config Files (*.pkc)|*.pkc", "*.pkc", false, vex1Version};
 }
 
 Kinds1And3Device::Model Kinds1And3Device::soltrax()
 {
-    return {{3, "soltrax", "ESC model SOLTRAX", "LMT-001", true, 1200, 1002}, "config Files (*.lmt)|*.lmt", "*.lmt", true,
-            hexFieldsVersion};
+    return {"config Files (*.lmt)|*.lmt", "*.lmt", true, hexFieldsVersion};
 }
 
-Kinds1And3Device::Kinds1And3Device(const Model &model)
-    : DeviceKind(model.identity)
+Kinds1And3Device::Kinds1And3Device(const KindIdentity &identity, const Model &model)
+    : DeviceKind(identity)
     , m_model(model)
 {
 }
@@ -40,12 +38,13 @@ Kinds1And3Device::Kinds1And3Device(const Model &model)
 // Any reply of two bytes whose first is 0xD0 to 0xDF is the device's.
 void Kinds1And3Device::probe(ProbeContext &context) const
 {
-    pollAttempts(context, kPoll, [&context](UsbUart &session) {
-        if (!session.readTimed(2, kReplyWaitMs)) {
-            session.purge(SerialPort::PurgeAll);
+    pollAttempts(context, kPoll, [&context](SerialSession &session) {
+        const SerialSession::Read read = session.readTimed(2, kReplyWaitMs);
+        if (!read.finished) {
+            session.clear(QSerialPort::AllDirections);
             return false;
         }
-        if (session.bytesRead() < 2 || (session.receiveBuffer()[0] & 0xF0) != 0xD0)
+        if (read.bytes.size() < 2 || (quint8(read.bytes[0]) & 0xF0) != 0xD0)
             return false;
         context.answered();
         return true;

@@ -2,16 +2,15 @@
 
 #include "core/devices/DeviceKind.h"
 
-// Kind 1, the model VEX1, and kind 3, the ESC model SOLTRAX: reached through
-// the maker's echoing adaptor, probed with 0xD4, updated from a hex image
-// file block by block. Kind 3's port runs at 1,200 baud, and each of its
-// block writes is held for 500 ms before the echo is read.
+// The protocol of kind 1, the model VEX1, and kind 3, the ESC model SOLTRAX:
+// reached through the maker's echoing adaptor, probed with 0xD4, updated from
+// a hex image file block by block. Kind 3's port runs at 1,200 baud, and each
+// of its block writes is held for 500 ms before the echo is read.
 class Kinds1And3Device : public DeviceKind
 {
 public:
-    // What sets the two kinds apart.
+    // What sets the two models apart besides their identities.
     struct Model {
-        Identity identity;
         const char *filter;
         const char *pattern;
         bool writePause;
@@ -21,7 +20,7 @@ public:
     static Model vex1();
     static Model soltrax();
 
-    explicit Kinds1And3Device(const Model &model);
+    Kinds1And3Device(const KindIdentity &identity, const Model &model);
 
     void probe(ProbeContext &context) const override;
     QString versionText(const quint8 reply[7]) const override;

@@ -1,7 +1,7 @@
 #include "core/devices/kinds1and3/Kinds1And3Update.h"
 
 #include "core/devices/kinds1and3/Kinds1And3Device.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 
 namespace {
 constexpr quint8 kWake = 0xD6;
@@ -29,7 +29,7 @@ Kinds1And3Update::Kinds1And3Update(const UpdateContext &context, const Kinds1And
 
 void Kinds1And3Update::run()
 {
-    m_steps.uart().setWritePause(m_device.holdsBlockWrites());
+    m_steps.session().setWritePause(m_device.holdsBlockWrites());
     m_transfer = m_steps.chooseTransfer(m_device.fileFilter(), m_device.filePattern(),
                                         [this](const QString &path) { return m_device.prepareTransfer(path); });
     if (!m_transfer.isReady()) {
@@ -60,7 +60,7 @@ bool Kinds1And3Update::entrySequence()
     for (int i = 0; i < kWakes; ++i) {
         if (!m_steps.send(kWake))
             return fail();
-        m_steps.uart().readReply(1, kWakeReplyMs);
+        m_steps.skipReply(kWakeReplyMs);
     }
     return handshake(kHandshake, kHandshakeReply, kHandshakeReplyMs, kD7Timeover, kNoD8)
         && handshake(kOpen, kOpenReply, kOpenReplyMs, kD6Timeover, kNoD7);
@@ -79,7 +79,7 @@ bool Kinds1And3Update::handshake(quint8 command, quint8 expected, quint32 firstW
         return true;
     m_steps.setMessage(QString::fromLatin1(noReply));
     for (const quint32 waitMs : kRetryWaitsMs) {
-        m_steps.send(command);
+        m_steps.sendPlain(command);
         if (m_steps.replyIs(waitMs, expected))
             return true;
     }
@@ -89,21 +89,20 @@ bool Kinds1And3Update::handshake(quint8 command, quint8 expected, quint32 firstW
 // sent: the image bytes accepted before this block, which is where it starts.
 bool Kinds1And3Update::sendBlock(const QByteArray &block, qint64 sent)
 {
-    UsbUart &uart = m_steps.uart();
-    const auto bytes = reinterpret_cast<const quint8 *>(block.constData());
+    SerialSession &session = m_steps.session();
     for (int sends = 1;; ++sends) {
         m_steps.showProgress(sent, m_transfer.m_total);
         m_steps.clearPort();
         m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!"));
-        if (uart.sendBlock(bytes, quint32(block.size())) != 0)
+        if (!session.sendBlock(block))
             return fail();
         m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!"));
-        if (uart.readReply(1, kAckWaitMs) != UsbUart::ReplyComplete)
+        const std::optional<quint8> reply = session.readReplyByte(kAckWaitMs);
+        if (!reply)
             return fail();
-        const quint8 reply = uart.receiveBuffer()[0];
-        if (reply == kAck)
+        if (*reply == kAck)
             return true;
-        if (reply == kCrcError) {
+        if (*reply == kCrcError) {
             m_steps.setMessage(QStringLiteral("Update Error: Data transfer crc error!"));
             return fail();
         }
@@ -137,8 +136,8 @@ UpdatePlan Kinds1And3Update::plan(UpdatePlan plan, bool writePause)
     plan.m_waitMs = UpdateSteps::kEndingPausesMs;
     plan.m_waitNote = UpdateSteps::endingPausesNote();
     if (writePause) {
-        plan.m_waitMs += qint64(UsbUart::kWritePauseMs) * plan.m_units.count();
-        plan.m_waitNote = QStringLiteral("%1 ms after each block write, ").arg(UsbUart::kWritePauseMs) + plan.m_waitNote;
+        plan.m_waitMs += qint64(SerialSession::kWritePauseMs) * plan.m_units.count();
+        plan.m_waitNote = QStringLiteral("%1 ms after each block write, ").arg(SerialSession::kWritePauseMs) + plan.m_waitNote;
     }
     return plan;
 }

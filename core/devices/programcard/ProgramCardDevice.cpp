@@ -4,7 +4,7 @@
 #include "core/devices/ProbeContext.h"
 #include "core/devices/programcard/ProgramCardUpdate.h"
 #include "core/serial/Clock.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 #include "core/update/ProgramCardFile.h"
 #include "core/update/UpdateFileCheck.h"
 
@@ -19,8 +19,8 @@ constexpr quint32 kSlowBaudRate = 1200;
 constexpr int kMissesBeforeSwitch = 3;
 }
 
-ProgramCardDevice::ProgramCardDevice()
-    : DeviceKind({2, "program-card", "Program card", "VID_03EB&PID_6119", false, kFastBaudRate, 1001})
+ProgramCardDevice::ProgramCardDevice(const KindIdentity &identity)
+    : DeviceKind(identity)
     , m_probePacket(buildProbePacket())
 {
 }
@@ -39,28 +39,25 @@ QByteArray ProgramCardDevice::buildProbePacket()
 // An attempt without a reply byte never counts as an answer.
 void ProgramCardDevice::probe(ProbeContext &context) const
 {
-    UsbUart &session = context.session();
+    SerialSession &session = context.session();
     const quint64 start = session.clock().nowMs();
-    const auto *packet = reinterpret_cast<const quint8 *>(m_probePacket.constData());
-    for (int attempt = 0; session.adaptorState() == ConnectionState::Connected && context.mayAttempt(start, attempt);
-         ++attempt) {
-        session.purge(SerialPort::PurgeAll);
-        if (!session.write(packet, quint32(m_probePacket.size()))) {
+    for (int attempt = 0; context.adaptorConnected() && context.mayAttempt(start, attempt); ++attempt) {
+        session.clear(QSerialPort::AllDirections);
+        if (!session.write(m_probePacket)) {
             context.lost();
             break;
         }
-        legacyPause(session);
-        if (!session.readTimed(1, kReplyWaitMs)) {
-            session.purge(SerialPort::PurgeAll);
+        const SerialSession::Read read = session.readTimed(1, kReplyWaitMs);
+        if (!read.finished) {
+            session.clear(QSerialPort::AllDirections);
             context.silent();
             continue;
         }
-        // A read that finished without a byte leaves an old byte in the buffer.
-        if (session.bytesRead() == 0) {
+        if (read.bytes.isEmpty()) {
             context.silent();
             continue;
         }
-        if (session.receiveBuffer()[0] != kAnswer)
+        if (quint8(read.bytes[0]) != kAnswer)
             continue;
         context.answered();
         break;
@@ -73,9 +70,9 @@ void ProgramCardDevice::probe(ProbeContext &context) const
 // that speed. The connection states stay as they are.
 void ProgramCardDevice::countMisses(ProbeContext &context) const
 {
-    UsbUart &session = context.session();
+    SerialSession &session = context.session();
     int &misses = context.missedTicks();
-    if (session.deviceState() == ConnectionState::Connected) {
+    if (context.deviceConnected()) {
         misses = 0;
         return;
     }

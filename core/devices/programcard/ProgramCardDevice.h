@@ -4,10 +4,10 @@
 
 #include <QByteArray>
 
-// Kind 2, the program card: a USB device of its own, no echo, probed with a
-// 6-byte packet and updated from a program-card file record by record. It
-// has no version to read. While it does not answer, the probe tries the
-// other line speed every third tick.
+// The program card's protocol (kind 2): a USB device of its own, no echo,
+// probed with a 6-byte packet and updated from a program-card file record by
+// record. It has no version to read. While it does not answer, the probe
+// tries the other line speed every third tick.
 class ProgramCardDevice : public DeviceKind
 {
 public:
@@ -16,7 +16,7 @@ public:
     static constexpr const char *kPattern = "*.upd";
     static constexpr const char *kOpenFileFailed = "Open File Faild";
 
-    ProgramCardDevice();
+    explicit ProgramCardDevice(const KindIdentity &identity);
 
     // The probe: a 2-byte little-endian count of what follows, the command
     // 0x01 0x12 and its CRC-16/XMODEM, high byte first.

@@ -1,7 +1,7 @@
 #include "core/devices/programcard/ProgramCardUpdate.h"
 
 #include "core/devices/programcard/ProgramCardDevice.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 
 namespace {
 constexpr quint32 kAckWaitMs = 100;
@@ -17,7 +17,7 @@ ProgramCardUpdate::ProgramCardUpdate(const UpdateContext &context, const Program
 
 void ProgramCardUpdate::run()
 {
-    m_steps.uart().setWritePause(false);
+    m_steps.session().setWritePause(false);
     m_steps.stopMonitor();
     const PreparedTransfer transfer = m_steps.chooseTransfer(
         QString::fromLatin1(ProgramCardDevice::kFilter), QString::fromLatin1(ProgramCardDevice::kPattern),
@@ -43,22 +43,20 @@ void ProgramCardUpdate::run()
 // failure names the record so the user knows how far the card got.
 bool ProgramCardUpdate::sendRecord(const QByteArray &record, qint64 number, qint64 offset)
 {
-    UsbUart &uart = m_steps.uart();
-    const auto bytes = reinterpret_cast<const quint8 *>(record.constData());
+    SerialSession &session = m_steps.session();
     const QString which = QStringLiteral(" (record %1 at file byte %2)").arg(number).arg(offset);
     m_steps.clearPort();
     for (int tries = 0;; ++tries) {
-        if (uart.sendBlock(bytes, quint32(record.size())) != 0) {
+        if (!session.sendBlock(record)) {
             m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!") + which);
             m_steps.failureEnding();
             return false;
         }
         m_steps.wait(kAfterWriteMs);
-        uart.setReplyByte(0);
-        m_steps.legacyReadPause();
-        if (!uart.readTimed(1, kAckWaitMs))
+        const SerialSession::Read read = session.readTimed(1, kAckWaitMs);
+        if (!read.finished)
             m_steps.clearPort();
-        if (uart.receiveBuffer()[0] == kAck)
+        if (read.bytes.size() == 1 && quint8(read.bytes[0]) == kAck)
             return true;
         if (tries >= kMaxResends) {
             m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!") + which);

@@ -1,13 +1,13 @@
 // The session in real time over a pseudo-terminal, against lumetra-sim.
 #include "core/serial/QtSerialPort.h"
 #include "core/serial/SteadyClock.h"
-#include "core/serial/UsbUart.h"
+#include "core/serial/SerialSession.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
-class TestUsbUartPty : public QObject
+class TestSerialSessionPty : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void exchangesWithTheSimulatorAndNoticesItsGoing();
 };
 
-void TestUsbUartPty::exchangesWithTheSimulatorAndNoticesItsGoing()
+void TestSerialSessionPty::exchangesWithTheSimulatorAndNoticesItsGoing()
 {
     QProcess sim;
     sim.start(QStringLiteral(LUMETRA_SIM),
@@ -31,29 +31,28 @@ void TestUsbUartPty::exchangesWithTheSimulatorAndNoticesItsGoing()
     QVERIFY(port->configure(19200));
 
     SteadyClock clock;
-    UsbUart uart(clock);
-    uart.attachPort(std::move(port));
+    SerialSession session(clock);
+    session.attachPort(std::move(port));
 
-    QCOMPARE(uart.sendByte(0xD5), 0);
-    QCOMPARE(uart.receiveBuffer()[0], quint8(0xD5));  // the echo
-    QCOMPARE(uart.readReply(1, 150), 0);
-    QCOMPARE(uart.receiveBuffer()[0], quint8(0x26));
+    // The echo is taken with the command, so the reply read gets the answer.
+    QVERIFY(session.sendByte(0xD5));
+    QCOMPARE(session.readReplyByte(150), std::optional<quint8>(0x26));
 
-    QCOMPARE(uart.sendByte(0xD7), 0);
-    QCOMPARE(uart.readReply(7, 500), 0);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(uart.receiveBuffer().data()), 7),
-             QByteArray::fromHex("01020A07000000"));
+    QVERIFY(session.sendByte(0xD7));
+    const SerialSession::Reply version = session.readReply(7, 500);
+    QCOMPARE(version.result, SerialSession::ReplyResult::Complete);
+    QCOMPARE(version.bytes, QByteArray::fromHex("01020A07000000"));
 
     QElapsedTimer waited;
-    QCOMPARE(uart.sendByte(0xAA), 0);
+    QVERIFY(session.sendByte(0xAA));
     waited.start();
-    QCOMPARE(uart.readReply(1, 150), 2);
+    QCOMPARE(session.readReply(1, 150).result, SerialSession::ReplyResult::TimedOut);
     QVERIFY(waited.elapsed() >= 150);
 
     sim.terminate();
     QVERIFY(sim.waitForFinished(5000));
-    QCOMPARE(uart.sendByte(0xD5), 1);
+    QVERIFY(!session.sendByte(0xD5));
 }
 
-QTEST_GUILESS_MAIN(TestUsbUartPty)
-#include "tst_UsbUartPty.moc"
+QTEST_GUILESS_MAIN(TestSerialSessionPty)
+#include "tst_SerialSessionPty.moc"

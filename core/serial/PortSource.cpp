@@ -1,0 +1,3 @@
+#include "core/serial/PortSource.h"
+
+PortSource::~PortSource() = default;

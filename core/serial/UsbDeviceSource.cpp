@@ -1,3 +1,0 @@
-#include "core/serial/UsbDeviceSource.h"
-
-UsbDeviceSource::~UsbDeviceSource() = default;
