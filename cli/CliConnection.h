@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/ConsoleEnd.h"
 #include "core/link/ConnectionMonitor.h"
 #include "core/link/MonitorView.h"
 #include "core/serial/QtPortOpener.h"
@@ -42,6 +43,7 @@ private:
     const DeviceKind &m_kind;
     QString m_portOverride;
     SteadyClock m_clock;
+    ConsoleEnd m_consoleEnd{m_clock};
     QtUsbDeviceSource m_source;
     QtPortOpener m_opener;
     std::unique_ptr<TracingPortOpener> m_tracingOpener;
