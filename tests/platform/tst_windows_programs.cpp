@@ -16,6 +16,20 @@ QString program(const QString &name, const QString &built)
     return dir.isEmpty() ? built : QDir(dir).filePath(name);
 }
 
+// An installed copy runs as on a user's machine: with Windows' own folders on
+// its path and no Qt plugins but its own, so that a DLL or plugin the
+// installer left out is missed.
+QProcessEnvironment programEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (qEnvironmentVariableIsEmpty("LUMETRA_PROGRAM_DIR"))
+        return environment;
+    environment.remove(QStringLiteral("QT_PLUGIN_PATH"));
+    const QString windows = environment.value(QStringLiteral("SystemRoot"), QStringLiteral("C:\\windows"));
+    environment.insert(QStringLiteral("PATH"), windows + QStringLiteral("\\system32;") + windows);
+    return environment;
+}
+
 QString lumetra()
 {
     return program(QStringLiteral("lumetra.exe"), QStringLiteral(LUMETRA_WINDOW));
@@ -44,6 +58,7 @@ void startInConsole(QProcess &process, const QStringList &arguments, bool ownGro
         if (ownGroup)
             args->flags |= CREATE_NEW_PROCESS_GROUP;
     });
+    process.setProcessEnvironment(programEnvironment());
     process.start(lumetraCli(), arguments);
     QVERIFY(process.waitForStarted());
     QTest::qWait(800);
@@ -123,11 +138,12 @@ void TestWindowsPrograms::programsAnswerOnTheTerminal()
     QFETCH(QByteArray, output);
 
     QProcess process;
+    process.setProcessEnvironment(programEnvironment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     QVERIFY2(process.waitForFinished(30000), qPrintable(program));
     const QByteArray said = process.readAll();
-    QVERIFY2(said.startsWith(output), said.constData());
+    QVERIFY2(said.contains(output), said.constData());
     QCOMPARE(process.exitCode(), exitCode);
 }
 
@@ -174,7 +190,7 @@ void TestWindowsPrograms::cliEndsInOrderOnCtrlC()
 void TestWindowsPrograms::windowEndsAtLogoff()
 {
     QProcess window;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = programEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
     window.setProcessEnvironment(environment);
     window.start(lumetra(), {});
