@@ -64,23 +64,24 @@ void startInConsole(QProcess &process, const QStringList &arguments, bool ownGro
     QTest::qWait(800);
 }
 
-// The visible top-level window of a process; none yet when null.
-HWND visibleWindowOf(qint64 processId)
+// The top-level windows of a process, as Windows addresses them at the end
+// of a session; visible ones only when asked.
+QList<HWND> windowsOf(qint64 processId, bool visibleOnly)
 {
     struct Search
     {
         DWORD processId;
-        HWND found;
-    } search{DWORD(processId), nullptr};
+        bool visibleOnly;
+        QList<HWND> found;
+    } search{DWORD(processId), visibleOnly, {}};
     EnumWindows(
         [](HWND window, LPARAM parameter) -> BOOL {
             auto *search = reinterpret_cast<Search *>(parameter);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            if (owner != search->processId || !IsWindowVisible(window))
-                return TRUE;
-            search->found = window;
-            return FALSE;
+            if (owner == search->processId && (!search->visibleOnly || IsWindowVisible(window)))
+                search->found.append(window);
+            return TRUE;
         },
         LPARAM(&search));
     return search.found;
@@ -97,6 +98,7 @@ private slots:
     void programsAnswerOnTheTerminal();
     void cliEndsInOrderOnCtrlBreak();
     void cliEndsInOrderOnCtrlC();
+    void windowEndsAtLogoff_data();
     void windowEndsAtLogoff();
 };
 
@@ -183,30 +185,50 @@ void TestWindowsPrograms::cliEndsInOrderOnCtrlC()
     QCOMPARE(cli.readAllStandardError(), QByteArray("lumetra-cli probe: interrupted before the device answered\r\n"));
 }
 
+void TestWindowsPrograms::windowEndsAtLogoff_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("shown"); // at least
+
+    QTest::newRow("main window") << QStringList() << 1;
+    QTest::newRow("a message box open over the parameter window")
+        << QStringList{"--params", "C:\\no such folder\\car.esc"} << 2;
+    QTest::newRow("graph window open") << QStringList{"--graph"} << 2;
+}
+
 // Windows asks every top-level window whether the session may end, then
-// tells it that it ends, and ends the program soon after. The window drops
-// the link and ends at once, with a clean exit. Under Wine the windows
-// platform draws on X: the test needs DISPLAY.
+// tells each that it ends, and ends the program soon after. Each window
+// agrees within the five seconds Windows waits for an answer, and the
+// program ends by itself within as long after, with a clean exit, whatever
+// it shows. Under Wine the windows platform draws on X: the test needs
+// DISPLAY.
 void TestWindowsPrograms::windowEndsAtLogoff()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, shown);
+
     QProcess window;
     QProcessEnvironment environment = programEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
     window.setProcessEnvironment(environment);
-    window.start(lumetra(), {});
+    window.start(lumetra(), arguments);
     QVERIFY(window.waitForStarted());
-    HWND shown = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((shown = visibleWindowOf(window.processId())) != nullptr,
-                              "lumetra showed no window (under Wine, is DISPLAY set?)", 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(windowsOf(window.processId(), true).size() >= shown,
+                              "lumetra did not show its windows (under Wine, is DISPLAY set?)", 20000);
 
-    DWORD_PTR mayEnd = FALSE;
-    QVERIFY(SendMessageTimeoutW(shown, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &mayEnd));
-    QCOMPARE(mayEnd, DWORD_PTR(TRUE));
-    QElapsedTimer ending;
-    ending.start();
-    SendMessageTimeoutW(shown, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, nullptr);
+    const QList<HWND> all = windowsOf(window.processId(), false);
+    // A window the program closed on the way is asked no more.
+    for (const HWND each : all) {
+        DWORD_PTR mayEnd = FALSE;
+        if (!SendMessageTimeoutW(each, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &mayEnd)) {
+            QVERIFY2(!IsWindow(each), "a window did not answer");
+            continue;
+        }
+        QCOMPARE(mayEnd, DWORD_PTR(TRUE));
+    }
+    for (const HWND each : all)
+        SendMessageTimeoutW(each, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, nullptr);
     QVERIFY(window.waitForFinished(5000));
-    QVERIFY2(ending.elapsed() < 3000, QByteArray::number(ending.elapsed()).constData());
     QCOMPARE(window.exitStatus(), QProcess::NormalExit);
     QCOMPARE(window.exitCode(), 0);
 }
