@@ -57,10 +57,16 @@ set(plugin_files)
 foreach(plugin IN LISTS qt_plugins)
   list(APPEND plugin_files "$<TARGET_FILE:${plugin}>")
 endforeach()
-install(CODE "
+# Built on Linux, the scan reads the programs with MinGW's objdump; built on
+# Windows, it finds its own tool.
+set(scan_tool)
+if(CMAKE_CROSSCOMPILING)
+  set(scan_tool "
   set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
   set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${CMAKE_OBJDUMP}\")
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${CMAKE_OBJDUMP}\")")
+endif()
+install(CODE "${scan_tool}
   file(GET_RUNTIME_DEPENDENCIES
       EXECUTABLES \"$<TARGET_FILE:lumetra>\" \"$<TARGET_FILE:lumetra-cli>\"
       MODULES ${plugin_files}
@@ -73,7 +79,7 @@ install(CODE "
     file(INSTALL \${file} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
     # Stripped as the programs are (CPack strips): MinGW's runtime comes
     # with its debugging information.
-    if(CMAKE_INSTALL_DO_STRIP)
+    if(CMAKE_INSTALL_DO_STRIP AND NOT \"${CMAKE_STRIP}\" STREQUAL \"\")
       get_filename_component(name \${file} NAME)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
                               \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${name}\"
@@ -84,6 +90,12 @@ install(CODE "
     endif()
   endforeach()
 ")
+
+# A build with Microsoft's compiler brings its runtime DLLs the same way.
+if(MSVC)
+  set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ${CMAKE_INSTALL_BINDIR})
+  include(InstallRequiredSystemLibraries)
+endif()
 
 set(CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_NAME Lumetra)
