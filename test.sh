@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, checks the Debian package (installing and
-# removing it when run as root), and runs every test through CTest.
+# removing it when run as root), and runs every test through CTest. Then the
+# same for Windows: cross-builds it, runs its tests under Wine and checks its
+# installer. LUMETRA_WINDOWS=off leaves Windows out, saying so.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 scripts/build
 scripts/check-package
-cd "${LUMETRA_BUILD_DIR:-build}"
-ctest --output-on-failure --timeout 600 -j2
+(cd "${LUMETRA_BUILD_DIR:-build}" && ctest --output-on-failure --timeout 600 -j2)
+
+if [ "${LUMETRA_WINDOWS:-on}" = off ]; then
+  echo "test.sh: SKIPPED the Windows build, its tests and its installer (LUMETRA_WINDOWS=off)"
+  exit 0
+fi
+scripts/build-windows
+scripts/test-windows
+scripts/check-installer

@@ -42,7 +42,7 @@ bool CliConnection::connect(quint64 timeoutMs)
         if (m_monitor.deviceState() == ConnectionState::Connected)
             return true;
         const quint64 now = m_clock.nowMs();
-        if (now >= end)
+        if (now >= end || m_clock.waitsCancelled())
             return false;
         m_clock.waitMs(quint32(std::min<quint64>(LinkWorker::kTimer1PeriodMs, end - now)));
     }
@@ -50,6 +50,8 @@ bool CliConnection::connect(quint64 timeoutMs)
 
 QString CliConnection::failure() const
 {
+    if (m_clock.waitsCancelled())
+        return QStringLiteral("interrupted before the device answered");
     if (!m_openProblem.isEmpty())
         return QStringLiteral("cannot open %1").arg(m_openProblem);
     if (m_monitor.adaptorState() != ConnectionState::Connected && m_portOverride.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/ConsoleEnd.h"
 #include "core/link/ConnectionMonitor.h"
 #include "core/link/MonitorView.h"
 #include "core/serial/PortFinder.h"
@@ -53,6 +54,7 @@ private:
     const DeviceKind &m_kind;
     QString m_portOverride;
     SteadyClock m_clock;
+    ConsoleEnd m_consoleEnd{m_clock};
     QtPortSource m_source;
     PortFinder m_finder;
     QtPortOpener m_opener;

@@ -16,6 +16,12 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 const char *const kUsage =
@@ -159,6 +165,11 @@ int LogCommand::exportCsv(const QCommandLineParser &parser)
     }
     const QByteArray csv = LogCsv::of(log);
     if (!parser.isSet(QStringLiteral("output"))) {
+#ifdef Q_OS_WIN
+        // The same bytes as the file -o writes, not a line end of two bytes
+        // for each of them.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
         std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout);
         return 0;
     }

@@ -158,6 +158,9 @@ bool writeThroughTemporary(const QString &path, const QByteArray &block, QFile *
         result = failure(ParamFile::Status::WriteFailed, error.isEmpty() ? file.errorString() : error);
         return true;
     }
+    // Windows does not let a file that is still open be replaced.
+    if (rest)
+        rest->close();
     result = file.commit() ? ParamFile::Result{} : failure(ParamFile::Status::WriteFailed, file.errorString());
     return true;
 }

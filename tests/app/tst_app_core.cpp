@@ -220,9 +220,6 @@ void TestAppCore::whatIsNoSettingsFileIsLeftAlone()
 
 void TestAppCore::foldersAreRememberedForEachKindOfFile()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows keeps the settings in the registry");
-#endif
     SettingsFixture settings;
     QTemporaryDir cars;
     QTemporaryDir firmware;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QGroupBox>
@@ -283,10 +284,14 @@ QString shippedText(const QString &catalogue, const char *context, const char *s
     return translator.translate(context, source);
 }
 
+// Qt's own, from Qt's folder or, as a Windows installation carries it, from
+// the folder beside the program.
 QString qtJapanese(const char *context, const char *source)
 {
-    return shippedText(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm"), context,
-                       source);
+    QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
+    if (!QFileInfo::exists(catalogue))
+        catalogue = QCoreApplication::applicationDirPath() + QStringLiteral("/translations/qtbase_ja.qm");
+    return shippedText(catalogue, context, source);
 }
 }
 
@@ -676,9 +681,6 @@ void TestMainWindow::japaneseWindowsDialogsSpeakJapanese()
 // text speaks it at once, the status of an update too.
 void TestMainWindow::bodyMenuSwitchesTheLanguageAtOnce()
 {
-#ifdef Q_OS_WIN
-    QSKIP("The choice goes to HKEY_CURRENT_USER, which SettingsFixture does not set aside");
-#endif
     SettingsFixture settings;
     MainWindow window;
     window.show();
@@ -709,7 +711,7 @@ void TestMainWindow::bodyMenuSwitchesTheLanguageAtOnce()
 void TestMainWindow::aLanguageThatCannotBeSavedChangesNothing()
 {
 #ifdef Q_OS_WIN
-    QSKIP("The choice goes to HKEY_CURRENT_USER, which SettingsFixture does not set aside");
+    QSKIP("Windows keeps the choice in the registry, where no folder can stand in its way");
 #endif
     SettingsFixture settings;
     QVERIFY(QDir().mkpath(LanguageSetting::userLocation()));

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,7 +93,8 @@ void GraphCliTest::showSaysHowManySamplesACutShortLogHolds()
     const QString cut = LogFixture(2, 3).truncate(1636).writeTo(m_dir->path(), "cut.log");
     const CliRun run = runCli({"log", "show", cut});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.out.contains("\nCut short:        motor_temp_c 100, voltage_v 0, rpm 0 of 512 samples\n"),
+    const QStringList lines = QString::fromUtf8(run.out).split(QRegularExpression(QStringLiteral("\r?\n")));
+    QVERIFY2(lines.contains(QStringLiteral("Cut short:        motor_temp_c 100, voltage_v 0, rpm 0 of 512 samples")),
              run.out.constData());
     QVERIFY(!runCli({"log", "show", m_log}).out.contains("Cut short"));
 

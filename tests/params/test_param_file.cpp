@@ -160,12 +160,16 @@ void TestParamFile::overwriteKeepsTheBytesAfterTheBlock()
 {
     writeFile(path("p.esc"), bytesFrom(100, 48));
     QVERIFY(QFile::setPermissions(path("p.esc"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QFileDevice::Permissions before = QFile::permissions(path("p.esc"));
     QVERIFY(ParamFile::overwrite(path("p.esc"), blockOf(bytesFrom(1, 24))).ok());
     QCOMPARE(readFile(path("p.esc")), bytesFrom(1, 24) + bytesFrom(124, 24));
+    QCOMPARE(QFile::permissions(path("p.esc")), before);
+#ifdef Q_OS_UNIX
     const auto modeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                           | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                           | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QCOMPARE(QFile::permissions(path("p.esc")) & modeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"p.esc"});
 }
 

@@ -49,6 +49,8 @@ private slots:
     void findPort_data();
     void findPort();
     void usbPortsLeaveOutOtherPorts();
+    void eachKindAmongPortsAsWindowsListsThem_data();
+    void eachKindAmongPortsAsWindowsListsThem();
     void matchTexts_data();
     void matchTexts();
     void openConfiguresAndClears();
@@ -107,6 +109,49 @@ void TestPortDiscovery::usbPortsLeaveOutOtherPorts()
     for (const PortInfo &port : PortFinder(source).usbPorts())
         names << port.portName;
     QCOMPARE(names, (QStringList{QStringLiteral("ttyACM0"), QStringLiteral("ttyACM1")}));
+}
+
+// Windows lists COM ports; a port's serial number is the last part of the
+// device instance identifier, in capitals (for a device without a serial
+// number string, an instance key Windows makes up), and its description is
+// the driver's name. The adaptor's kinds match the serial number, the card
+// and the expansion unit their ids.
+void TestPortDiscovery::eachKindAmongPortsAsWindowsListsThem_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("port");
+
+    QTest::newRow("kind 1 on the adaptor") << 1 << "COM3";
+    QTest::newRow("program card") << 2 << "COM12";
+    QTest::newRow("kind 3 on the adaptor") << 3 << "COM3";
+    QTest::newRow("kind 4 on the adaptor") << 4 << "COM3";
+    QTest::newRow("expansion unit") << 5 << "COM4";
+}
+
+void TestPortDiscovery::eachKindAmongPortsAsWindowsListsThem()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, port);
+
+    const auto usbPort = [](const char *name, quint16 vid, quint16 pid, const char *serial, const char *description) {
+        PortInfo info;
+        info.portName = QString::fromLatin1(name);
+        info.vendorId = vid;
+        info.productId = pid;
+        info.serialNumber = QString::fromLatin1(serial);
+        info.description = QString::fromLatin1(description);
+        return info;
+    };
+    PortInfo communications;
+    communications.portName = QStringLiteral("COM1");
+    communications.description = QStringLiteral("Communications Port");
+    FakePortSource source;
+    source.list = {communications,
+                   usbPort("COM12", 0x03EB, 0x6119, "5&1A2B3C4D&0&2", "USB Serial Device"),
+                   usbPort("COM7", 0x0403, 0x6001, "A50285BI", "USB Serial Port"),
+                   usbPort("COM4", 0x10C4, 0xEA60, "0001", "Silicon Labs CP210x USB to UART Bridge"),
+                   usbPort("COM3", 0x0403, 0x6001, "LMT-001", "USB Serial Port")};
+    QCOMPARE(PortFinder(source).find(DeviceKindRegistry::find(kind)->match()), port);
 }
 
 // How messages name the device a match looks for.

@@ -41,6 +41,11 @@ CliRun CliProcess::result()
         run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+#ifdef Q_OS_WIN
+    // Messages are text, whose lines a Windows console ends with CR LF;
+    // standard output is left as written, since it may be a file's bytes.
+    run.err.replace("\r\n", "\n");
+#endif
     return run;
 }
 

@@ -4,7 +4,96 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+namespace {
+QString userKey()
+{
+    return QStringLiteral("HKEY_CURRENT_USER\\") + LanguageSetting::kKeyPath;
+}
+
+QString machineKey()
+{
+    return QStringLiteral("HKEY_LOCAL_MACHINE\\") + LanguageSetting::kKeyPath;
+}
+
+QSettings::Format viewFormat(bool view32)
+{
+    return view32 ? QSettings::Registry32Format : QSettings::Registry64Format;
+}
+
+// The machine's value in one view, taken out; invalid when there was none.
+QVariant takeMachineValue(bool view32)
+{
+    QSettings registry(machineKey(), viewFormat(view32));
+    const QVariant value = registry.value(LanguageSetting::kValueName);
+    registry.remove(LanguageSetting::kValueName);
+    return value;
+}
+
+void putBackMachineValue(const QVariant &value, bool view32)
+{
+    QSettings registry(machineKey(), viewFormat(view32));
+    registry.remove(LanguageSetting::kValueName);
+    if (value.isValid())
+        registry.setValue(LanguageSetting::kValueName, value);
+}
+}
+
+SettingsFixture::SettingsFixture()
+{
+    m_lock = CreateMutexW(nullptr, FALSE, L"LumetraTestSettings");
+    // A test program that ended while holding the lock hands it on.
+    WaitForSingleObject(m_lock, INFINITE);
+    QSettings user(userKey(), QSettings::NativeFormat);
+    for (const QString &name : user.allKeys())
+        m_savedUser.append({name, user.value(name)});
+    user.remove(QString());
+    m_savedMachine64 = takeMachineValue(false);
+    m_savedMachine32 = takeMachineValue(true);
+}
+
+SettingsFixture::~SettingsFixture()
+{
+    {
+        QSettings user(userKey(), QSettings::NativeFormat);
+        user.remove(QString());
+        for (const auto &[name, value] : std::as_const(m_savedUser))
+            user.setValue(name, value);
+    }
+    putBackMachineValue(m_savedMachine64, false);
+    putBackMachineValue(m_savedMachine32, true);
+    ReleaseMutex(m_lock);
+    CloseHandle(m_lock);
+}
+
+void SettingsFixture::writeUser(const QByteArray &iniText)
+{
+    writeRegistry(iniText, userKey());
+}
+
+void SettingsFixture::writeSystem(const QByteArray &iniText)
+{
+    writeRegistry(iniText, machineKey());
+}
+
+// The INI text is read as the program would read the file on other hosts;
+// its values under the program's key go to that key of the registry.
+void SettingsFixture::writeRegistry(const QByteArray &iniText, const QString &key)
+{
+    write(m_user, iniText);
+    const QString group = QString(LanguageSetting::kKeyPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QSettings ini(settingsFile(m_user), QSettings::IniFormat);
+    QSettings registry(key, QSettings::NativeFormat);
+    for (const QString &name : ini.allKeys()) {
+        if (name.startsWith(group + QLatin1Char('/'), Qt::CaseInsensitive))
+            registry.setValue(name.mid(group.size() + 1), ini.value(name));
+    }
+}
+#else
 namespace {
 // Null when the variable is not set at all.
 QByteArray saved(const char *name)
@@ -46,6 +135,7 @@ void SettingsFixture::writeSystem(const QByteArray &iniText)
 {
     write(m_system, iniText);
 }
+#endif
 
 QByteArray SettingsFixture::languageIni(const QByteArray &value)
 {
@@ -60,7 +150,8 @@ QString SettingsFixture::settingsFile(const QTemporaryDir &dir)
 
 void SettingsFixture::write(const QTemporaryDir &dir, const QByteArray &iniText)
 {
+    QDir(dir.path()).mkpath(LanguageSetting::kOrganization);
     QFile file(settingsFile(dir));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(iniText);
+    if (!file.open(QIODevice::WriteOnly) || file.write(iniText) != iniText.size())
+        qFatal("SettingsFixture cannot write %s", qPrintable(file.fileName()));
 }

@@ -74,9 +74,6 @@ void TestFileDialogs::aWildcardIsNoNameToSaveInto()
 // Home first; then, for each pattern, the folder of the file last chosen for it.
 void TestFileDialogs::dialogsStartWhereTheirKindOfFileWasLastChosen()
 {
-#ifdef Q_OS_WIN
-    QSKIP("The folders go to HKEY_CURRENT_USER, which SettingsFixture does not set aside");
-#endif
     SettingsFixture settings;
     QTemporaryDir cars;
     const QString car = writeFile(cars.filePath(QStringLiteral("car.esc")), QByteArray(24, '\0'));
