@@ -41,17 +41,28 @@ bool TextFit::fits(const QFont &font, const QString &text, const QSizeF &room, i
 
 QFont TextFit::shrunk(const QFont &font, const QString &text, const QSizeF &room, int flags, int leastPixelSize)
 {
+    return shrinking(font, text, room, flags, leastPixelSize).font;
+}
+
+// Every trial lays the whole text out. fit() keeps the answer of the last
+// trial instead of laying the text out again at that size: a label fits its
+// text at each repaint, and the status line repaints often during an update.
+TextFit::Shrunk TextFit::shrinking(const QFont &font, const QString &text, const QSizeF &room, int flags,
+                                   int leastPixelSize)
+{
     int pixels = pixelSizeOf(font);
-    while (pixels > leastPixelSize && !fits(withPixelSize(font, pixels), text, room, flags))
+    bool fitting = false;
+    while (pixels > leastPixelSize && !(fitting = fits(withPixelSize(font, pixels), text, room, flags)))
         --pixels;
-    return withPixelSize(font, qMax(pixels, 1));
+    return {withPixelSize(font, qMax(pixels, 1)), fitting};
 }
 
 TextFit::Result TextFit::fit(const QFont &font, const QString &text, const QSizeF &room, int flags,
                              int leastPixelSize)
 {
-    Result result{shrunk(font, text, room, flags, leastPixelSize), text, false};
-    if (fits(result.font, text, room, flags))
+    const Shrunk size = shrinking(font, text, room, flags, leastPixelSize);
+    Result result{size.font, text, false};
+    if (size.fits || fits(result.font, text, room, flags))
         return result;
     result.elided = true;
     result.text = elided(result.font, text, room, flags);

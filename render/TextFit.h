@@ -24,4 +24,15 @@ public:
                         int leastPixelSize);
     static Result fit(const QFont &font, const QString &text, const QSizeF &room, int flags,
                       int leastPixelSize);
+
+private:
+    // The size shrunk() finds, and whether the text is known to fit at it:
+    // unknown where the least size was reached without trying it.
+    struct Shrunk
+    {
+        QFont font;
+        bool fits = false;
+    };
+    static Shrunk shrinking(const QFont &font, const QString &text, const QSizeF &room, int flags,
+                            int leastPixelSize);
 };

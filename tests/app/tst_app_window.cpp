@@ -327,6 +327,7 @@ private slots:
     void japaneseTextsHaveAJapaneseFont();
     void buttonsShowPressedImageWhileHeld();
     void captionButtonsLookTheSameInBothLanguages();
+    void buttonsDrawTheirFacesAgainInTheNewLanguage();
     void aboutButtonOpensAboutBox();
     void bodyMenuOpensAboutBox();
     void closingEndsTheWindow_data();
@@ -920,6 +921,25 @@ void TestMainWindow::captionButtonsLookTheSameInBothLanguages()
             QCOMPARE(buttonImage(control(*japanese, id), down), buttonImage(control(*english, id), down));
     }
     QVERIFY(buttonImage(control(*japanese, 1006), false) != buttonImage(control(*english, 1006), false));
+}
+
+// Faces are drawn as they first show and then kept: those shown before the
+// language changes must not outlive it.
+void TestMainWindow::buttonsDrawTheirFacesAgainInTheNewLanguage()
+{
+    SettingsFixture settings;
+    MainWindow switched;
+    const QList<int> labelButtons{1006, 1056, 1058};
+    for (int id : labelButtons) {
+        for (bool down : {false, true})
+            buttonImage(control(switched, id), down);
+    }
+    switched.chooseLanguage(1);
+    const MainWindow english;
+    for (int id : labelButtons) {
+        for (bool down : {false, true})
+            QCOMPARE(buttonImage(control(switched, id), down), buttonImage(control(english, id), down));
+    }
 }
 
 void TestMainWindow::aboutButtonOpensAboutBox()

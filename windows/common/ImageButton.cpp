@@ -8,17 +8,24 @@ ImageButton::ImageButton(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ImageButton::setImages(const QPixmap &normal, const QPixmap &pressed, const QPixmap &focusRing)
+void ImageButton::setFaces(FaceDrawer draw)
 {
-    m_normal = normal;
-    m_pressed = pressed;
-    m_focusRing = focusRing;
+    m_draw = std::move(draw);
+    m_faces = {};
     update();
+}
+
+const QPixmap &ImageButton::face(Face face) const
+{
+    std::optional<QPixmap> &drawn = m_faces.at(size_t(face));
+    if (!drawn)
+        drawn = m_draw ? m_draw(face) : QPixmap();
+    return *drawn;
 }
 
 QSize ImageButton::sizeHint() const
 {
-    return m_normal.deviceIndependentSize().toSize();
+    return face(Face::Normal).deviceIndependentSize().toSize();
 }
 
 bool ImageButton::showsFocusRing() const
@@ -31,9 +38,9 @@ void ImageButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!isEnabled())
         painter.setOpacity(kDisabledOpacity);
-    painter.drawPixmap(0, 0, isDown() ? m_pressed : m_normal);
+    painter.drawPixmap(0, 0, face(isDown() ? Face::Pressed : Face::Normal));
     if (showsFocusRing())
-        painter.drawPixmap(0, 0, m_focusRing);
+        painter.drawPixmap(0, 0, face(Face::FocusRing));
 }
 
 // A click that gives the button the focus gives it without the ring; one on

@@ -104,8 +104,11 @@ void GraphWindow::createButtons()
         b->setText(caption);
         b->setFocusPolicy(Qt::TabFocus);
         b->setGeometry(place);
-        b->setImages(QPixmap::fromImage(GraphButtonFace::face(caption, place.size(), false)),
-                     QPixmap::fromImage(GraphButtonFace::face(caption, place.size(), true)));
+        b->setFaces([caption, size = place.size()](ImageButton::Face face) {
+            if (face == ImageButton::Face::FocusRing)
+                return QPixmap();
+            return QPixmap::fromImage(GraphButtonFace::face(caption, size, face == ImageButton::Face::Pressed));
+        });
         return b;
     };
     const QStringList captions{QStringLiteral("Throttle"), QStringLiteral("ESC Temperature"),

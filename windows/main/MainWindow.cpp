@@ -88,6 +88,16 @@ void drawSunkenEdge(QPainter &p, const QRect &r)
     drawEdgeRing(p, r.adjusted(1, 1, -1, -1), kEdgeDarkShadow, kEdgeLight);
 }
 
+// The faces of the close or minimise button, drawn by the skin's function for it.
+ImageButton::FaceDrawer captionButtonFaces(QPixmap (*draw)(bool pressed, qreal scale), qreal scale)
+{
+    return [draw, scale](ImageButton::Face face) {
+        if (face == ImageButton::Face::FocusRing)
+            return SkinPainter::captionButtonFocus(scale);
+        return draw(face == ImageButton::Face::Pressed, scale);
+    };
+}
+
 const DeviceKind *kindOfferedBy(const QList<const DeviceKind *> &kinds, int control)
 {
     for (const DeviceKind *kind : kinds) {
@@ -242,10 +252,8 @@ void MainWindow::createImageButtons()
     m_closeButton = makeButton(kClose, &MainWindow::close);
     m_minimiseButton = makeButton(kMinimise, &MainWindow::showMinimized);
     const qreal scale = devicePixelRatioF();
-    m_closeButton->setImages(SkinPainter::closeButton(false, scale), SkinPainter::closeButton(true, scale),
-                             SkinPainter::captionButtonFocus(scale));
-    m_minimiseButton->setImages(SkinPainter::minimiseButton(false, scale), SkinPainter::minimiseButton(true, scale),
-                                SkinPainter::captionButtonFocus(scale));
+    m_closeButton->setFaces(captionButtonFaces(&SkinPainter::closeButton, scale));
+    m_minimiseButton->setFaces(captionButtonFaces(&SkinPainter::minimiseButton, scale));
 }
 
 // Where the visible controls sit on the skin, in the order they are moved.
@@ -295,9 +303,11 @@ void MainWindow::showTexts()
     m_background = SkinPainter::background(texts, japanese, scale);
 
     auto loadLabelButton = [&](ImageButton *button, const QString &label, const QSize &size) {
-        button->setImages(SkinPainter::labelButton(label, size, japanese, false, scale),
-                          SkinPainter::labelButton(label, size, japanese, true, scale),
-                          SkinPainter::labelButtonFocus(size, scale));
+        button->setFaces([label, size, japanese, scale](ImageButton::Face face) {
+            if (face == ImageButton::Face::FocusRing)
+                return SkinPainter::labelButtonFocus(size, scale);
+            return SkinPainter::labelButton(label, size, japanese, face == ImageButton::Face::Pressed, scale);
+        });
     };
     loadLabelButton(m_updateButton, texts.updateButton, SkinPainter::updateButtonSize());
     loadLabelButton(m_paramButton, texts.paramButton, SkinPainter::wideButtonSize());
