@@ -1,7 +1,9 @@
 // Ending the program while the link works: every wait is cut short, the link
 // thread is joined, and the window's host asks and shows nothing once
 // detached.
+#include "support/HexBytes.h"
 #include "support/MonitorBench.h"
+#include "support/TestFiles.h"
 
 #include "core/app/EndSignals.h"
 #include "core/link/LinkThread.h"
@@ -111,11 +113,7 @@ void TestCleanEnd::realWaitEndsWhenCancelled()
 void TestCleanEnd::linkEndedMidUpdateJoinsWithTheFailureEnding()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("card.upd"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromHex("0300010203" "0200AABB"));
-    file.close();
+    const QString path = writeFile(dir.filePath(QStringLiteral("card.upd")), hex("0300010203" "0200AABB"));
 
     auto *clock = new StallingClock;
     ProgramCardModel card;

@@ -1,6 +1,8 @@
 // The link thread's worker: the lamps show the states an update leaves, and
 // the update is known to run while it runs.
+#include "support/HexBytes.h"
 #include "support/MonitorBench.h"
+#include "support/TestFiles.h"
 
 #include "core/devices/DeviceKind.h"
 #include "core/devices/ProbeContext.h"
@@ -56,11 +58,7 @@ struct WorkerBench {
         , opener(wire)
         , worker(clock, source, opener)
     {
-        path = dir.filePath(QStringLiteral("card.upd"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(QByteArray::fromHex("0300010203"));
-        file.close();
+        path = writeFile(dir.filePath(QStringLiteral("card.upd")), hex("0300010203"));
         source.add(0x03EB, 0x6119, QStringLiteral("A1"), QStringLiteral("ttyACM0"));
         host.file = path;
         worker.setUpdateHost(&host);

@@ -537,11 +537,7 @@ void TestMainWindow::kindButtonsOfferOnlyTheKindsThatNameThem()
 void TestMainWindow::updateRightAfterAKindClickUsesThatKind()
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("unit.hex"));
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(":00000001FF\n");
-    out.close();
+    const QString file = writeFile(dir.filePath(QStringLiteral("unit.hex")), ":00000001FF\n");
     LinkedWindow linked;
     linked.click(1004);
     QTRY_VERIFY_WITH_TIMEOUT(linked.deviceConnected(), 5000);

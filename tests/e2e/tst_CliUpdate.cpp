@@ -301,11 +301,7 @@ void TestCliUpdate::slowestDevicesStillUpdate()
 void TestCliUpdate::nothingAnsweringIsAFailure()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("card.upd"));
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(programCardFile(1));
-    out.close();
+    const QString path = writeFile(dir.filePath(QStringLiteral("card.upd")), programCardFile(1));
 
     SimulatorProcess sim({QStringLiteral("--kind"), QStringLiteral("program-card"), QStringLiteral("--silent")});
     CliProcess cli({QStringLiteral("update"), QStringLiteral("--kind"), QStringLiteral("2"), QStringLiteral("--port"), sim.path,

@@ -4,6 +4,7 @@
 #include "core/graph/LogHeader.h"
 #include "core/graph/PlotCaption.h"
 #include "support/LogFixture.h"
+#include "support/TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -241,11 +242,8 @@ void GraphTest::aFailedLoadClosesOnlyThatSlot()
     QFETCH(int, result);
 
     const QString path = m_dir->filePath(name);
-    if (!content.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    if (!content.isEmpty())
+        writeFile(path, content);
     GraphModel model;
     model.loadLog(1, writeLog(QStringLiteral("one.log"), 2, 1));
     model.loadLog(2, writeLog(QStringLiteral("two.log"), 2, 1));
@@ -290,10 +288,7 @@ void GraphTest::notALogWhenCodesAndLengthBothSaySo()
 
     QByteArray bytes = LogFixture(quint8(intervalCode), quint8(displayCode)).bytes();
     bytes = size <= bytes.size() ? bytes.left(size) : bytes + QByteArray(size - bytes.size(), '\0');
-    const QString path = m_dir->filePath("case.log");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == size);
-    file.close();
+    const QString path = writeFile(m_dir->filePath("case.log"), bytes);
 
     GraphModel model;
     QCOMPARE(model.loadLog(1, writeLog(QStringLiteral("before.log"), 2, 3)), LogSlot::Loaded);

@@ -1,5 +1,6 @@
 #include "support/CliProcess.h"
 #include "support/LogFixture.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -280,10 +281,8 @@ void GraphCliTest::unreadableFilesExitWithOne()
     QFETCH(QByteArray, message);
 
     const QString path = m_dir->filePath(name);
-    if (!content.isNull()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-    }
+    if (!content.isNull())
+        writeFile(path, content);
     QStringList arguments{"log", action, path};
     if (action == QLatin1String("plot"))
         arguments << "-o" << m_dir->filePath("out.png");

@@ -8,6 +8,7 @@
 #include "support/CliProcess.h"
 #include "support/LogFixture.h"
 #include "support/Modals.h"
+#include "support/TestFiles.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -390,10 +391,7 @@ void GraphWindowTest::aPictureRenamedLogIsRefused()
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     QVERIFY(png.size() > 512 && png.size() % 512 != 0);
-    const QString path = m_dir->filePath("photo.log");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
-    file.close();
+    const QString path = writeFile(m_dir->filePath("photo.log"), png);
 
     ScriptedGraphWindow dlg;
     QVERIFY(dlg.loadLog(2, m_log2));

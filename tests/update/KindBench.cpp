@@ -1,5 +1,7 @@
 #include "KindBench.h"
 
+#include "support/HexBytes.h"
+
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
 #include "sim/AdaptorEcho.h"
@@ -9,11 +11,6 @@
 #include "sim/ProgramCardModel.h"
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 // The model the wire plays for the kind, and the device inside it.
 std::unique_ptr<DeviceModel> makeModel(int kind, DeviceModel *&device, RecordReplies *&units)
 {

@@ -117,3 +117,5 @@ void TestDeviceKinds::kind4sProtocolAtAnotherSpeedIsOneIdentity()
     QCOMPARE(static_cast<Kind4Model *>(adaptor.device())->records().accepted(), KindBench::unitsOf(4));
     QVERIFY(rig.endedAsSuccess());
 }
+
+QTEST_GUILESS_MAIN(TestDeviceKinds)

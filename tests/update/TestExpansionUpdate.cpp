@@ -1,17 +1,13 @@
 #include "TestExpansionUpdate.h"
 
 #include "KindBench.h"
+#include "support/HexBytes.h"
 
 #include "sim/ExpansionModel.h"
 
 #include <QTest>
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 const QByteArray kRecord1 = hex("3A0300300002337A1E");
 const QByteArray kRecord2 = hex("3A02003300AABB66");
 const QByteArray kRecord3 = hex("3A00000001FF");
@@ -72,3 +68,5 @@ void TestExpansionUpdate::givesUpAfterThreeNewStarts()
     QCOMPARE(rig.m_host.m_messages.at(0).m_text, QStringLiteral("Update Error: Data transfer no ack!"));
     QVERIFY(rig.endedAsFailure());
 }
+
+QTEST_GUILESS_MAIN(TestExpansionUpdate)

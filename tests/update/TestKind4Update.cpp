@@ -1,18 +1,12 @@
 #include "TestKind4Update.h"
 
 #include "KindBench.h"
+#include "support/HexBytes.h"
 
 #include "sim/AdaptorEcho.h"
 #include "sim/Kind4Model.h"
 
 #include <QTest>
-
-namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-}
 
 void TestKind4Update::missingAnswersAreCountedOverTheWholeTransfer_data()
 {
@@ -78,3 +72,5 @@ void TestKind4Update::anAnswerReadBeforeIsNoReply()
     QCOMPARE(rig.m_host.m_messages.at(0).m_text, QStringLiteral("Update Error: TX=0xd6, TX Timeover!"));
     QVERIFY(rig.endedAsFailure());
 }
+
+QTEST_GUILESS_MAIN(TestKind4Update)

@@ -1,6 +1,7 @@
 #include "TestKinds1And3Update.h"
 
 #include "KindBench.h"
+#include "support/HexBytes.h"
 
 #include "sim/Kinds1And3Model.h"
 
@@ -9,11 +10,6 @@
 #include <functional>
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 const QByteArray kBlock1 = hex("0003AABBCC");
 const QByteArray kBlock2 = hex("0001DD");
 
@@ -146,3 +142,5 @@ void TestKinds1And3Update::emptyImageGoesFromEntryToClosing()
     QCOMPARE(rig.m_host.statusTexts(), (QStringList{" ", "FINISHED", "CLOSE", "SUCCESSFULL"}));
     QVERIFY(rig.updateDone());
 }
+
+QTEST_GUILESS_MAIN(TestKinds1And3Update)

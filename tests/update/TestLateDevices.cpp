@@ -1,6 +1,7 @@
 #include "TestLateDevices.h"
 
 #include "KindBench.h"
+#include "support/HexBytes.h"
 
 #include "core/serial/SerialPort.h"
 #include "core/update/UpdateSteps.h"
@@ -14,11 +15,6 @@
 #include <optional>
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 enum class Device { Vex1, ProgramCard, Soltrax, Mirda, UnitAnsweringEveryD6, UnitAnsweringTheFourthD6 };
 
 // The monitor takes a device of kind 4 for connected only when it answers its
@@ -287,3 +283,5 @@ void TestLateDevices::drainWaitsForQuietWithinABound()
     QCOMPARE(last.type, MemoryWire::Event::Clear);
     QCOMPARE(last.value, int(QSerialPort::AllDirections));
 }
+
+QTEST_GUILESS_MAIN(TestLateDevices)

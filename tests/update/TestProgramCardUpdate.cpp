@@ -1,15 +1,10 @@
 #include "TestProgramCardUpdate.h"
 
 #include "KindBench.h"
+#include "support/HexBytes.h"
 
 #include <QTest>
 
-namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-}
 Q_DECLARE_METATYPE(UpdateTexts)
 
 void TestProgramCardUpdate::pacesRecordsAndCountsTheBytesSent()
@@ -107,3 +102,5 @@ void TestProgramCardUpdate::showsProgressAndEndTexts()
     QCOMPARE(rig.m_wire.written().toHex(' '), written.toHex(' '));
     QVERIFY(rig.endedAsSuccess());
 }
+
+QTEST_GUILESS_MAIN(TestProgramCardUpdate)

@@ -118,3 +118,5 @@ void TestUpdateCommand::runsTheProcedureOfTheKindItIsGiven()
     QCOMPARE(kind.m_runs, 1);
     QVERIFY(rig.m_events.isEmpty());
 }
+
+QTEST_GUILESS_MAIN(TestUpdateCommand)

@@ -1,5 +1,7 @@
 #include "TestUpdateDeviceModels.h"
 
+#include "support/HexBytes.h"
+
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
 #include "core/serial/ManualClock.h"
@@ -31,11 +33,6 @@ QByteArray answersTo(DeviceModel &model, const QList<QByteArray> &writes, quint3
     quint32 read = 0;
     wire.hostRead(reinterpret_cast<quint8 *>(answer.data()), quint32(answer.size()), read, 10);
     return answer.left(int(read));
-}
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
 }
 
 enum class Model { ProgramCard, Expansion, ExpansionFourthD6, Kind1, Kind4, Kind1BehindAdaptor, Kind4BehindAdaptor };
@@ -247,3 +244,5 @@ void TestUpdateDeviceModels::simulatorRefusesAKindWithoutAModel()
     QVERIFY(!SimDeviceFactory::create(sixth, SimFaults(), &records));
     QVERIFY(!records);
 }
+
+QTEST_GUILESS_MAIN(TestUpdateDeviceModels)

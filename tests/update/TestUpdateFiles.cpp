@@ -1,5 +1,7 @@
 #include "TestUpdateFiles.h"
 
+#include "support/HexBytes.h"
+
 #include "core/update/HexImageBlocks.h"
 #include "core/update/HexImageFile.h"
 #include "core/update/HexRecordFile.h"
@@ -11,11 +13,6 @@
 #include <QTest>
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 // A valid image of one block whose payload is n bytes.
 QByteArray imageOfOneBlock(int payload)
 {
@@ -249,3 +246,5 @@ void TestUpdateFiles::stopsReadingAtTheFirstBadCharacter()
     QCOMPARE(count.m_lines, 1);
     QVERIFY2(recordFile.pos() <= 64 * 1024, qPrintable(QString::number(recordFile.pos())));
 }
+
+QTEST_GUILESS_MAIN(TestUpdateFiles)

@@ -1,6 +1,7 @@
 #include "TestUpdatePlanner.h"
 
 #include "KindBench.h"
+#include "support/TestFiles.h"
 
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
@@ -11,15 +12,6 @@
 #include <numeric>
 
 namespace {
-QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
-{
-    const QString path = dir.filePath(QStringLiteral("fw"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
-    return path;
-}
-
 QVector<qint64> sizesOf(const TransferUnits &units)
 {
     QVector<qint64> sizes;
@@ -89,7 +81,7 @@ void TestUpdatePlanner::plansTheTransfer()
     QFETCH(double, leastMsAt10MsReplies);
 
     QTemporaryDir dir;
-    const UpdatePlan plan = planOf(kind, writeFile(dir, KindBench::fileOf(kind)));
+    const UpdatePlan plan = planOf(kind, writeFile(dir.filePath(QStringLiteral("fw")), KindBench::fileOf(kind)));
 
     QVERIFY2(plan.m_ok, qPrintable(plan.m_error));
     QCOMPARE(sizesOf(plan.m_units), sizes);
@@ -105,7 +97,8 @@ void TestUpdatePlanner::plansTheTransfer()
 void TestUpdatePlanner::saysWhichBlankLinesItSkips()
 {
     QTemporaryDir dir;
-    const UpdatePlan plan = planOf(5, writeFile(dir, ":0300300002337A1E\n\n:00000001FF\n\n"));
+    const QString path = writeFile(dir.filePath(QStringLiteral("fw")), ":0300300002337A1E\n\n:00000001FF\n\n");
+    const UpdatePlan plan = planOf(5, path);
 
     QVERIFY2(plan.m_ok, qPrintable(plan.m_error));
     QCOMPARE(sizesOf(plan.m_units), (QVector<qint64>{9, 6}));
@@ -191,3 +184,5 @@ void TestUpdatePlanner::waitsAsTheProcedureWaits()
     QVERIFY(bench.m_rig.endedAsSuccess());
     QCOMPARE(qint64(bench.m_rig.m_clock.nowMs()), plan.m_waitMs + plan.m_exchanges * replyDelayMs);
 }
+
+QTEST_GUILESS_MAIN(TestUpdatePlanner)

@@ -1,6 +1,7 @@
 #include "TestUpdateProcedures.h"
 
 #include "KindBench.h"
+#include "support/HexBytes.h"
 
 #include "core/serial/SerialPort.h"
 #include "sim/ExpansionModel.h"
@@ -14,11 +15,6 @@
 #include <functional>
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 QList<QByteArray> hexes(std::initializer_list<const char *> texts)
 {
     QList<QByteArray> list;
@@ -588,3 +584,5 @@ void TestUpdateProcedures::cancelledMidTransferEndsAsAFailure()
     // No wait was made after the cancellation.
     QCOMPARE(rig.m_monitor.m_restartedAtMs, cancelledAtMs);
 }
+
+QTEST_GUILESS_MAIN(TestUpdateProcedures)

@@ -1,11 +1,11 @@
 #include "UpdateRig.h"
 
+#include "support/TestFiles.h"
+
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
 #include "core/link/UpdateCommand.h"
 #include "sim/MemoryPort.h"
-
-#include <QFile>
 
 UpdateRig::UpdateRig(DeviceModel &model)
     : m_wire(m_clock, &model)
@@ -35,12 +35,8 @@ void UpdateRig::runUpdate(int kind)
 
 QString UpdateRig::chooseFile(const QString &name, const QByteArray &content)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(content);
-    m_host.m_fileToChoose = path;
-    return path;
+    m_host.m_fileToChoose = writeFile(m_dir.filePath(name), content);
+    return m_host.m_fileToChoose;
 }
 
 void UpdateRig::offerFile(const QString &name, const QByteArray &content)
