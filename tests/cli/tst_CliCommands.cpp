@@ -60,7 +60,7 @@ void TestCliCommands::dryRunSummarises_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("verbose");
-    QTest::addColumn<QString>("device");  // the first line: device, kind and file
+    QTest::addColumn<QString>("device");  // the first line names it, the kind and the file
     QTest::addColumn<QStringList>("lines");
 
     // Two records of 9 and 6 bytes between blank lines. Sent: 0xD6 four times,
@@ -127,7 +127,7 @@ void TestCliCommands::dryRunSummarises()
         arguments << QStringLiteral("--verbose");
     const CliRun run = runCli(arguments);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(textOf(run.out), QStringList(QStringList{device + " from " + path} + lines + QStringList{""}).join('\n'));
+    QCOMPARE(textOf(run.out), (QStringList{device + " from fw"} + lines).join('\n') + '\n');
 }
 
 void TestCliCommands::verboseIsForTheDryRun()

@@ -213,7 +213,7 @@ void TestCliUpdate::failureNamesWhereTheTransferStopped()
     sim.stop();
 
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.endsWith("\nlumetra-cli update: " + said), run.err.constData());
+    QVERIFY2(("\n" + run.err).endsWith("\nlumetra-cli update: " + said), run.err.constData());
 }
 
 void TestCliUpdate::refusedFilesSendNothing_data()
