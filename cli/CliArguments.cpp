@@ -14,24 +14,30 @@ CliArguments::CliArguments(const QString &command, const QString &description)
              QStringLiteral("PATH"))
     , m_trace(QStringLiteral("trace"), QStringLiteral("Print every byte written and read, with its time, on stderr."))
 {
-    m_parser.setApplicationDescription(description);
-    m_parser.addHelpOption();
+    describe(m_parser, description);
     m_parser.addOptions({m_kind, m_port, m_trace});
 }
 
-bool CliArguments::parse(const QStringList &arguments, int &exitCode)
+bool CliArguments::parse(const QStringList &arguments, ExitCode &exitCode)
 {
     if (!m_parser.parse(QStringList{QStringLiteral("lumetra-cli ") + m_command} + arguments)) {
         std::fprintf(stderr, "lumetra-cli %s: %s\n", qPrintable(m_command), qPrintable(m_parser.errorText()));
-        exitCode = 2;
+        exitCode = ExitCode::UsageError;
         return false;
     }
     if (m_parser.isSet(QStringLiteral("help"))) {
         std::printf("%s", qPrintable(helpText(m_parser, m_command)));
-        exitCode = 0;
+        exitCode = ExitCode::Success;
         return false;
     }
     return true;
+}
+
+void CliArguments::describe(QCommandLineParser &parser, const QString &description)
+{
+    parser.setApplicationDescription(wrapped(description));
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays help on commandline options.")));
 }
 
 QString CliArguments::helpText(const QCommandLineParser &parser, const QString &command)
@@ -42,6 +48,25 @@ QString CliArguments::helpText(const QCommandLineParser &parser, const QString &
     if (text.startsWith(usage + started))
         text.replace(usage.size(), started.size(), QStringLiteral("lumetra-cli ") + command);
     return text;
+}
+
+QString CliArguments::wrapped(const QString &text)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() >= kHelpColumns) {
+                lines << line;
+                line.clear();
+            }
+            if (!line.isEmpty())
+                line += QLatin1Char(' ');
+            line += word;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 const DeviceKind *CliArguments::kind()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/ExitCode.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -10,15 +12,28 @@ class DeviceKind;
 class CliArguments
 {
 public:
+    // The width of a terminal that help must fit.
+    static constexpr int kHelpColumns = 80;
+
     CliArguments(const QString &command, const QString &description);
 
     QCommandLineParser &parser() { return m_parser; }
-    // Parses; on --help prints the help and sets exitCode 0, on an error
-    // prints it and sets exitCode 2. Returns true when the command should run.
-    bool parse(const QStringList &arguments, int &exitCode);
+    // Parses; on --help prints the help and sets exitCode Success, on an
+    // error prints it and sets exitCode UsageError. Returns true when the
+    // command should run.
+    bool parse(const QStringList &arguments, ExitCode &exitCode);
+
+    // Gives a command's parser its description, wrapped to fit the help's
+    // width, and -h, --help. Qt's own help option would add --help-all, for
+    // Qt's options, which no command takes.
+    static void describe(QCommandLineParser &parser, const QString &description);
     // The parser's help with its usage line naming the command as it is
     // typed ("lumetra-cli probe"); Qt names only the program's file.
     static QString helpText(const QCommandLineParser &parser, const QString &command);
+    // text with each line broken between words so that none is longer than
+    // kHelpColumns - 1 characters (a word longer than that stands alone).
+    static QString wrapped(const QString &text);
+
     // The kind --kind names, or null with a message printed.
     const DeviceKind *kind();
     QString port() const { return m_parser.value(m_port); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/ExitCode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,6 @@ public:
     virtual QString name() const = 0;
     // One line for the command list of --help.
     virtual QString summary() const = 0;
-    // Runs with the arguments after the command's name; returns the exit code.
-    virtual int run(const QStringList &arguments) = 0;
+    // Runs with the arguments after the command's name.
+    virtual ExitCode run(const QStringList &arguments) = 0;
 };

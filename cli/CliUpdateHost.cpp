@@ -3,6 +3,7 @@
 #include "core/update/UpdateStatus.h"
 #include "core/update/UpdateStatusText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -53,6 +54,15 @@ void CliUpdateHost::showMessage(const QString &text, Icon)
     std::fprintf(m_out, "lumetra-cli update: %s\n", qPrintable(text));
 }
 
+void CliUpdateHost::showFailure(const QString &text, const TransferPlace &place)
+{
+    showMessage(text, Icon::None);
+    const QString where = place.m_unit > 0 ? QStringLiteral("at") : QStringLiteral("before");
+    std::fprintf(m_out, "lumetra-cli update: the update failed %s %s %lld of %lld\n", qPrintable(where),
+                 qPrintable(m_unitName), static_cast<long long>(std::max<qint64>(place.m_unit, 1)),
+                 static_cast<long long>(place.m_units));
+}
+
 void CliUpdateHost::showStatus(const UpdateStatus &status)
 {
     if (status.m_stage == UpdateStatus::Stage::Starting)
@@ -91,10 +101,11 @@ void CliUpdateHost::showTransfer(const UpdateStatus &status)
     std::fprintf(m_out, "Transferring %s\n", qPrintable(m_meter.progressText()));
 }
 
-void CliUpdateHost::describeTransfer(qint64 unitBytes, const QString &unsentNote)
+void CliUpdateHost::describeTransfer(const UpdatePlan &plan)
 {
-    m_unitBytes = unitBytes;
-    m_unsentNote = unsentNote;
+    m_unitBytes = plan.m_totalBytes;
+    m_unitName = plan.m_unit;
+    m_unsentNote = plan.m_unsentBytes > 0 ? UpdatePlan::unsentNote(plan.m_unsentBytes, plan.m_totalBytes) : QString();
 }
 
 // The transfer's time counts from here, before its first byte goes out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/update/UpdateHost.h"
+#include "core/update/UpdatePlan.h"
 #include "core/update/UpdateTexts.h"
 #include "cli/TransferMeter.h"
 
@@ -19,11 +20,14 @@ public:
     QString chooseFile(const QString &filter, const QString &pattern) override;
     bool askOkCancel(const QString &text, Icon icon) override;
     void showMessage(const QString &text, Icon icon) override;
+    // The device's text, then the block or record where the transfer stopped.
+    void showFailure(const QString &text, const TransferPlace &place) override;
     void showStatus(const UpdateStatus &status) override;
 
-    // What goes out of the file once the update succeeds, and what of it is
-    // not sent (said before the transfer starts and in the summary).
-    void describeTransfer(qint64 unitBytes, const QString &unsentNote);
+    // What goes out of the file once the update succeeds, what of it is not
+    // sent (said before the transfer starts and in the summary), and what its
+    // units are called.
+    void describeTransfer(const UpdatePlan &plan);
 
     bool wasCancelled() const { return m_cancelled; }
     // Ends a progress bar's line, so what follows starts on a line of its own.
@@ -49,6 +53,7 @@ private:
     QString m_lastStatus;
     QString m_unsentNote;
     qint64 m_unitBytes = 0;
+    QString m_unitName = QStringLiteral("record");
     QElapsedTimer m_clock;
     TransferMeter m_meter;
     // The last tenth of the transfer written as a line where there is no terminal.

@@ -27,8 +27,9 @@ namespace {
 const char *const kUsage =
     "Usage: lumetra-cli log show FILE [--json]\n"
     "       lumetra-cli log export FILE [-o OUT.csv]\n"
-    "       lumetra-cli log plot LOG1 [LOG2] [--compare] [--grid] [--channels LEFT,RIGHT]\n"
-    "                                [--from SAMPLE] [--step PX | --fit] -o OUT.png\n"
+    "       lumetra-cli log plot LOG1 [LOG2] [--compare] [--grid]\n"
+    "                            [--channels LEFT,RIGHT] [--from SAMPLE]\n"
+    "                            [--step PX | --fit] -o OUT.png\n"
     "\n"
     "Reads the ESC's data logs (*.log).\n"
     "\n"
@@ -61,11 +62,11 @@ QString commandName()
     return QStringLiteral("lumetra-cli log");
 }
 
-int usageError(const QString &message)
+ExitCode usageError(const QString &message)
 {
     std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", qPrintable(commandName()), qPrintable(message),
                  qPrintable(commandName()));
-    return 2;
+    return ExitCode::UsageError;
 }
 
 void fail(const QString &message)
@@ -89,14 +90,14 @@ void LogCommand::printUsage(FILE *out)
     std::fputs(kUsage, out);
 }
 
-int LogCommand::run(const QStringList &arguments)
+ExitCode LogCommand::run(const QStringList &arguments)
 {
     if (arguments.isEmpty())
         return usageError(QStringLiteral("missing action: show, export or plot"));
     const QString action = arguments.first();
     if (action == QLatin1String("--help") || action == QLatin1String("-h")) {
         printUsage(stdout);
-        return 0;
+        return ExitCode::Success;
     }
 
     QCommandLineParser parser;
@@ -124,7 +125,7 @@ int LogCommand::run(const QStringList &arguments)
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         printUsage(stdout);
-        return 0;
+        return ExitCode::Success;
     }
     if (action == QLatin1String("show"))
         return show(parser);
@@ -133,31 +134,31 @@ int LogCommand::run(const QStringList &arguments)
     return plot(parser);
 }
 
-int LogCommand::show(const QCommandLineParser &parser)
+ExitCode LogCommand::show(const QCommandLineParser &parser)
 {
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return usageError(QStringLiteral("show takes one FILE"));
     LogSlot log;
     if (!load(log, files.first()))
-        return 1;
+        return ExitCode::Failure;
     const LogSummary summary = LogSummary::of(log);
     if (parser.isSet(QStringLiteral("json"))) {
         std::fputs(QJsonDocument(summary.toJson()).toJson(QJsonDocument::Indented).constData(), stdout);
     } else {
         std::printf("File:             %s\n%s", qPrintable(files.first()), qPrintable(summary.toText()));
     }
-    return 0;
+    return ExitCode::Success;
 }
 
-int LogCommand::exportCsv(const QCommandLineParser &parser)
+ExitCode LogCommand::exportCsv(const QCommandLineParser &parser)
 {
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return usageError(QStringLiteral("export takes one FILE"));
     LogSlot log;
     if (!load(log, files.first()))
-        return 1;
+        return ExitCode::Failure;
     if (!LogHeader::recordIntervalMs(log.intervalCode())) {
         fail(QStringLiteral("'%1': record interval code %2 is unknown; time_s is left empty")
                  .arg(files.first())
@@ -171,12 +172,12 @@ int LogCommand::exportCsv(const QCommandLineParser &parser)
         _setmode(_fileno(stdout), _O_BINARY);
 #endif
         std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout);
-        return 0;
+        return ExitCode::Success;
     }
-    return writeFile(parser.value(QStringLiteral("output")), csv) ? 0 : 1;
+    return writeFile(parser.value(QStringLiteral("output")), csv) ? ExitCode::Success : ExitCode::Failure;
 }
 
-int LogCommand::plot(const QCommandLineParser &parser)
+ExitCode LogCommand::plot(const QCommandLineParser &parser)
 {
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || files.size() > 2)
@@ -185,17 +186,17 @@ int LogCommand::plot(const QCommandLineParser &parser)
         return usageError(QStringLiteral("plot needs -o OUT.png"));
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         fail(QStringLiteral("plot must be run as 'lumetra-cli log plot ...'"));
-        return 2;
+        return ExitCode::UsageError;
     }
 
     const std::optional<PlotView> view = plotView(parser);
     if (!view)
-        return 2;
+        return ExitCode::UsageError;
 
     GraphModel model;
     for (int log = 1; log <= files.size(); ++log) {
         if (!loadInto(model, log, files[log - 1]))
-            return 1;
+            return ExitCode::Failure;
     }
     model.setPlotChannel(1, view->channels[0]);
     model.setPlotChannel(2, view->channels[1]);
@@ -207,7 +208,7 @@ int LogCommand::plot(const QCommandLineParser &parser)
         const GraphModel::CompareResult result = model.compare();
         if (result != GraphModel::Compared) {
             fail(GraphModel::compareMessage(result));
-            return 1;
+            return ExitCode::Failure;
         }
     }
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
@@ -216,7 +217,7 @@ int LogCommand::plot(const QCommandLineParser &parser)
                                     parser.isSet(QStringLiteral("grid")), look);
     const QByteArray png =
         GraphPainter::pngOf(GraphPainter::renderExport(plots, PlotCaption::of(model, look), background));
-    return writeFile(parser.value(QStringLiteral("output")), png) ? 0 : 1;
+    return writeFile(parser.value(QStringLiteral("output")), png) ? ExitCode::Success : ExitCode::Failure;
 }
 
 std::optional<LogCommand::PlotView> LogCommand::plotView(const QCommandLineParser &parser)

@@ -17,7 +17,7 @@ class LogCommand : public CliCommand
 public:
     QString name() const override;
     QString summary() const override;
-    int run(const QStringList &arguments) override;
+    ExitCode run(const QStringList &arguments) override;
 
 private:
     // The plots' view as the plot options give it; channels are rows 1 to 5.
@@ -29,9 +29,9 @@ private:
         bool fit = false;
     };
 
-    int show(const QCommandLineParser &parser);
-    int exportCsv(const QCommandLineParser &parser);
-    int plot(const QCommandLineParser &parser);
+    ExitCode show(const QCommandLineParser &parser);
+    ExitCode exportCsv(const QCommandLineParser &parser);
+    ExitCode plot(const QCommandLineParser &parser);
 
     // Reports what is wrong with the plot options; none then.
     static std::optional<PlotView> plotView(const QCommandLineParser &parser);

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kExitFileError = 1;
-constexpr int kExitUsage = 2;
-
 const char *const kUsage =
     "Usage: lumetra-cli params show FILE [--json]\n"
     "       lumetra-cli params set FILE LABEL=CHOICE... [--force]\n"
@@ -47,20 +44,20 @@ void printError(const QString &text)
     std::fprintf(stderr, "lumetra-cli params: %s\n", qPrintable(text));
 }
 
-int usageError(const QString &text)
+ExitCode usageError(const QString &text)
 {
     printError(text);
     std::fprintf(stderr, "Try 'lumetra-cli params --help'.\n");
-    return kExitUsage;
+    return ExitCode::UsageError;
 }
 
-int fileError(const ParamFile::Result &result, const QString &path)
+ExitCode fileError(const ParamFile::Result &result, const QString &path)
 {
     QString text = result.message(path);
     if (result.status == ParamFile::Status::CannotOpen && !result.detail.isEmpty())
         text += QStringLiteral("\n%1\n%2").arg(path, result.detail);
     printError(text);
-    return kExitFileError;
+    return ExitCode::Failure;
 }
 
 // The window writes into any file it is given; the command line, which is
@@ -135,11 +132,11 @@ QString ParamsCommand::summary() const
     return QStringLiteral("show, edit or create an ESC parameter file (*.esc)");
 }
 
-int ParamsCommand::run(const QStringList &arguments)
+ExitCode ParamsCommand::run(const QStringList &arguments)
 {
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
         std::printf("%s", kUsage);
-        return 0;
+        return ExitCode::Success;
     }
     if (arguments.isEmpty())
         return usageError(QStringLiteral("missing sub-command (show, set or new)"));
@@ -154,7 +151,7 @@ int ParamsCommand::run(const QStringList &arguments)
     return usageError(QStringLiteral("unknown sub-command '%1' (show, set or new)").arg(action));
 }
 
-int ParamsCommand::show(const QStringList &arguments)
+ExitCode ParamsCommand::show(const QStringList &arguments)
 {
     QStringList files = arguments;
     const bool json = files.removeAll(QStringLiteral("--json")) > 0;
@@ -170,10 +167,10 @@ int ParamsCommand::show(const QStringList &arguments)
         printJson(block, choices);
     else
         printTable(choices);
-    return 0;
+    return ExitCode::Success;
 }
 
-int ParamsCommand::set(const QStringList &given)
+ExitCode ParamsCommand::set(const QStringList &given)
 {
     QStringList arguments = given;
     const bool force = arguments.removeAll(QStringLiteral("--force")) > 0;
@@ -182,30 +179,30 @@ int ParamsCommand::set(const QStringList &given)
     const QString path = arguments.first();
     ParamChoices requested;
     if (!applyAssignments(arguments.mid(1), requested))
-        return kExitUsage;
+        return ExitCode::UsageError;
     ParamBlock block{};
     const ParamFile::Result read = ParamFile::read(path, block);
     if (!read.ok())
         return fileError(read, path);
     if (!force && !isParameterBlock(block, path))
-        return kExitUsage;
+        return ExitCode::UsageError;
     ParamChoices choices;
     choices.apply(block);
     applyAssignments(arguments.mid(1), choices);
     const ParamFile::Result written = ParamFile::overwrite(path, choices.collect());
-    return written.ok() ? 0 : fileError(written, path);
+    return written.ok() ? ExitCode::Success : fileError(written, path);
 }
 
-int ParamsCommand::create(const QStringList &arguments)
+ExitCode ParamsCommand::create(const QStringList &arguments)
 {
     if (arguments.isEmpty())
         return usageError(QStringLiteral("new takes FILE"));
     const QString path = arguments.first();
     ParamChoices choices;
     if (!applyAssignments(arguments.mid(1), choices))
-        return kExitUsage;
+        return ExitCode::UsageError;
     const ParamFile::Result written = ParamFile::save(path, choices.collect());
-    return written.ok() ? 0 : fileError(written, path);
+    return written.ok() ? ExitCode::Success : fileError(written, path);
 }
 
 bool ParamsCommand::applyAssignments(const QStringList &assignments, ParamChoices &choices)

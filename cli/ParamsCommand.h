@@ -11,12 +11,12 @@ class ParamsCommand : public CliCommand
 public:
     QString name() const override;
     QString summary() const override;
-    int run(const QStringList &arguments) override;
+    ExitCode run(const QStringList &arguments) override;
 
 private:
-    int show(const QStringList &arguments);
-    int set(const QStringList &given);
-    int create(const QStringList &arguments);
+    ExitCode show(const QStringList &arguments);
+    ExitCode set(const QStringList &given);
+    ExitCode create(const QStringList &arguments);
     // Applies LABEL=CHOICE texts; false (with a message) if any is unknown.
     bool applyAssignments(const QStringList &assignments, ParamChoices &choices);
 };

@@ -42,18 +42,17 @@ QString PortsCommand::summary() const
     return QStringLiteral("List the host's USB serial devices and the device kinds they match.");
 }
 
-int PortsCommand::run(const QStringList &arguments)
+ExitCode PortsCommand::run(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(summary());
-    parser.addHelpOption();
+    CliArguments::describe(parser, summary());
     if (!parser.parse(QStringList{QStringLiteral("lumetra-cli ports")} + arguments)) {
         std::fprintf(stderr, "lumetra-cli ports: %s\n", qPrintable(parser.errorText()));
-        return 2;
+        return ExitCode::UsageError;
     }
     if (parser.isSet(QStringLiteral("help"))) {
         std::printf("%s", qPrintable(CliArguments::helpText(parser, name())));
-        return 0;
+        return ExitCode::Success;
     }
     QtPortSource source;
     const QList<PortInfo> ports = PortFinder(source).usbPorts();
@@ -63,5 +62,5 @@ int PortsCommand::run(const QStringList &arguments)
     }
     if (ports.isEmpty())
         std::printf("no USB serial devices\n");
-    return 0;
+    return ExitCode::Success;
 }

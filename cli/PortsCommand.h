@@ -7,5 +7,5 @@ class PortsCommand : public CliCommand
 public:
     QString name() const override;
     QString summary() const override;
-    int run(const QStringList &arguments) override;
+    ExitCode run(const QStringList &arguments) override;
 };

@@ -20,18 +20,18 @@ QString ProbeCommand::summary() const
     return QStringLiteral("Find a device, probe it and print its firmware version.");
 }
 
-int ProbeCommand::run(const QStringList &arguments)
+ExitCode ProbeCommand::run(const QStringList &arguments)
 {
     CliArguments args(name(), QStringLiteral("Opens the device's port and probes it as the window does, for at most "
                                              "3 s. Prints the firmware version, or 'connected' for the program card, "
                                              "which has none. Exit 0; 1 when nothing answers, or when the device "
                                              "answers but its version cannot be read."));
-    int exitCode = 0;
+    ExitCode exitCode = ExitCode::Success;
     if (!args.parse(arguments, exitCode))
         return exitCode;
     const DeviceKind *kind = args.kind();
     if (!kind)
-        return 2;
+        return ExitCode::UsageError;
 
     CliConnection connection(*kind, args.port(), args.trace());
     const bool answered = connection.connect(kProbeLimitMs);
@@ -39,17 +39,17 @@ int ProbeCommand::run(const QStringList &arguments)
         std::fprintf(stderr, "lumetra-cli probe: %s\n", qPrintable(message));
     if (!answered) {
         std::fprintf(stderr, "lumetra-cli probe: %s\n", qPrintable(connection.failure()));
-        return 1;
+        return ExitCode::Failure;
     }
     if (!kind->readsVersion()) {
         std::printf("connected\n");
-        return 0;
+        return ExitCode::Success;
     }
     if (connection.version().isEmpty()) {
         std::fprintf(stderr, "lumetra-cli probe: the device answered its probe, but its firmware version could not "
                              "be read\n");
-        return 1;
+        return ExitCode::Failure;
     }
     std::printf("%s\n", qPrintable(connection.version()));
-    return 0;
+    return ExitCode::Success;
 }

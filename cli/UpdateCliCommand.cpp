@@ -18,8 +18,6 @@
 namespace {
 constexpr quint64 kConnectLimitMs = 3000;
 
-enum Exit { kSucceeded = 0, kFailed = 1, kRefused = 2 };
-
 UpdateTexts englishTexts()
 {
     const MainTexts texts = MainTexts::english();
@@ -33,18 +31,10 @@ void traceMark(bool trace, const Clock &clock, const char *what)
         std::fprintf(stderr, "%8llu ms -- %s\n", static_cast<unsigned long long>(clock.nowMs()), what);
 }
 
-int dryRun(const UpdatePlan &plan)
+ExitCode dryRun(const UpdatePlan &plan, UpdatePlan::Detail detail)
 {
-    plan.describe([](const QString &line) { std::printf("%s\n", qPrintable(line)); });
-    return plan.m_ok ? kSucceeded : kRefused;
-}
-
-// Said before anything is sent and again in the summary.
-QString unsentNote(const PreparedTransfer &transfer)
-{
-    if (transfer.m_unsentBytes == 0)
-        return {};
-    return UpdatePlan::unsentNote(transfer.m_unsentBytes, transfer.m_units.bytes());
+    plan.describe(detail, [](const QString &line) { std::printf("%s\n", qPrintable(line)); });
+    return plan.m_ok ? ExitCode::Success : ExitCode::UsageError;
 }
 }
 
@@ -58,49 +48,60 @@ QString UpdateCliCommand::summary() const
     return QStringLiteral("Send an update file to a device, as the window's Update button does.");
 }
 
-int UpdateCliCommand::run(const QStringList &arguments)
+ExitCode UpdateCliCommand::run(const QStringList &arguments)
 {
     CliArguments args(name(), QStringLiteral(
         "Connects to the device as 'probe' does, then sends FILE with the kind's update procedure: the same bytes, "
-        "waits and texts as the window. Progress goes to stderr.\n"
+        "waits and texts as the window. Progress goes to stderr; a failure names the block or record where the "
+        "transfer stopped.\n"
         "Exit 0 when the update succeeded; 1 when it failed (the reason on stderr), was cancelled or no device "
         "answered; 2 for bad arguments or a file refused before anything was sent."));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Do not ask \"Run Update!\" first."));
     const QCommandLineOption dryRunOption(QStringLiteral("dry-run"),
-                                          QStringLiteral("Read and check FILE, print what would be sent and the "
-                                                         "least time it takes; touch no port."));
-    args.parser().addOptions({yes, dryRunOption});
+                                          QStringLiteral("Read and check FILE, print how many blocks or records "
+                                                         "and bytes would be sent and the least time it takes; "
+                                                         "touch no port."));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("With --dry-run, also list each block or record."));
+    args.parser().addOptions({yes, dryRunOption, verbose});
     args.parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The update file."));
-    int exitCode = 0;
+    ExitCode exitCode = ExitCode::Success;
     if (!args.parse(arguments, exitCode))
         return exitCode;
     const DeviceKind *kind = args.kind();
     if (!kind)
-        return kRefused;
+        return ExitCode::UsageError;
     const QStringList files = args.parser().positionalArguments();
     if (files.size() != 1) {
         std::fprintf(stderr, "lumetra-cli update: name one update file\n");
-        return kRefused;
+        return ExitCode::UsageError;
+    }
+    if (args.parser().isSet(verbose) && !args.parser().isSet(dryRunOption)) {
+        std::fprintf(stderr, "lumetra-cli update: --verbose goes with --dry-run\n");
+        return ExitCode::UsageError;
     }
     const QString file = QFileInfo(files.constFirst()).absoluteFilePath();
 
     // The file is read and checked once: the dry run describes, and the
     // update sends, this one reading.
     const PreparedTransfer transfer = kind->prepareTransfer(file);
-    if (args.parser().isSet(dryRunOption))
-        return dryRun(kind->planTransfer(transfer));
+    const UpdatePlan plan = kind->planTransfer(transfer);
+    if (args.parser().isSet(dryRunOption)) {
+        return dryRun(plan, args.parser().isSet(verbose) ? UpdatePlan::Detail::EachUnit
+                                                         : UpdatePlan::Detail::Summary);
+    }
     if (!transfer.isReady()) {
         std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(transfer.m_refusal));
-        return kRefused;
+        return ExitCode::UsageError;
     }
 
     CliConnection connection(*kind, args.port(), args.trace());
     if (!connection.connect(kConnectLimitMs)) {
         std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(connection.failure()));
-        return kFailed;
+        return ExitCode::Failure;
     }
     CliUpdateHost host(file, args.parser().isSet(yes), englishTexts());
-    host.describeTransfer(transfer.m_units.bytes(), unsentNote(transfer));
+    host.describeTransfer(plan);
     UpdateCommand command(UpdateContext{connection.session(), host, connection, &transfer});
     traceMark(args.trace(), connection.clock(), "update starts");
     command.onUpdate(kind);
@@ -108,9 +109,9 @@ int UpdateCliCommand::run(const QStringList &arguments)
     host.finishProgress();
     if (connection.monitor().updateDone()) {
         host.printSummary();
-        return kSucceeded;
+        return ExitCode::Success;
     }
     if (host.wasCancelled())
         std::fprintf(stderr, "lumetra-cli update: cancelled; nothing was sent\n");
-    return kFailed;
+    return ExitCode::Failure;
 }

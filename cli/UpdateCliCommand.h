@@ -8,5 +8,5 @@ class UpdateCliCommand : public CliCommand
 public:
     QString name() const override;
     QString summary() const override;
-    int run(const QStringList &arguments) override;
+    ExitCode run(const QStringList &arguments) override;
 };

@@ -1,5 +1,6 @@
 #include "cli/CliApplication.h"
 #include "cli/CliCommand.h"
+#include "cli/ExitCode.h"
 #include "cli/PortsCommand.h"
 #include "cli/ProbeCommand.h"
 #include "cli/ParamsCommand.h"
@@ -28,7 +29,7 @@ void printUsage(const std::vector<std::unique_ptr<CliCommand>> &commands, FILE *
 {
     std::fprintf(out, "Usage: lumetra-cli COMMAND [OPTIONS] [ARGUMENTS]\n\nCommands:\n");
     for (const auto &command : commands)
-        std::fprintf(out, "  %-10s %s\n", qPrintable(command->name()), qPrintable(command->summary()));
+        std::fprintf(out, "  %-8s %s\n", qPrintable(command->name()), qPrintable(command->summary()));
     std::fprintf(out, "\n'lumetra-cli COMMAND --help' tells more about a command.\n");
 }
 }
@@ -43,22 +44,22 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         printUsage(commands, stderr);
-        return 2;
+        return int(ExitCode::UsageError);
     }
     const QString first = arguments.takeFirst();
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
         printUsage(commands, stdout);
-        return 0;
+        return int(ExitCode::Success);
     }
     if (first == QLatin1String("--version")) {
         std::printf("lumetra-cli %s\n", LUMETRA_VERSION);
-        return 0;
+        return int(ExitCode::Success);
     }
     for (const auto &command : commands) {
         if (command->name() == first)
-            return command->run(arguments);
+            return int(command->run(arguments));
     }
     std::fprintf(stderr, "lumetra-cli: unknown command '%s'\n\n", qPrintable(first));
     printUsage(commands, stderr);
-    return 2;
+    return int(ExitCode::UsageError);
 }

@@ -1,9 +1,11 @@
 # Writes one program's manual page, gzipped, from its own --help and
 # --version, so the page never tells other than the program does.
 #   cmake -DHELP2MAN=... -DPROGRAM=... -DNAME_LINE=... -DSEE_ALSO=... -DOUTPUT=x.1.gz
-#         [-DCOMMANDS=ON] -P ManPage.cmake
+#         [-DCOMMANDS=ON] [-DSECTIONS=file.h2m] -P ManPage.cmake
 # COMMANDS adds a section with the --help of every command that the
-# program's --help lists (lumetra-cli COMMAND --help).
+# program's --help lists (lumetra-cli COMMAND --help). SECTIONS adds the
+# sections of a help2man include file, written in roff, for what --help
+# does not tell.
 
 get_filename_component(page ${OUTPUT} NAME_WE)
 get_filename_component(work ${OUTPUT} DIRECTORY)
@@ -38,6 +40,10 @@ if(COMMANDS)
     roff_literal("${help}" help)
     string(APPEND sections ".SS \"${page} ${command}\"\n.nf\n${help}.fi\n")
   endforeach()
+endif()
+if(SECTIONS)
+  file(READ ${SECTIONS} own_sections)
+  string(APPEND sections "${own_sections}")
 endif()
 string(APPEND sections "[SEE ALSO]\n")
 set(first TRUE)

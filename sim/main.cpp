@@ -78,7 +78,8 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Plays a device on a pseudo-terminal, so that lumetra and lumetra-cli can be tried without hardware.\n"
+        "Plays a device on a pseudo-terminal, so that lumetra and lumetra-cli can be\n"
+        "tried without hardware.\n"
         "Prints the terminal's path to open, then serves until interrupted."));
     parser.addHelpOption();
     parser.addVersionOption();

@@ -30,8 +30,8 @@ void acceptQtOptions(QCommandLineParser &parser)
 void describeOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QStringLiteral(
-        "Firmware updates for the ESC's program card and expansion unit, "
-        "the ESC's parameter files and its data logs."));
+        "Firmware updates for the ESC's program card and expansion unit, the ESC's\n"
+        "parameter files and its data logs."));
     // Qt's options are written with one dash, "-platform offscreen".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption(): its --help-all would promise Qt's options, which

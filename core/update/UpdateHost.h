@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/update/TransferPlace.h"
+
 #include <QString>
 
 struct UpdateStatus;
@@ -24,6 +26,10 @@ public:
     virtual bool askOkCancel(const QString &text, Icon icon) = 0;
     // A box with an OK button; returns when the user has closed it.
     virtual void showMessage(const QString &text, Icon icon) = 0;
+    // The box of an update that failed: text names the step that failed,
+    // place where the transfer stood. Unless a host says more, the box shows
+    // the text alone, as the window's does.
+    virtual void showFailure(const QString &text, const TransferPlace &place);
     // Where the update is; UpdateStatusText words it.
     virtual void showStatus(const UpdateStatus &status) = 0;
 };

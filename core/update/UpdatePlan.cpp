@@ -3,6 +3,15 @@
 #include "core/serial/LineTime.h"
 #include "core/update/PreparedTransfer.h"
 
+namespace {
+void describeEachUnit(const UpdatePlan &plan, const std::function<void(const QString &line)> &line)
+{
+    qint64 number = 0;
+    for (const QByteArray &unit : plan.m_units)
+        line(QStringLiteral("  %1 %2: %3 bytes").arg(plan.m_unit).arg(++number).arg(unit.size()));
+}
+}
+
 UpdatePlan UpdatePlan::ofTransfer(int kind, const QString &device, const QString &unit, quint32 baudRate,
                                   const PreparedTransfer &transfer)
 {
@@ -34,7 +43,7 @@ double UpdatePlan::leastMs(quint32 replyDelayMs) const
     return wireMs() + double(m_waitMs) + double(m_exchanges) * replyDelayMs;
 }
 
-void UpdatePlan::describe(const std::function<void(const QString &line)> &line) const
+void UpdatePlan::describe(Detail detail, const std::function<void(const QString &line)> &line) const
 {
     if (!m_ok) {
         line(m_error);
@@ -42,9 +51,8 @@ void UpdatePlan::describe(const std::function<void(const QString &line)> &line) 
     }
     line(QStringLiteral("%1 update (kind %2) from %3").arg(m_device).arg(m_kind).arg(m_fileName));
     line(QStringLiteral("%1 %2s, %3 bytes").arg(m_units.count()).arg(m_unit).arg(m_totalBytes));
-    qint64 number = 0;
-    for (const QByteArray &unit : m_units)
-        line(QStringLiteral("  %1 %2: %3 bytes").arg(m_unit).arg(++number).arg(unit.size()));
+    if (detail == Detail::EachUnit)
+        describeEachUnit(*this, line);
     if (m_skippedLines > 0)
         line(QStringLiteral("%1 blank line(s) skipped: nothing is sent or awaited for them").arg(m_skippedLines));
     if (m_unsentBytes > 0)

@@ -41,9 +41,11 @@ struct UpdatePlan {
     // The transfer cannot be faster than this with a device that answers each
     // exchange replyDelayMs after its question.
     double leastMs(quint32 replyDelayMs = 0) const;
-    // The plan as lines of text, for a terminal, one at a time: a file of
-    // millions of records gives as many lines.
-    void describe(const std::function<void(const QString &line)> &line) const;
+    // How much of the plan describe gives: the units counted, or each unit
+    // listed as well (a file of millions of records gives as many lines).
+    enum class Detail { Summary, EachUnit };
+    // The plan as lines of text, for a terminal, one at a time.
+    void describe(Detail detail, const std::function<void(const QString &line)> &line) const;
     // What says that the bytes after the last whole record of a program-card
     // file are not sent: unsentBytes from file byte from on.
     static QString unsentNote(qint64 unsentBytes, qint64 from);

@@ -36,9 +36,10 @@ void UpdateSteps::restartMonitor()
 PreparedTransfer UpdateSteps::chooseTransfer(const QString &filter, const QString &pattern,
                                              const std::function<PreparedTransfer(const QString &)> &prepare)
 {
-    if (m_context.m_prepared)
-        return *m_context.m_prepared;
-    return prepare(m_context.m_host.chooseFile(filter, pattern));
+    const PreparedTransfer transfer =
+        m_context.m_prepared ? *m_context.m_prepared : prepare(m_context.m_host.chooseFile(filter, pattern));
+    m_place = TransferPlace{0, transfer.m_units.count()};
+    return transfer;
 }
 
 bool UpdateSteps::confirmRun()
@@ -157,7 +158,7 @@ void UpdateSteps::sendClosingCommands(quint8 command, std::initializer_list<quin
 void UpdateSteps::failureEnding()
 {
     m_context.m_monitor.dropConnection();
-    showMessage(m_message, UpdateHost::Icon::None);
+    m_context.m_host.showFailure(m_message, m_place);
     restartMonitor();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/update/PreparedTransfer.h"
+#include "core/update/TransferPlace.h"
 #include "core/update/UpdateContext.h"
 #include "core/update/UpdateHost.h"
 #include "core/update/UpdateStatus.h"
@@ -104,6 +105,9 @@ public:
 
     // What the box of the failure ending says: the step in progress.
     void setMessage(const QString &text) { m_message = text; }
+    // The unit of the chosen transfer now going out, the first being 1, which
+    // the failure ending names as where the transfer stopped.
+    void sendingUnit(qint64 number) { m_place.m_unit = number; }
 
     // Has the monitor close the port and drop both connection states, shows
     // the message and restarts the monitor, which then finds the device anew.
@@ -120,4 +124,5 @@ private:
     UpdateContext m_context;
     UpdateStatus::Wording m_wording;
     QString m_message;
+    TransferPlace m_place;
 };

@@ -82,6 +82,8 @@ class TestCliUpdate : public QObject
 private slots:
     void eachFamilyAgainstALateDevice_data();
     void eachFamilyAgainstALateDevice();
+    void failureNamesWhereTheTransferStopped_data();
+    void failureNamesWhereTheTransferStopped();
     void refusedFilesSendNothing_data();
     void refusedFilesSendNothing();
     void programCardTailIsNotSentAndSaidSo();
@@ -156,6 +158,62 @@ void TestCliUpdate::eachFamilyAgainstALateDevice()
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll().split('\n').mid(0, accepted.size() + 1), accepted + QByteArrayList{""});
+}
+
+void TestCliUpdate::failureNamesWhereTheTransferStopped_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("fault");
+    QTest::addColumn<QByteArray>("said");  // the device's failure text, then where the transfer stopped
+
+    const QByteArray image = "0003AABBCC0001DD";
+    const QByteArray hexRecords = ":0300300002337A1E\n:02003300AABB66\n:00000001FF\n";
+    QTest::newRow("kind 1: the second block fails its check")
+        << "1" << image << QStringList{"--faults-after", "1", "--crc-errors", "1"}
+        << QByteArray("Update Error: Data transfer crc error!\n"
+                      "lumetra-cli update: the update failed at block 2 of 2\n");
+    QTest::newRow("program card: the second record never acknowledged")
+        << "2" << programCardFile(3) << QStringList{"--faults-after", "1", "--silent-records", "4"}
+        << QByteArray("Update Error: Data transfer no ack! (record 2 at file byte 42)\n"
+                      "lumetra-cli update: the update failed at record 2 of 3\n");
+    QTest::newRow("kind 3: unplugged after the first block")
+        << "3" << image << QStringList{"--unplug-after", "1"}
+        << QByteArray("Update Error: Data transfer no ack!\n"
+                      "lumetra-cli update: the update failed at block 2 of 2\n");
+    QTest::newRow("kind 4: unplugged after two records")
+        << "4" << hexRecords << QStringList{"--unplug-after", "2"}
+        << QByteArray("Update Error: Data transfer no ack!\n"
+                      "lumetra-cli update: the update failed at record 3 of 3\n");
+    QTest::newRow("expansion unit: the second record refused five times")
+        << "5" << hexRecords << QStringList{"--faults-after", "1", "--wrong-replies", "5"}
+        << QByteArray("Update Error: Data transfer no ack!\n"
+                      "lumetra-cli update: the update failed at record 2 of 3\n");
+    QTest::newRow("expansion unit: its entry answered too late")
+        << "5" << hexRecords << QStringList{"--entry-delay", "1500"}
+        << QByteArray("Update Error: TX=0xd6, TX Timeover!\n"
+                      "lumetra-cli update: the update failed before record 1 of 3\n");
+}
+
+// The box's text is the device's, as the window shows it; the line after it
+// names the block or record that was going out.
+void TestCliUpdate::failureNamesWhereTheTransferStopped()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, fault);
+    QFETCH(QByteArray, said);
+    QTemporaryDir dir;
+    const QString updatePath = writeFile(dir.filePath(QStringLiteral("firmware")), file);
+
+    SimulatorProcess sim(QStringList{"--kind", kind} + fault);
+    QVERIFY(!sim.path.isEmpty());
+    const CliRun run = runCli({QStringLiteral("update"), QStringLiteral("--kind"), kind, QStringLiteral("--port"),
+                               sim.path, QStringLiteral("--yes"), updatePath});
+    sim.stop();
+
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(("\n" + run.err).endsWith("\nlumetra-cli update: " + said), run.err.constData());
 }
 
 void TestCliUpdate::refusedFilesSendNothing_data()

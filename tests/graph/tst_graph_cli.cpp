@@ -298,8 +298,8 @@ void GraphCliTest::helpDescribesTheCommand()
     const CliRun run = runCli({"log", "--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *usage : {"log show FILE [--json]", "log export FILE [-o OUT.csv]",
-                              "log plot LOG1 [LOG2] [--compare] [--grid] [--channels LEFT,RIGHT]",
-                              "[--from SAMPLE] [--step PX | --fit] -o OUT.png"})
+                              "log plot LOG1 [LOG2] [--compare] [--grid]",
+                              "[--channels LEFT,RIGHT] [--from SAMPLE]", "[--step PX | --fit] -o OUT.png"})
         QVERIFY(run.out.contains(usage));
     QCOMPARE(runCli({"log", "export", m_log, "--grid"}).exitCode, 2);
 }

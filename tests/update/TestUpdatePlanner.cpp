@@ -23,7 +23,7 @@ QVector<qint64> sizesOf(const TransferUnits &units)
 QStringList linesOf(const UpdatePlan &plan)
 {
     QStringList lines;
-    plan.describe([&lines](const QString &line) { lines << line; });
+    plan.describe(UpdatePlan::Detail::EachUnit, [&lines](const QString &line) { lines << line; });
     return lines;
 }
 

@@ -69,9 +69,11 @@ bool ExpansionUpdate::prepare()
 // The unit may answer the first three 0xD6 too, and late: it may be busy
 // entering its loader. What comes within the drain's quiet is dropped before
 // the fourth 0xD6; answers later than that are read past by the entry
-// commands, so that 0x31 is judged by its own answer.
+// commands, so that 0x31 is judged by its own answer. A new start enters
+// anew before its first record.
 bool ExpansionUpdate::entrySequence()
 {
+    m_steps.sendingUnit(0);
     m_steps.setMessage(QStringLiteral("Update Error: TX=0xd6, TX Timeover!"));
     for (int i = 0; i < kPlainEntrySends; ++i)
         m_steps.sendPlain(kEntry);
@@ -93,7 +95,9 @@ bool ExpansionUpdate::entrySequence()
 ExpansionUpdate::Outcome ExpansionUpdate::transfer()
 {
     qint64 sent = 0;
+    qint64 number = 0;
     for (const QByteArray &record : m_transfer.m_units) {
+        m_steps.sendingUnit(++number);
         m_steps.showProgress(sent, m_transfer.m_total);
         const Outcome outcome = sendRecord(record);
         if (outcome != Outcome::Sent)

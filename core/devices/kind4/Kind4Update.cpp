@@ -36,7 +36,9 @@ void Kind4Update::run()
         return;
     qint64 sent = 0;
     int resends = 0;
+    qint64 number = 0;
     for (const QByteArray &record : transfer.m_units) {
+        m_steps.sendingUnit(++number);
         m_steps.showProgress(sent, transfer.m_total);
         if (!sendRecord(record, resends))
             return;

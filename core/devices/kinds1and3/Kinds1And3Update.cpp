@@ -44,7 +44,9 @@ void Kinds1And3Update::run()
     if (!entrySequence())
         return;
     qint64 sent = 0;
+    qint64 number = 0;
     for (const QByteArray &block : m_transfer.m_units) {
+        m_steps.sendingUnit(++number);
         if (!sendBlock(block, sent))
             return;
         sent += block.size();

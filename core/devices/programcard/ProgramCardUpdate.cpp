@@ -31,7 +31,8 @@ void ProgramCardUpdate::run()
     qint64 sent = 0;
     qint64 number = 0;
     for (const QByteArray &record : transfer.m_units) {
-        if (!sendRecord(record, ++number, sent))
+        m_steps.sendingUnit(++number);
+        if (!sendRecord(record, number, sent))
             return;
         sent += record.size();
         m_steps.showProgress(sent, transfer.m_total);
