@@ -61,7 +61,9 @@ void startInConsole(QProcess &process, const QStringList &arguments, bool ownGro
     process.setProcessEnvironment(programEnvironment());
     process.start(lumetraCli(), arguments);
     QVERIFY(process.waitForStarted());
-    QTest::qWait(800);
+    // Long enough for a loaded machine to bring Qt up under Wine, well short
+    // of the probe's own 3 s.
+    QTest::qWait(1500);
 }
 
 // The top-level windows of a process, as Windows addresses them at the end
@@ -229,7 +231,10 @@ void TestWindowsPrograms::windowEndsAtLogoff()
     }
     for (const HWND each : all)
         SendMessageTimeoutW(each, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, nullptr);
-    QVERIFY(window.waitForFinished(5000));
+    // Waiting for a window to go lets QProcess see the end already, and
+    // waitForFinished() then answers false.
+    QVERIFY2(window.state() == QProcess::NotRunning || window.waitForFinished(5000),
+             window.readAllStandardError().constData());
     QCOMPARE(window.exitStatus(), QProcess::NormalExit);
     QCOMPARE(window.exitCode(), 0);
 }
