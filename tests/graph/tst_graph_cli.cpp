@@ -2,7 +2,6 @@
 #include "support/LogFixture.h"
 #include "support/TestFiles.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -248,17 +247,8 @@ void GraphCliTest::unreadableFilesExitWithOne_data()
     QTest::addColumn<QByteArray>("content"); // null: no such file
     QTest::addColumn<QByteArray>("message");
 
-    // A picture renamed: its signature puts 'P' (80) and 'N' (78) where the
-    // header's codes go.
-    QImage picture(64, 64, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, x * y % 256));
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    // A picture renamed.
+    const QByteArray png = pngPicture();
     QVERIFY(png.size() > 512 && png.size() % 512 != 0);
 
     QTest::newRow("show, missing") << "show" << "missing.log" << QByteArray() << QByteArray("cannot read");

@@ -12,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -381,15 +380,7 @@ void GraphWindowTest::aLogRecordedOtherwiseEndsTheComparison()
 // its length is no whole number of 512-byte blocks.
 void GraphWindowTest::aPictureRenamedLogIsRefused()
 {
-    QImage picture(64, 64, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, x * y % 256));
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    const QByteArray png = pngPicture();
     QVERIFY(png.size() > 512 && png.size() % 512 != 0);
     const QString path = writeFile(m_dir->filePath("photo.log"), png);
 
