@@ -77,3 +77,13 @@ const DeviceKind *CliArguments::kind()
                      qPrintable(DeviceKindRegistry::choicesText()));
     return kind;
 }
+
+const DeviceKind *CliArguments::parseKind(const QStringList &arguments, ExitCode &exitCode)
+{
+    if (!parse(arguments, exitCode))
+        return nullptr;
+    const DeviceKind *chosen = kind();
+    if (!chosen)
+        exitCode = ExitCode::UsageError;
+    return chosen;
+}

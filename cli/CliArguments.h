@@ -36,6 +36,9 @@ public:
 
     // The kind --kind names, or null with a message printed.
     const DeviceKind *kind();
+    // parse() and kind() together: the kind to work on, or null with
+    // exitCode set (Success after --help, UsageError after a message).
+    const DeviceKind *parseKind(const QStringList &arguments, ExitCode &exitCode);
     QString port() const { return m_parser.value(m_port); }
     bool trace() const { return m_parser.isSet(m_trace); }
 

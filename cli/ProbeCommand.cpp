@@ -27,11 +27,9 @@ ExitCode ProbeCommand::run(const QStringList &arguments)
                                              "which has none. Exit 0; 1 when nothing answers, or when the device "
                                              "answers but its version cannot be read."));
     ExitCode exitCode = ExitCode::Success;
-    if (!args.parse(arguments, exitCode))
-        return exitCode;
-    const DeviceKind *kind = args.kind();
+    const DeviceKind *kind = args.parseKind(arguments, exitCode);
     if (!kind)
-        return ExitCode::UsageError;
+        return exitCode;
 
     CliConnection connection(*kind, args.port(), args.trace());
     const bool answered = connection.connect(kProbeLimitMs);

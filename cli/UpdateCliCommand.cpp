@@ -66,11 +66,9 @@ ExitCode UpdateCliCommand::run(const QStringList &arguments)
     args.parser().addOptions({yes, dryRunOption, verbose});
     args.parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The update file."));
     ExitCode exitCode = ExitCode::Success;
-    if (!args.parse(arguments, exitCode))
-        return exitCode;
-    const DeviceKind *kind = args.kind();
+    const DeviceKind *kind = args.parseKind(arguments, exitCode);
     if (!kind)
-        return ExitCode::UsageError;
+        return exitCode;
     const QStringList files = args.parser().positionalArguments();
     if (files.size() != 1) {
         std::fprintf(stderr, "lumetra-cli update: name one update file\n");
