@@ -2,7 +2,8 @@
 # Installs what is missing, builds, checks the Debian package (installing and
 # removing it when run as root), and runs every test through CTest. Then the
 # same for Windows: cross-builds it, runs its tests under Wine and checks its
-# installer. LUMETRA_WINDOWS=off leaves Windows out, saying so.
+# installer. LUMETRA_WINDOWS=off leaves Windows out, saying so, as does a
+# machine without the Windows toolchain.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
@@ -12,6 +13,11 @@ scripts/check-package
 
 if [ "${LUMETRA_WINDOWS:-on}" = off ]; then
   echo "test.sh: SKIPPED the Windows build, its tests and its installer (LUMETRA_WINDOWS=off)"
+  exit 0
+fi
+if ! scripts/build-windows --toolchain >/dev/null 2>&1; then
+  echo "test.sh: SKIPPED the Windows build, its tests and its installer: no Windows toolchain" \
+       "(no shared/toolchains/mingw-w64-x86_64.cmake above this clone; LUMETRA_WINDOWS_TOOLCHAIN names one)"
   exit 0
 fi
 scripts/build-windows
