@@ -80,7 +80,7 @@ QString controlText(const QWidget &window, int id)
 }
 }
 
-class TestCleanEnd : public QObject
+class tst_CleanEnd : public QObject
 {
     Q_OBJECT
 
@@ -93,7 +93,7 @@ private slots:
 };
 
 // Were the cancellation lost, the wait would hold the test for an hour.
-void TestCleanEnd::realWaitEndsWhenCancelled()
+void tst_CleanEnd::realWaitEndsWhenCancelled()
 {
     SteadyClock clock;
     std::atomic<bool> waiting{false};
@@ -110,7 +110,7 @@ void TestCleanEnd::realWaitEndsWhenCancelled()
 // The program card's update holds the link thread in its pause after the
 // first record; ending the link cuts the pause short, the next exchange
 // fails and the update ends with its failure ending before the thread joins.
-void TestCleanEnd::linkEndedMidUpdateJoinsWithTheFailureEnding()
+void tst_CleanEnd::linkEndedMidUpdateJoinsWithTheFailureEnding()
 {
     QTemporaryDir dir;
     const QString path = writeFile(dir.filePath(QStringLiteral("card.upd")), hex("0300010203" "0200AABB"));
@@ -145,7 +145,7 @@ void TestCleanEnd::linkEndedMidUpdateJoinsWithTheFailureEnding()
     QTRY_COMPARE(states.last(), qMakePair(ConnectionState::Off, ConnectionState::Off));
 }
 
-void TestCleanEnd::detachedHostReleasesAWaitingQuestionAndShowsNothing()
+void tst_CleanEnd::detachedHostReleasesAWaitingQuestionAndShowsNothing()
 {
     MainWindow window;
     WindowUpdateHost host(&window);
@@ -185,7 +185,7 @@ void TestCleanEnd::detachedHostReleasesAWaitingQuestionAndShowsNothing()
     QCOMPARE(controlText(window, 1005), QString());
 }
 
-void TestCleanEnd::endSignalsReachTheEventLoop_data()
+void tst_CleanEnd::endSignalsReachTheEventLoop_data()
 {
     QTest::addColumn<int>("signal");
 
@@ -194,7 +194,7 @@ void TestCleanEnd::endSignalsReachTheEventLoop_data()
     QTest::newRow("SIGINT") << SIGINT;
 }
 
-void TestCleanEnd::endSignalsReachTheEventLoop()
+void tst_CleanEnd::endSignalsReachTheEventLoop()
 {
     QFETCH(int, signal);
     EndSignals endSignals;
@@ -205,5 +205,5 @@ void TestCleanEnd::endSignalsReachTheEventLoop()
     QTRY_COMPARE(ended.count(), 1);
 }
 
-QTEST_MAIN(TestCleanEnd)
+QTEST_MAIN(tst_CleanEnd)
 #include "tst_CleanEnd.moc"

@@ -44,7 +44,7 @@ void plugAdaptor(MonitorBench &bench, int kind)
 }
 }
 
-class TestConnectionMonitor : public QObject
+class tst_ConnectionMonitor : public QObject
 {
     Q_OBJECT
 
@@ -71,12 +71,12 @@ private slots:
     void openProblemIsReportedOnceAndCleared();
 };
 
-void TestConnectionMonitor::probePacketCarriesItsCrc()
+void tst_ConnectionMonitor::probePacketCarriesItsCrc()
 {
     QCOMPARE(ProgramCardDevice::buildProbePacket(), QByteArray::fromHex("040001120142"));
 }
 
-void TestConnectionMonitor::versionText_data()
+void tst_ConnectionMonitor::versionText_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("reply");
@@ -92,7 +92,7 @@ void TestConnectionMonitor::versionText_data()
     QTest::newRow("kind 5 grows") << 5 << QByteArray::fromHex("000000007B0000") << " 0. 0. 0.123";
 }
 
-void TestConnectionMonitor::versionText()
+void tst_ConnectionMonitor::versionText()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, reply);
@@ -100,7 +100,7 @@ void TestConnectionMonitor::versionText()
     QCOMPARE(DeviceKindRegistry::find(kind)->versionText(reinterpret_cast<const quint8 *>(reply.constData())), text);
 }
 
-void TestConnectionMonitor::noKindOpensTheDefaultAdaptorAndPollsNothing()
+void tst_ConnectionMonitor::noKindOpensTheDefaultAdaptorAndPollsNothing()
 {
     ScriptedModel device;
     MonitorBench bench(&device);
@@ -114,7 +114,7 @@ void TestConnectionMonitor::noKindOpensTheDefaultAdaptorAndPollsNothing()
     QCOMPARE(bench.view.repaints.size(), 1);
 }
 
-void TestConnectionMonitor::expansionTickSequence()
+void tst_ConnectionMonitor::expansionTickSequence()
 {
     ScriptedModel device;
     device.answer(0xD5, QByteArray("\x26", 1));
@@ -143,7 +143,7 @@ void TestConnectionMonitor::expansionTickSequence()
     QCOMPARE(bench.view.repaints.last(), States(kOn, kOn));
 }
 
-void TestConnectionMonitor::expansionSilentOrWrong_data()
+void tst_ConnectionMonitor::expansionSilentOrWrong_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<quint64>("tickMs");
@@ -152,7 +152,7 @@ void TestConnectionMonitor::expansionSilentOrWrong_data()
     QTest::newRow("wrong byte") << QByteArray("\x27", 1) << quint64(0);
 }
 
-void TestConnectionMonitor::expansionSilentOrWrong()
+void tst_ConnectionMonitor::expansionSilentOrWrong()
 {
     QFETCH(QByteArray, answer);
     QFETCH(quint64, tickMs);
@@ -168,7 +168,7 @@ void TestConnectionMonitor::expansionSilentOrWrong()
     QCOMPARE(bench.view.repaints.size(), repaints);
 }
 
-void TestConnectionMonitor::shortVersionReplyShowsOneMessageBox()
+void tst_ConnectionMonitor::shortVersionReplyShowsOneMessageBox()
 {
     ScriptedModel device;
     device.answer(0xD5, QByteArray("\x26", 1));
@@ -182,7 +182,7 @@ void TestConnectionMonitor::shortVersionReplyShowsOneMessageBox()
     QCOMPARE(bench.states(), States(kOn, kOn));
 }
 
-void TestConnectionMonitor::programCardAnswers()
+void tst_ConnectionMonitor::programCardAnswers()
 {
     ScriptedModel card;
     card.answer(0x42, QByteArray("\x01", 1));
@@ -200,7 +200,7 @@ void TestConnectionMonitor::programCardAnswers()
     QCOMPARE(bench.wire.trace().size(), mark);
 }
 
-void TestConnectionMonitor::programCardSwitchesSpeedEveryThirdMissedTick()
+void tst_ConnectionMonitor::programCardSwitchesSpeedEveryThirdMissedTick()
 {
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
@@ -214,7 +214,7 @@ void TestConnectionMonitor::programCardSwitchesSpeedEveryThirdMissedTick()
     QCOMPARE(bench.states(), States(kOff, kOff));
 }
 
-void TestConnectionMonitor::programCardReopenedAtTheNewSpeedIsProbedInTheSameTick()
+void tst_ConnectionMonitor::programCardReopenedAtTheNewSpeedIsProbedInTheSameTick()
 {
     ScriptedModel silentCard;
     MonitorBench bench(&silentCard);
@@ -235,7 +235,7 @@ void TestConnectionMonitor::programCardReopenedAtTheNewSpeedIsProbedInTheSameTic
     QCOMPARE(bench.writtenSince(mark).left(6), QByteArray::fromHex("040001120142"));
 }
 
-void TestConnectionMonitor::kinds1And3AcceptAnyDxReply_data()
+void tst_ConnectionMonitor::kinds1And3AcceptAnyDxReply_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("answered");
@@ -248,7 +248,7 @@ void TestConnectionMonitor::kinds1And3AcceptAnyDxReply_data()
     QTest::newRow("one byte only") << QByteArray("\xD3", 1) << false;
 }
 
-void TestConnectionMonitor::kinds1And3AcceptAnyDxReply()
+void tst_ConnectionMonitor::kinds1And3AcceptAnyDxReply()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, answered);
@@ -266,7 +266,7 @@ void TestConnectionMonitor::kinds1And3AcceptAnyDxReply()
     QCOMPARE(device->received().count('\xD4'), answered ? 1 : 3);
 }
 
-void TestConnectionMonitor::kind4AnswersD7()
+void tst_ConnectionMonitor::kind4AnswersD7()
 {
     AdaptorEcho adaptor(std::make_unique<Kind4Model>(DeviceKindRegistry::find(4)->identity()));
     auto *device = static_cast<AdaptorDeviceModel *>(adaptor.device());
@@ -280,7 +280,7 @@ void TestConnectionMonitor::kind4AnswersD7()
     QCOMPARE(bench.view.versions, QStringList{QStringLiteral("01.02.03.04")});
 }
 
-void TestConnectionMonitor::tickLengthIsBounded_data()
+void tst_ConnectionMonitor::tickLengthIsBounded_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("adaptorEchoes");
@@ -294,7 +294,7 @@ void TestConnectionMonitor::tickLengthIsBounded_data()
     QTest::newRow("kind 2, card silent") << 2 << true << quint64(2 * 500) << 2;
 }
 
-void TestConnectionMonitor::tickLengthIsBounded()
+void tst_ConnectionMonitor::tickLengthIsBounded()
 {
     QFETCH(int, kind);
     QFETCH(bool, adaptorEchoes);
@@ -312,7 +312,7 @@ void TestConnectionMonitor::tickLengthIsBounded()
     QCOMPARE(bench.wire.timesOf(MemoryWire::Event::HostWrite).size(), attempts);
 }
 
-void TestConnectionMonitor::failedWriteIsLostAndTheStalePortIsDropped()
+void tst_ConnectionMonitor::failedWriteIsLostAndTheStalePortIsDropped()
 {
     ScriptedModel device;
     device.answer(0xD5, QByteArray("\x26", 1));
@@ -332,7 +332,7 @@ void TestConnectionMonitor::failedWriteIsLostAndTheStalePortIsDropped()
     QCOMPARE(bench.states(), States(kOff, kOff));
 }
 
-void TestConnectionMonitor::afterAnUpdateASilentDeviceKeepsItsLampQuiet()
+void tst_ConnectionMonitor::afterAnUpdateASilentDeviceKeepsItsLampQuiet()
 {
     ScriptedModel device;
     MonitorBench bench(&device);
@@ -352,7 +352,7 @@ void TestConnectionMonitor::afterAnUpdateASilentDeviceKeepsItsLampQuiet()
     QCOMPARE(bench.view.versions.size(), 1);
 }
 
-void TestConnectionMonitor::choosingAKindEndsTheConnection()
+void tst_ConnectionMonitor::choosingAKindEndsTheConnection()
 {
     ScriptedModel device;
     MonitorBench bench(&device);
@@ -375,7 +375,7 @@ void TestConnectionMonitor::choosingAKindEndsTheConnection()
     QCOMPARE(bench.monitor.kind()->number(), 2);
 }
 
-void TestConnectionMonitor::openProblemIsReportedOnceAndCleared()
+void tst_ConnectionMonitor::openProblemIsReportedOnceAndCleared()
 {
     ScriptedModel device;
     MonitorBench bench(&device);
@@ -391,5 +391,5 @@ void TestConnectionMonitor::openProblemIsReportedOnceAndCleared()
     QCOMPARE(bench.states(), States(kOn, kOff));
 }
 
-QTEST_GUILESS_MAIN(TestConnectionMonitor)
+QTEST_GUILESS_MAIN(tst_ConnectionMonitor)
 #include "tst_ConnectionMonitor.moc"

@@ -78,7 +78,7 @@ struct WorkerBench {
     RecordingHost host;
 };
 
-class TestLinkWorker : public QObject
+class tst_LinkWorker : public QObject
 {
     Q_OBJECT
 
@@ -88,7 +88,7 @@ private slots:
     void updateRunsAsTheOneRunningUpdate();
 };
 
-void TestLinkWorker::lampsFollowBothEndings_data()
+void tst_LinkWorker::lampsFollowBothEndings_data()
 {
     QTest::addColumn<int>("silentRecords");
     QTest::addColumn<ConnectionState>("adaptorState");
@@ -99,7 +99,7 @@ void TestLinkWorker::lampsFollowBothEndings_data()
     QTest::newRow("failure: both states 0, shown before the box") << 4 << ConnectionState::Off << ConnectionState::Off;
 }
 
-void TestLinkWorker::lampsFollowBothEndings()
+void tst_LinkWorker::lampsFollowBothEndings()
 {
     QFETCH(int, silentRecords);
     QFETCH(ConnectionState, adaptorState);
@@ -120,7 +120,7 @@ void TestLinkWorker::lampsFollowBothEndings()
 
 // One flag says an update runs: the worker's, claimed before the update is
 // queued and given back when it has ended.
-void TestLinkWorker::updateRunsAsTheOneRunningUpdate()
+void tst_LinkWorker::updateRunsAsTheOneRunningUpdate()
 {
     WorkerBench bench;
     LinkWorker &worker = bench.worker;
@@ -141,5 +141,5 @@ void TestLinkWorker::updateRunsAsTheOneRunningUpdate()
     QVERIFY(worker.tryBeginUpdate());
 }
 
-QTEST_GUILESS_MAIN(TestLinkWorker)
+QTEST_GUILESS_MAIN(tst_LinkWorker)
 #include "tst_LinkWorker.moc"

@@ -91,7 +91,7 @@ struct WindowProgram {
 };
 }
 
-class TestWindowProgram : public QObject
+class tst_WindowProgram : public QObject
 {
     Q_OBJECT
 
@@ -104,7 +104,7 @@ private slots:
     void settingsFifoDoesNotHoldTheStart();
 };
 
-void TestWindowProgram::commandLineIsAnsweredWithoutADisplay_data()
+void tst_WindowProgram::commandLineIsAnsweredWithoutADisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -124,7 +124,7 @@ void TestWindowProgram::commandLineIsAnsweredWithoutADisplay_data()
 }
 
 // On the X11 platform without a display, a QApplication would abort.
-void TestWindowProgram::commandLineIsAnsweredWithoutADisplay()
+void tst_WindowProgram::commandLineIsAnsweredWithoutADisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
@@ -145,7 +145,7 @@ void TestWindowProgram::commandLineIsAnsweredWithoutADisplay()
     QCOMPARE(lumetra.readAllStandardError(), err);
 }
 
-void TestWindowProgram::endsOnASignalWhateverItShows_data()
+void tst_WindowProgram::endsOnASignalWhateverItShows_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("signal");
@@ -160,7 +160,7 @@ void TestWindowProgram::endsOnASignalWhateverItShows_data()
         << SIGTERM;
 }
 
-void TestWindowProgram::endsOnASignalWhateverItShows()
+void tst_WindowProgram::endsOnASignalWhateverItShows()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, signal);
@@ -173,7 +173,7 @@ void TestWindowProgram::endsOnASignalWhateverItShows()
 }
 
 // The link thread cannot be joined; the program ends without it, saying so.
-void TestWindowProgram::stuckLinkThreadDoesNotHoldTheEnd()
+void tst_WindowProgram::stuckLinkThreadDoesNotHoldTheEnd()
 {
     WindowProgram lumetra(QStringLiteral(LUMETRA_STUCK_LINK), {});
     QVERIFY(lumetra.process.waitForReadyRead(20000));
@@ -190,7 +190,7 @@ void TestWindowProgram::stuckLinkThreadDoesNotHoldTheEnd()
 
 // Reading a FIFO would wait for a writer before the window is made: the file
 // is passed over and the window starts.
-void TestWindowProgram::settingsFifoDoesNotHoldTheStart()
+void tst_WindowProgram::settingsFifoDoesNotHoldTheStart()
 {
     QTemporaryDir config;
     QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Merendor")));
@@ -206,5 +206,5 @@ void TestWindowProgram::settingsFifoDoesNotHoldTheStart()
     QCOMPARE(lumetra.process.exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestWindowProgram)
+QTEST_GUILESS_MAIN(tst_WindowProgram)
 #include "tst_WindowProgram.moc"

@@ -14,7 +14,7 @@ QString textOf(const QByteArray &out)
 }
 }
 
-class TestCliCommands : public QObject
+class tst_CliCommands : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
     void verboseIsForTheDryRun();
 };
 
-void TestCliCommands::helpFitsATerminal_data()
+void tst_CliCommands::helpFitsATerminal_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("usage");
@@ -41,7 +41,7 @@ void TestCliCommands::helpFitsATerminal_data()
 
 // Lines of at most 80 characters, and no --help-all: that would list Qt's
 // own options, which no command takes.
-void TestCliCommands::helpFitsATerminal()
+void tst_CliCommands::helpFitsATerminal()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, usage);
@@ -55,7 +55,7 @@ void TestCliCommands::helpFitsATerminal()
     QVERIFY2(!help.contains(QLatin1String("--help-all")), qPrintable(help));
 }
 
-void TestCliCommands::dryRunSummarises_data()
+void tst_CliCommands::dryRunSummarises_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("file");
@@ -112,7 +112,7 @@ void TestCliCommands::dryRunSummarises_data()
                                        };
 }
 
-void TestCliCommands::dryRunSummarises()
+void tst_CliCommands::dryRunSummarises()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, file);
@@ -130,7 +130,7 @@ void TestCliCommands::dryRunSummarises()
     QCOMPARE(textOf(run.out), (QStringList{device + " from fw"} + lines).join('\n') + '\n');
 }
 
-void TestCliCommands::verboseIsForTheDryRun()
+void tst_CliCommands::verboseIsForTheDryRun()
 {
     QTemporaryDir dir;
     const QString path = writeFile(dir.filePath(QStringLiteral("fw")), "0003AABBCC0001DD");
@@ -140,5 +140,5 @@ void TestCliCommands::verboseIsForTheDryRun()
     QCOMPARE(run.err, QByteArray("lumetra-cli update: --verbose goes with --dry-run\n"));
 }
 
-QTEST_GUILESS_MAIN(TestCliCommands)
+QTEST_GUILESS_MAIN(tst_CliCommands)
 #include "tst_CliCommands.moc"

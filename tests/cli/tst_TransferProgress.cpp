@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-class TestTransferProgress : public QObject
+class tst_TransferProgress : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ private slots:
     void withoutATerminalOneLineEachTenth();
 };
 
-void TestTransferProgress::progressText_data()
+void tst_TransferProgress::progressText_data()
 {
     QTest::addColumn<qint64>("sent");
     QTest::addColumn<qint64>("total");
@@ -38,7 +38,7 @@ void TestTransferProgress::progressText_data()
     QTest::newRow("an empty file") << qint64(0) << qint64(0) << qint64(500) << "0% 0 of 0 bytes";
 }
 
-void TestTransferProgress::progressText()
+void tst_TransferProgress::progressText()
 {
     QFETCH(qint64, sent);
     QFETCH(qint64, total);
@@ -51,7 +51,7 @@ void TestTransferProgress::progressText()
     QCOMPARE(meter.progressText(), text);
 }
 
-void TestTransferProgress::summaryOfATransfer()
+void tst_TransferProgress::summaryOfATransfer()
 {
     TransferMeter meter;
     meter.record(0, 100024, 1000);
@@ -63,7 +63,7 @@ void TestTransferProgress::summaryOfATransfer()
 // The bytes that went out, not the file's length, which counts a program-card
 // file's tail too; the time from the start, before the first unit was
 // accepted; no rate where the clock saw no time pass.
-void TestTransferProgress::summaryCountsWhatWentOut()
+void tst_TransferProgress::summaryCountsWhatWentOut()
 {
     TransferMeter card;
     card.start(0);
@@ -87,7 +87,7 @@ void TestTransferProgress::summaryCountsWhatWentOut()
 
 // The expansion unit sends its file again from the first line after a record
 // got no answer: what went out before says nothing of the rate now.
-void TestTransferProgress::aNewStartCountsTheRateAfresh()
+void tst_TransferProgress::aNewStartCountsTheRateAfresh()
 {
     TransferMeter meter;
     meter.record(0, 4000, 0);
@@ -99,7 +99,7 @@ void TestTransferProgress::aNewStartCountsTheRateAfresh()
     QCOMPARE(meter.summaryText(), QStringLiteral("Sent 4000 bytes in 8.0 s, 0.50 kB/s"));
 }
 
-void TestTransferProgress::durations_data()
+void tst_TransferProgress::durations_data()
 {
     QTest::addColumn<qint64>("seconds");
     QTest::addColumn<QString>("text");
@@ -109,7 +109,7 @@ void TestTransferProgress::durations_data()
     QTest::newRow("3725") << qint64(3725) << "62 min 05 s";
 }
 
-void TestTransferProgress::durations()
+void tst_TransferProgress::durations()
 {
     QFETCH(qint64, seconds);
     QFETCH(QString, text);
@@ -118,7 +118,7 @@ void TestTransferProgress::durations()
 
 // A log or a pipe gets one line as each tenth of the file is reached, not
 // one for every accepted unit.
-void TestTransferProgress::withoutATerminalOneLineEachTenth()
+void tst_TransferProgress::withoutATerminalOneLineEachTenth()
 {
     std::FILE *out = std::tmpfile();
     QVERIFY(out);
@@ -145,5 +145,5 @@ void TestTransferProgress::withoutATerminalOneLineEachTenth()
     QCOMPARE(lines.last(), QByteArray("FINISHED"));
 }
 
-QTEST_GUILESS_MAIN(TestTransferProgress)
+QTEST_GUILESS_MAIN(tst_TransferProgress)
 #include "tst_TransferProgress.moc"

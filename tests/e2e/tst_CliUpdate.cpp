@@ -75,7 +75,7 @@ enum class Holder { QtProgram, ExclusiveUse, NoOne };
 Q_DECLARE_METATYPE(Fixture)
 Q_DECLARE_METATYPE(Holder)
 
-class TestCliUpdate : public QObject
+class tst_CliUpdate : public QObject
 {
     Q_OBJECT
 
@@ -100,7 +100,7 @@ private slots:
 // Each family of procedures against a device that answers 10 ms late, its
 // bytes paced at the baud rate, with one fault in mid-transfer. The log holds
 // the units the device accepted, in order.
-void TestCliUpdate::eachFamilyAgainstALateDevice_data()
+void tst_CliUpdate::eachFamilyAgainstALateDevice_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("file");
@@ -128,7 +128,7 @@ void TestCliUpdate::eachFamilyAgainstALateDevice_data()
         << QByteArray("Update Error: Data transfer crc error!") << QByteArrayList{"0003AABBCC"};
 }
 
-void TestCliUpdate::eachFamilyAgainstALateDevice()
+void tst_CliUpdate::eachFamilyAgainstALateDevice()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, file);
@@ -160,7 +160,7 @@ void TestCliUpdate::eachFamilyAgainstALateDevice()
     QCOMPARE(log.readAll().split('\n').mid(0, accepted.size() + 1), accepted + QByteArrayList{""});
 }
 
-void TestCliUpdate::failureNamesWhereTheTransferStopped_data()
+void tst_CliUpdate::failureNamesWhereTheTransferStopped_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("file");
@@ -197,7 +197,7 @@ void TestCliUpdate::failureNamesWhereTheTransferStopped_data()
 
 // The box's text is the device's, as the window shows it; the line after it
 // names the block or record that was going out.
-void TestCliUpdate::failureNamesWhereTheTransferStopped()
+void tst_CliUpdate::failureNamesWhereTheTransferStopped()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, file);
@@ -216,7 +216,7 @@ void TestCliUpdate::failureNamesWhereTheTransferStopped()
     QVERIFY2(("\n" + run.err).endsWith("\nlumetra-cli update: " + said), run.err.constData());
 }
 
-void TestCliUpdate::refusedFilesSendNothing_data()
+void tst_CliUpdate::refusedFilesSendNothing_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<Fixture>("fixture");
@@ -251,7 +251,7 @@ void TestCliUpdate::refusedFilesSendNothing_data()
 
 // Each is refused before lumetra-cli opens the port: the device, there to
 // take whatever comes, accepts nothing, and a named pipe holds nothing up.
-void TestCliUpdate::refusedFilesSendNothing()
+void tst_CliUpdate::refusedFilesSendNothing()
 {
     QFETCH(QString, kind);
     QFETCH(Fixture, fixture);
@@ -292,7 +292,7 @@ void TestCliUpdate::refusedFilesSendNothing()
 
 // What follows the last whole record is not sent, and lumetra-cli says so
 // before the transfer and in its summary, which counts what went out.
-void TestCliUpdate::programCardTailIsNotSentAndSaidSo()
+void tst_CliUpdate::programCardTailIsNotSentAndSaidSo()
 {
     QTemporaryDir dir;
     const QByteArray records = programCardFile(2);
@@ -322,7 +322,7 @@ void TestCliUpdate::programCardTailIsNotSentAndSaidSo()
 // Devices that answer as late as the monitor still takes them for connected:
 // kind 4 within 500 ms of its poll, the expansion unit within 150 ms of its
 // probe and, arming its loader, 250 ms after each 0xD6.
-void TestCliUpdate::slowestDevicesStillUpdate_data()
+void tst_CliUpdate::slowestDevicesStillUpdate_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("lateness");
@@ -332,7 +332,7 @@ void TestCliUpdate::slowestDevicesStillUpdate_data()
         << "expansion" << QStringList{"--reply-delay", "140", "--entry-delay", "250"};
 }
 
-void TestCliUpdate::slowestDevicesStillUpdate()
+void tst_CliUpdate::slowestDevicesStillUpdate()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, lateness);
@@ -356,7 +356,7 @@ void TestCliUpdate::slowestDevicesStillUpdate()
     QCOMPARE(log.readAll(), QByteArray("3A0300300002337A1E\n3A02003300AABB66\n3A00000001FF\n"));
 }
 
-void TestCliUpdate::nothingAnsweringIsAFailure()
+void tst_CliUpdate::nothingAnsweringIsAFailure()
 {
     QTemporaryDir dir;
     const QString path = writeFile(dir.filePath(QStringLiteral("card.upd")), programCardFile(1));
@@ -370,7 +370,7 @@ void TestCliUpdate::nothingAnsweringIsAFailure()
     sim.stop();
 }
 
-void TestCliUpdate::probeSaysWhyThePortWouldNotOpen_data()
+void tst_CliUpdate::probeSaysWhyThePortWouldNotOpen_data()
 {
     QTest::addColumn<Holder>("holder");
     QTest::addColumn<QByteArray>("advice");
@@ -385,7 +385,7 @@ void TestCliUpdate::probeSaysWhyThePortWouldNotOpen_data()
 
 // An administrator opens every device and may take a terminal another
 // program holds for itself, so the test then runs lumetra-cli as nobody.
-void TestCliUpdate::probeSaysWhyThePortWouldNotOpen()
+void tst_CliUpdate::probeSaysWhyThePortWouldNotOpen()
 {
     QFETCH(Holder, holder);
     QFETCH(QByteArray, advice);
@@ -423,7 +423,7 @@ void TestCliUpdate::probeSaysWhyThePortWouldNotOpen()
     QVERIFY2(!run.err.contains(wrongAdvice), run.err.constData());
 }
 
-void TestCliUpdate::probeTellsWhetherTheVersionWasRead_data()
+void tst_CliUpdate::probeTellsWhetherTheVersionWasRead_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("fault");
@@ -441,7 +441,7 @@ void TestCliUpdate::probeTellsWhetherTheVersionWasRead_data()
                                                        << QByteArray("connected\n") << QByteArray();
 }
 
-void TestCliUpdate::probeTellsWhetherTheVersionWasRead()
+void tst_CliUpdate::probeTellsWhetherTheVersionWasRead()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, fault);
@@ -461,7 +461,7 @@ void TestCliUpdate::probeTellsWhetherTheVersionWasRead()
 }
 
 // Kinds 1, 3 and 4 already play the maker's adaptor and its echo.
-void TestCliUpdate::simulatorRefusesASecondEcho()
+void tst_CliUpdate::simulatorRefusesASecondEcho()
 {
     for (const char *kind : {"1", "3", "4"}) {
         QProcess sim;
@@ -475,5 +475,5 @@ void TestCliUpdate::simulatorRefusesASecondEcho()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCliUpdate)
+QTEST_GUILESS_MAIN(tst_CliUpdate)
 #include "tst_CliUpdate.moc"

@@ -17,7 +17,7 @@ QColor pixelAt(QWidget &window, const QPoint &point)
 }
 }
 
-class TestMainWindowLink : public QObject
+class tst_MainWindowLink : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private slots:
     void expansionUnitConnectsAndIsLost();
 };
 
-void TestMainWindowLink::expansionUnitConnectsAndIsLost()
+void tst_MainWindowLink::expansionUnitConnectsAndIsLost()
 {
     SimulatorProcess sim({QStringLiteral("--kind"), QStringLiteral("expansion")});
     QVERIFY(!sim.path.isEmpty());
@@ -54,5 +54,5 @@ void TestMainWindowLink::expansionUnitConnectsAndIsLost()
     QCOMPARE(pixelAt(window, deviceLamp), red);
 }
 
-QTEST_MAIN(TestMainWindowLink)
+QTEST_MAIN(tst_MainWindowLink)
 #include "tst_MainWindowLink.moc"

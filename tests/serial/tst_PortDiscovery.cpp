@@ -41,7 +41,7 @@ void chooseExpansionUnit(MonitorBench &bench)
 Q_DECLARE_METATYPE(Entries)
 Q_DECLARE_METATYPE(UsbMatch)
 
-class TestPortDiscovery : public QObject
+class tst_PortDiscovery : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void portOverrideSkipsDiscovery();
 };
 
-void TestPortDiscovery::findPort_data()
+void tst_PortDiscovery::findPort_data()
 {
     QTest::addColumn<UsbMatch>("match");
     QTest::addColumn<Entries>("devices");
@@ -87,7 +87,7 @@ void TestPortDiscovery::findPort_data()
     QTest::newRow("other devices only") << unitIds << Entries{card} << "";
 }
 
-void TestPortDiscovery::findPort()
+void tst_PortDiscovery::findPort()
 {
     QFETCH(UsbMatch, match);
     QFETCH(Entries, devices);
@@ -98,7 +98,7 @@ void TestPortDiscovery::findPort()
     QCOMPARE(PortFinder(source).find(match), port);
 }
 
-void TestPortDiscovery::usbPortsLeaveOutOtherPorts()
+void tst_PortDiscovery::usbPortsLeaveOutOtherPorts()
 {
     FakePortSource source;
     QVERIFY(PortFinder(source).usbPorts().isEmpty());
@@ -116,7 +116,7 @@ void TestPortDiscovery::usbPortsLeaveOutOtherPorts()
 // number string, an instance key Windows makes up), and its description is
 // the driver's name. The adaptor's kinds match the serial number, the card
 // and the expansion unit their ids.
-void TestPortDiscovery::eachKindAmongPortsAsWindowsListsThem_data()
+void tst_PortDiscovery::eachKindAmongPortsAsWindowsListsThem_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("port");
@@ -128,7 +128,7 @@ void TestPortDiscovery::eachKindAmongPortsAsWindowsListsThem_data()
     QTest::newRow("expansion unit") << 5 << "COM4";
 }
 
-void TestPortDiscovery::eachKindAmongPortsAsWindowsListsThem()
+void tst_PortDiscovery::eachKindAmongPortsAsWindowsListsThem()
 {
     QFETCH(int, kind);
     QFETCH(QString, port);
@@ -155,7 +155,7 @@ void TestPortDiscovery::eachKindAmongPortsAsWindowsListsThem()
 }
 
 // How messages name the device a match looks for.
-void TestPortDiscovery::matchTexts_data()
+void tst_PortDiscovery::matchTexts_data()
 {
     QTest::addColumn<UsbMatch>("match");
     QTest::addColumn<QString>("text");
@@ -165,14 +165,14 @@ void TestPortDiscovery::matchTexts_data()
     QTest::newRow("serial number") << UsbMatch::serialNumber(QStringLiteral("LMT-001")) << "LMT-001";
 }
 
-void TestPortDiscovery::matchTexts()
+void tst_PortDiscovery::matchTexts()
 {
     QFETCH(UsbMatch, match);
     QFETCH(QString, text);
     QCOMPARE(match.text(), text);
 }
 
-void TestPortDiscovery::openConfiguresAndClears()
+void tst_PortDiscovery::openConfiguresAndClears()
 {
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
@@ -195,7 +195,7 @@ void TestPortDiscovery::openConfiguresAndClears()
     QCOMPARE(bench.opener.opened, QStringList{QStringLiteral("ttyUSB0")});
 }
 
-void TestPortDiscovery::tickOnAnOpenSessionLooksNothingUp()
+void tst_PortDiscovery::tickOnAnOpenSessionLooksNothingUp()
 {
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
@@ -208,7 +208,7 @@ void TestPortDiscovery::tickOnAnOpenSessionLooksNothingUp()
     QCOMPARE(bench.source.calls, lookups);
 }
 
-void TestPortDiscovery::tickRetriesDiscoveryAfterNothingWasFound()
+void tst_PortDiscovery::tickRetriesDiscoveryAfterNothingWasFound()
 {
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
@@ -222,7 +222,7 @@ void TestPortDiscovery::tickRetriesDiscoveryAfterNothingWasFound()
     QCOMPARE(bench.source.calls, 2);
 }
 
-void TestPortDiscovery::portRefusingSettingsIsStillUsed()
+void tst_PortDiscovery::portRefusingSettingsIsStillUsed()
 {
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
@@ -232,7 +232,7 @@ void TestPortDiscovery::portRefusingSettingsIsStillUsed()
     QVERIFY(bench.wire.trace().isEmpty());
 }
 
-void TestPortDiscovery::portOverrideSkipsDiscovery()
+void tst_PortDiscovery::portOverrideSkipsDiscovery()
 {
     ScriptedModel nothing;
     MonitorBench bench(&nothing);
@@ -243,5 +243,5 @@ void TestPortDiscovery::portOverrideSkipsDiscovery()
     QCOMPARE(bench.opener.opened, QStringList{QStringLiteral("/tmp/lumetra-port")});
 }
 
-QTEST_GUILESS_MAIN(TestPortDiscovery)
+QTEST_GUILESS_MAIN(tst_PortDiscovery)
 #include "tst_PortDiscovery.moc"

@@ -74,7 +74,7 @@ struct Bench {
 }
 Q_DECLARE_METATYPE(SerialSession::ReplyResult)
 
-class TestSerialSession : public QObject
+class tst_SerialSession : public QObject
 {
     Q_OBJECT
 
@@ -97,7 +97,7 @@ private slots:
     void cancelledSessionFailsAtOnce();
 };
 
-void TestSerialSession::defaults()
+void tst_SerialSession::defaults()
 {
     ManualClock clock;
     SerialSession session(clock);
@@ -107,7 +107,7 @@ void TestSerialSession::defaults()
     QVERIFY(!session.isOpen());
 }
 
-void TestSerialSession::readReply_data()
+void tst_SerialSession::readReply_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<quint32>("readIntervalMs");
@@ -129,7 +129,7 @@ void TestSerialSession::readReply_data()
                                                    << QByteArray::fromHex("01020A") << quint64(20);
 }
 
-void TestSerialSession::readReply()
+void tst_SerialSession::readReply()
 {
     QFETCH(QByteArray, reply);
     QFETCH(quint32, readIntervalMs);
@@ -150,7 +150,7 @@ void TestSerialSession::readReply()
     QCOMPARE(bench.clock.nowMs(), elapsedMs);
 }
 
-void TestSerialSession::readReplyClearsBothDirectionsAfterTimeOut()
+void tst_SerialSession::readReplyClearsBothDirectionsAfterTimeOut()
 {
     ScriptedModel device;
     device.answer(0xD5, QByteArray("\x26", 1), 700);
@@ -166,7 +166,7 @@ void TestSerialSession::readReplyClearsBothDirectionsAfterTimeOut()
 }
 
 // A reply byte is the byte the read brought, never one an earlier read left.
-void TestSerialSession::replyByteIsOnlyWhatCameInTime_data()
+void tst_SerialSession::replyByteIsOnlyWhatCameInTime_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<quint32>("delayMs");
@@ -177,7 +177,7 @@ void TestSerialSession::replyByteIsOnlyWhatCameInTime_data()
     QTest::newRow("nothing") << QByteArray() << 0u << -1;
 }
 
-void TestSerialSession::replyByteIsOnlyWhatCameInTime()
+void tst_SerialSession::replyByteIsOnlyWhatCameInTime()
 {
     QFETCH(QByteArray, answer);
     QFETCH(quint32, delayMs);
@@ -195,7 +195,7 @@ void TestSerialSession::replyByteIsOnlyWhatCameInTime()
         QCOMPARE(int(*got), reply);
 }
 
-void TestSerialSession::sendByte_data()
+void tst_SerialSession::sendByte_data()
 {
     QTest::addColumn<bool>("echoes");
     QTest::addColumn<bool>("adaptorEchoes");
@@ -207,7 +207,7 @@ void TestSerialSession::sendByte_data()
     QTest::newRow("missing echo waits 1000 ms") << true << false << quint64(1000) << QByteArray();
 }
 
-void TestSerialSession::sendByte()
+void tst_SerialSession::sendByte()
 {
     QFETCH(bool, echoes);
     QFETCH(bool, adaptorEchoes);
@@ -227,7 +227,7 @@ void TestSerialSession::sendByte()
     QCOMPARE(bench.session.readTimed(1, 0).bytes, leftOnTheLine);
 }
 
-void TestSerialSession::sendByteFailsWhenTheWriteFails()
+void tst_SerialSession::sendByteFailsWhenTheWriteFails()
 {
     ScriptedModel device;
     Bench bench(&device);
@@ -235,7 +235,7 @@ void TestSerialSession::sendByteFailsWhenTheWriteFails()
     QVERIFY(!bench.session.sendByte(0xD5));
 }
 
-void TestSerialSession::sendBlock_data()
+void tst_SerialSession::sendBlock_data()
 {
     QTest::addColumn<int>("echoFirstPart");
     QTest::addColumn<quint32>("echoRestDelayMs");
@@ -251,7 +251,7 @@ void TestSerialSession::sendBlock_data()
     QTest::newRow("no echo: 200 ms and the line time") << 0 << 1000u << quint64(200 + 10) << 1 << 0;
 }
 
-void TestSerialSession::sendBlock()
+void tst_SerialSession::sendBlock()
 {
     QFETCH(int, echoFirstPart);
     QFETCH(quint32, echoRestDelayMs);
@@ -272,7 +272,7 @@ void TestSerialSession::sendBlock()
     QCOMPARE(bench.bytesRead(), block.left(echoBytesTaken));
 }
 
-void TestSerialSession::writePauseHoldsTheBlockFor500Ms()
+void tst_SerialSession::writePauseHoldsTheBlockFor500Ms()
 {
     AdaptorEcho adaptor(nullptr);
     Bench bench(&adaptor);
@@ -288,7 +288,7 @@ void TestSerialSession::writePauseHoldsTheBlockFor500Ms()
     QCOMPARE(bench.clock.nowMs(), quint64(1000));
 }
 
-void TestSerialSession::echoOfALongBlockOnASlowLineIsWaitedFor()
+void tst_SerialSession::echoOfALongBlockOnASlowLineIsWaitedFor()
 {
     // 250 bytes at 1200 baud take 2292 ms to go out and echo back, far more
     // than the 500 + 200 ms the reference waited after its write completed.
@@ -306,7 +306,7 @@ void TestSerialSession::echoOfALongBlockOnASlowLineIsWaitedFor()
     QVERIFY(bench.clock.nowMs() <= 500 + 200 + 2292);
 }
 
-void TestSerialSession::sendBlockRefusesAnEchoLargerThanAReadTakes()
+void tst_SerialSession::sendBlockRefusesAnEchoLargerThanAReadTakes()
 {
     AdaptorEcho adaptor(nullptr);
     Bench bench(&adaptor);
@@ -319,7 +319,7 @@ void TestSerialSession::sendBlockRefusesAnEchoLargerThanAReadTakes()
     QCOMPARE(bench.wire.written().size(), 251);
 }
 
-void TestSerialSession::closedPortIsNeverTouched()
+void tst_SerialSession::closedPortIsNeverTouched()
 {
     ScriptedModel device;
     Bench bench(&device);
@@ -334,7 +334,7 @@ void TestSerialSession::closedPortIsNeverTouched()
 
 // Ending the program cancels the clock's waits: the session then neither
 // waits nor touches its port, so whatever exchange comes next fails at once.
-void TestSerialSession::cancelledSessionFailsAtOnce()
+void tst_SerialSession::cancelledSessionFailsAtOnce()
 {
     ScriptedModel device;
     device.answer(0xD5, QByteArray("\x26", 1), 100);
@@ -369,5 +369,5 @@ void TestSerialSession::cancelledSessionFailsAtOnce()
     QVERIFY(!bench.session.isOpen());
 }
 
-QTEST_GUILESS_MAIN(TestSerialSession)
+QTEST_GUILESS_MAIN(tst_SerialSession)
 #include "tst_SerialSession.moc"

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QtTest>
 
-class TestSerialSessionPty : public QObject
+class tst_SerialSessionPty : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void exchangesWithTheSimulatorAndNoticesItsGoing();
 };
 
-void TestSerialSessionPty::exchangesWithTheSimulatorAndNoticesItsGoing()
+void tst_SerialSessionPty::exchangesWithTheSimulatorAndNoticesItsGoing()
 {
     QProcess sim;
     sim.start(QStringLiteral(LUMETRA_SIM),
@@ -54,5 +54,5 @@ void TestSerialSessionPty::exchangesWithTheSimulatorAndNoticesItsGoing()
     QVERIFY(!session.sendByte(0xD5));
 }
 
-QTEST_GUILESS_MAIN(TestSerialSessionPty)
+QTEST_GUILESS_MAIN(tst_SerialSessionPty)
 #include "tst_SerialSessionPty.moc"

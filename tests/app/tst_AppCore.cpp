@@ -1,0 +1,241 @@
+#include "support/SettingsFixture.h"
+
+#include "core/app/LanguageSetting.h"
+#include "core/link/LinkDisplay.h"
+#include "core/app/MainTexts.h"
+#include "core/app/Translations.h"
+#include "core/app/UserSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(LinkDisplay::Hint)
+
+class tst_AppCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void languageFromStoredValue_data();
+    void languageFromStoredValue();
+    void languageFromSettingsFiles_data();
+    void languageFromSettingsFiles();
+    void hintAsksForWhatIsMissingFirst_data();
+    void hintAsksForWhatIsMissingFirst();
+    void hintsAreStoredWhole();
+    void chosenLanguageIsReadFirst_data();
+    void chosenLanguageIsReadFirst();
+    void whatIsNoSettingsFileIsLeftAlone_data();
+    void whatIsNoSettingsFileIsLeftAlone();
+    void foldersAreRememberedForEachKindOfFile();
+};
+
+void tst_AppCore::languageFromStoredValue_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("language");
+
+    QTest::newRow("text 1: English") << QVariant(QStringLiteral("1")) << 1;
+    QTest::newRow("text 7") << QVariant(QStringLiteral("7")) << 7;
+    QTest::newRow("text 9") << QVariant(QStringLiteral("9")) << 9;
+    QTest::newRow("text 0: Japanese") << QVariant(QStringLiteral("0")) << 0;
+    QTest::newRow("text E") << QVariant(QStringLiteral("E")) << 0;
+    QTest::newRow("empty text") << QVariant(QString()) << 0;
+    QTest::newRow("only the first character counts") << QVariant(QStringLiteral("2x")) << 2;
+    QTest::newRow("four characters and terminator fill the buffer") << QVariant(QStringLiteral("3abc")) << 3;
+    QTest::newRow("five characters are too long") << QVariant(QStringLiteral("3abcd")) << 0;
+    QTest::newRow("first byte of a non-ASCII character") << QVariant(QStringLiteral("\u0131")) << 1;
+    QTest::newRow("number 1") << QVariant(int(1)) << 0;
+    QTest::newRow("number whose low byte is the digit 5") << QVariant(int(0x35)) << 5;
+    QTest::newRow("64-bit number whose low byte is the digit 4") << QVariant(qint64(0x1234)) << 4;
+    QTest::newRow("list of texts") << QVariant(QStringList{QStringLiteral("6")}) << 6;
+    QTest::newRow("binary 1") << QVariant(QByteArray("1")) << 1;
+    QTest::newRow("binary over ten bytes") << QVariant(QByteArray("12345678901")) << 0;
+    QTest::newRow("empty binary") << QVariant(QByteArray()) << 0;
+    QTest::newRow("missing") << QVariant() << 0;
+}
+
+void tst_AppCore::languageFromStoredValue()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, language);
+    QCOMPARE(LanguageSetting::languageFromValue(value), language);
+}
+
+void tst_AppCore::languageFromSettingsFiles_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("system");
+    QTest::addColumn<int>("language");
+
+    const auto ini = &SettingsFixture::languageIni;
+    QTest::newRow("no files") << QByteArray() << QByteArray() << 0;
+    QTest::newRow("user's English") << ini("1") << QByteArray() << 1;
+    QTest::newRow("quoted text") << ini("\"8\"") << QByteArray() << 8;
+    QTest::newRow("system-wide English") << QByteArray() << ini("1") << 1;
+    QTest::newRow("user's choice over the system's") << ini("0") << ini("1") << 0;
+    QTest::newRow("user file without the value") << QByteArray("[General]\nOther=1\n") << ini("7") << 7;
+    QTest::newRow("user file over 64 kB passed over")
+        << ini("1") + "[Padding]\nText=" + QByteArray(64 * 1024, 'x') + "\n" << ini("7") << 7;
+    QTest::newRow("stored number whose low byte is the digit 7")
+        << ini("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x37)") << QByteArray() << 7;
+}
+
+void tst_AppCore::languageFromSettingsFiles()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the language in the registry");
+#endif
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, system);
+    QFETCH(int, language);
+
+    SettingsFixture settings;
+    if (!user.isEmpty())
+        settings.writeUser(user);
+    if (!system.isEmpty())
+        settings.writeSystem(system);
+    QCOMPARE(LanguageSetting::read(), language);
+}
+
+void tst_AppCore::hintAsksForWhatIsMissingFirst_data()
+{
+    QTest::addColumn<ConnectionState>("adaptor");
+    QTest::addColumn<ConnectionState>("device");
+    QTest::addColumn<LinkDisplay::Hint>("hint");
+
+    const ConnectionState off = ConnectionState::Off;
+    const ConnectionState silent = ConnectionState::Silent;
+    const ConnectionState on = ConnectionState::Connected;
+    QTest::newRow("nothing connected") << off << off << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("device answers, adaptor lost") << off << on << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("adaptor state 1 is not connected") << silent << on << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("adaptor open, device undetermined") << on << off << LinkDisplay::Hint::NoDevice;
+    QTest::newRow("adaptor open, device silent") << on << silent << LinkDisplay::Hint::NoDevice;
+    QTest::newRow("both connected") << on << on << LinkDisplay::Hint::Ready;
+}
+
+void tst_AppCore::hintAsksForWhatIsMissingFirst()
+{
+    QFETCH(ConnectionState, adaptor);
+    QFETCH(ConnectionState, device);
+    QFETCH(LinkDisplay::Hint, hint);
+    QCOMPARE(LinkDisplay::hintFor(adaptor, device), hint);
+}
+
+void tst_AppCore::hintsAreStoredWhole()
+{
+    QVERIFY(Translations::use(Translations::kJapanese));
+    const MainTexts japanese = MainTexts::translated();
+    QVERIFY(Translations::use(Translations::kEnglish));
+    const MainTexts english = MainTexts::translated();
+    QCOMPARE(japanese.hintNoAdaptor.size(), 49);
+    QCOMPARE(english.hintNoAdaptor.size(), 59);
+    QCOMPARE(japanese.usbAdaptorLamp, QStringLiteral("USBアダプタ接続"));
+}
+
+void tst_AppCore::chosenLanguageIsReadFirst_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("system");
+    QTest::addColumn<int>("chosen");
+
+    const auto ini = &SettingsFixture::languageIni;
+    QTest::newRow("English over the system's Japanese") << QByteArray() << ini("0") << 1;
+    QTest::newRow("Japanese over the system's English") << QByteArray() << ini("1") << 0;
+    QTest::newRow("Japanese over the user's own English") << ini("1") << QByteArray() << 0;
+    QTest::newRow("beside the user's other settings")
+        << QByteArray("[Folders]\nesc=/home\n") << QByteArray() << 1;
+}
+
+void tst_AppCore::chosenLanguageIsReadFirst()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the choice in the registry");
+#endif
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, system);
+    QFETCH(int, chosen);
+
+    SettingsFixture settings;
+    if (!user.isEmpty())
+        settings.writeUser(user);
+    if (!system.isEmpty())
+        settings.writeSystem(system);
+    QCOMPARE(UserSettings::storeLanguage(chosen), QString());
+    QCOMPARE(LanguageSetting::read(), chosen);
+    if (user.startsWith("[Folders]"))
+        QCOMPARE(QSettings(LanguageSetting::userLocation(), QSettings::IniFormat).value("Folders/esc"),
+                 QVariant(QStringLiteral("/home")));
+}
+
+void tst_AppCore::whatIsNoSettingsFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a folder") << "folder";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a FIFO nobody writes to") << "fifo";
+#endif
+    QTest::newRow("a file over 64 kB") << "large";
+}
+
+// Neither read (a FIFO would hold the program) nor replaced.
+void tst_AppCore::whatIsNoSettingsFileIsLeftAlone()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the settings in the registry");
+#endif
+    QFETCH(QString, what);
+    SettingsFixture settings;
+    const QString path = LanguageSetting::userLocation();
+    const QByteArray large = "[Folders]\nesc=/tmp\n[Padding]\nText=" + QByteArray(64 * 1024, 'x') + "\n";
+    if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_UNIX
+    else if (what == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    else
+        settings.writeUser(large);
+    const QFileInfo before(path);
+
+    QCOMPARE(UserSettings::storeLanguage(1),
+             QStringLiteral("The language could not be saved in %1.").arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!UserSettings::rememberFolder(QStringLiteral("*.esc"), QDir::tempPath()));
+    QCOMPARE(UserSettings::folderFor(QStringLiteral("*.esc")), QString());
+
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
+}
+
+void tst_AppCore::foldersAreRememberedForEachKindOfFile()
+{
+    SettingsFixture settings;
+    QTemporaryDir cars;
+    QTemporaryDir firmware;
+    QTemporaryDir gone;
+    const QString gonePath = gone.path();
+    QVERIFY(UserSettings::rememberFolder(QStringLiteral("*.esc"), cars.path()));
+    QVERIFY(UserSettings::rememberFolder(QStringLiteral("*.upd"), firmware.path()));
+    QVERIFY(UserSettings::rememberFolder(QStringLiteral("*.*"), gonePath));
+    QVERIFY(gone.remove());
+
+    QCOMPARE(UserSettings::folderFor(QStringLiteral("*.esc")), cars.path());
+    QCOMPARE(UserSettings::folderFor(QStringLiteral("*.upd")), firmware.path());
+    QCOMPARE(UserSettings::folderFor(QStringLiteral("*.log")), QString());
+    QCOMPARE(UserSettings::folderFor(QStringLiteral("*.*")), QString());
+    QCOMPARE(LanguageSetting::read(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_AppCore)
+#include "tst_AppCore.moc"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+// The device models' answers, byte for byte, as the connection monitor, the
+// update procedures and lumetra-sim meet them.
+class tst_UpdateDeviceModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void answersComeAfterTheReplyDelay_data();
+    void answersComeAfterTheReplyDelay();
+    void echoPassesAnAnswerOnItsWay();
+    void answersLeaveInTheOrderOfTheirQuestions();
+    void simulatorPlaysEachKindAtItsSpeed_data();
+    void simulatorPlaysEachKindAtItsSpeed();
+    void simulatorRefusesAKindWithoutAModel();
+};
