@@ -3,6 +3,7 @@
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
 #include "cli/CliArguments.h"
+#include "cli/CliOutput.h"
 #include "core/serial/PortFinder.h"
 #include "core/serial/QtPortSource.h"
 
@@ -51,16 +52,16 @@ ExitCode PortsCommand::run(const QStringList &arguments)
         return ExitCode::UsageError;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::printf("%s", qPrintable(CliArguments::helpText(parser, name())));
+        CliOutput::print("%s", qPrintable(CliArguments::helpText(parser, name())));
         return ExitCode::Success;
     }
     QtPortSource source;
     const QList<PortInfo> ports = PortFinder(source).usbPorts();
     for (const PortInfo &port : ports) {
-        std::printf("%-12s %-40s kinds: %s\n", qPrintable(port.portName), qPrintable(usbIdentity(port)),
-                    qPrintable(kindsMatching(port)));
+        CliOutput::print("%-12s %-40s kinds: %s\n", qPrintable(port.portName), qPrintable(usbIdentity(port)),
+                         qPrintable(kindsMatching(port)));
     }
     if (ports.isEmpty())
-        std::printf("no USB serial devices\n");
+        CliOutput::print("no USB serial devices\n");
     return ExitCode::Success;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliConnection.h"
+#include "cli/CliOutput.h"
 #include "cli/CliUpdateHost.h"
 #include "core/app/MainTexts.h"
 #include "core/devices/DeviceKind.h"
@@ -33,7 +34,7 @@ void traceMark(bool trace, const Clock &clock, const char *what)
 
 ExitCode dryRun(const UpdatePlan &plan, UpdatePlan::Detail detail)
 {
-    plan.describe(detail, [](const QString &line) { std::printf("%s\n", qPrintable(line)); });
+    plan.describe(detail, [](const QString &line) { CliOutput::print("%s\n", qPrintable(line)); });
     return plan.m_ok ? ExitCode::Success : ExitCode::UsageError;
 }
 }

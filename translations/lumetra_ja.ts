@@ -251,6 +251,71 @@
         <source>Parameter file</source>
         <translation>パラメータファイル</translation>
     </message>
+    <message>
+        <source>Changed</source>
+        <translation>変更あり</translation>
+    </message>
+    <message>
+        <source>Changed since the last Read or Save</source>
+        <translation>前回の読込みまたは保存の後に変更されています</translation>
+    </message>
+    <message>
+        <source>%1 (unsaved changes)</source>
+        <translation>%1 (未保存の変更あり)</translation>
+    </message>
+    <message>
+        <source>The parameters have changed since they were last read or saved.
+
+Save the changes?</source>
+        <translation>前回の読込みまたは保存の後にパラメータが変更されています。
+
+変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>%1 is not a parameter file: byte %2 (0x%3) is no choice of &quot;%4&quot;.</source>
+        <translation>%1 はパラメータファイルではありません: バイト %2 (0x%3) は「%4」の選択肢にない値です。</translation>
+    </message>
+    <message>
+        <source>%1 is not a parameter file: it holds %2 bytes; a parameter file holds %3.</source>
+        <translation>%1 はパラメータファイルではありません: %2 バイトしかありません (パラメータファイルは %3 バイトです)。</translation>
+    </message>
+    <message>
+        <source>%1
+
+Nothing was read from it.</source>
+        <translation>%1
+
+このファイルからは何も読み込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1
+
+Write the parameters over its first %2 bytes anyway?</source>
+        <translation>%1
+
+それでも先頭の %2 バイトにパラメータを上書きしますか？</translation>
+    </message>
+    <message>
+        <source>Read a file or choose every value first.</source>
+        <translation>先にファイルを読み込むか、すべての値を選んでください。</translation>
+    </message>
+    <message>
+        <source>No value is chosen for: %1.</source>
+        <translation>値が選ばれていない項目: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed to %1; any file of that name is left as it was.
+%2</source>
+        <translation>%1 に印刷できませんでした。同じ名前のファイルは元のままです。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ParamWindow</name>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>画像を描画できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>UserSettings</name>

@@ -3,6 +3,7 @@
 #include "support/CliProcess.h"
 #include "support/TestFiles.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,8 @@ private slots:
     void dryRunSummarises_data();
     void dryRunSummarises();
     void verboseIsForTheDryRun();
+    void outputThatCannotBeWrittenEndsWithOne_data();
+    void outputThatCannotBeWrittenEndsWithOne();
 };
 
 void tst_CliCommands::helpFitsATerminal_data()
@@ -138,6 +141,44 @@ void tst_CliCommands::verboseIsForTheDryRun()
     const CliRun run = runCli({"update", "--verbose", "--kind", "1", "--port", dir.filePath("none"), path});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, QByteArray("lumetra-cli update: --verbose goes with --dry-run\n"));
+}
+
+void tst_CliCommands::outputThatCannotBeWrittenEndsWithOne_data()
+{
+    // PARAMS and OTHER: parameter files that differ in one byte; FW: an update file.
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("the command list") << QStringList{"--help"};
+    QTest::newRow("the version") << QStringList{"--version"};
+    QTest::newRow("ports") << QStringList{"ports"};
+    QTest::newRow("probe's help") << QStringList{"probe", "--help"};
+    QTest::newRow("update's dry run") << QStringList{"update", "--dry-run", "--kind", "1", "FW"};
+    QTest::newRow("params show") << QStringList{"params", "show", "PARAMS"};
+    QTest::newRow("params show --json") << QStringList{"params", "show", "PARAMS", "--json"};
+    QTest::newRow("params diff") << QStringList{"params", "diff", "PARAMS", "OTHER"};
+    QTest::newRow("params's help") << QStringList{"params", "--help"};
+}
+
+// Standard output on a full disk: every command says so and ends with 1, not
+// with the 0 of a command whose output was lost.
+void tst_CliCommands::outputThatCannotBeWrittenEndsWithOne()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    const QString params = writeFile(dir.filePath("car.esc"), QByteArray(24, '\0'));
+    const QString other = writeFile(dir.filePath("other.esc"), QByteArray(23, '\0') + '\x01');
+    const QString firmware = writeFile(dir.filePath("fw"), "0003AABBCC0001DD");
+    arguments.replaceInStrings(QRegularExpression("^PARAMS$"), params);
+    arguments.replaceInStrings(QRegularExpression("^OTHER$"), other);
+    arguments.replaceInStrings(QRegularExpression("^FW$"), firmware);
+
+    const CliRun run = runCliInto(arguments, QStringLiteral("/dev/full"));
+    QCOMPARE(run.err, QByteArray("lumetra-cli: standard output could not be written: No space left on device\n"));
+    QCOMPARE(run.exitCode, 1);
+#else
+    QSKIP("/dev/full is Linux's");
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_CliCommands)
