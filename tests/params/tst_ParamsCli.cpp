@@ -23,7 +23,9 @@ struct ParamsRun
 ParamsRun runParams(const QStringList &arguments, CliProcess::User user = CliProcess::User::Tester)
 {
     const CliRun run = runCli(QStringList{"params"} + arguments, user);
-    return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
+    // Lines of text, which a Windows console ends with CR LF.
+    const QString out = QString::fromUtf8(run.out).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return {run.exitCode, out, QString::fromUtf8(run.err)};
 }
 
 // Drive Frequency 16 kHz, Neutral Brake 33 (shows 32%), Forward Speed 48
