@@ -12,7 +12,8 @@ public:
     explicit PortFinder(PortSource &source);
 
     // The name of the first port, in the host's order, whose device the
-    // match names; empty when none does. Asks the host anew each time.
+    // match names; empty when none does. Asks the source each time, which
+    // may answer from its last listing (CachedPortSource).
     QString find(const UsbMatch &match) const;
 
 private:

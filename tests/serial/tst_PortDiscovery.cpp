@@ -5,10 +5,18 @@
 
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
+#include "core/serial/CachedPortSource.h"
+#include "core/serial/DeviceFolderStamp.h"
 #include "core/serial/UsbMatch.h"
 #include "sim/ScriptedModel.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 struct Entry {
@@ -38,6 +46,24 @@ void chooseExpansionUnit(MonitorBench &bench)
 {
     bench.monitor.chooseKind(*DeviceKindRegistry::find(5));
 }
+
+struct FakeStamp : PortChangeStamp {
+    QByteArray value;
+    QByteArray current() override { return value; }
+};
+
+#ifdef Q_OS_LINUX
+// Sets a folder's modification time to that many seconds ago, as though it
+// had last changed then.
+bool changedSecondsAgo(const QString &folder, int seconds)
+{
+    struct timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0;
+}
+#endif
 }
 Q_DECLARE_METATYPE(Entries)
 Q_DECLARE_METATYPE(UsbMatch)
@@ -52,6 +78,8 @@ private slots:
     void findPort();
     void portsAsRealDriversPresentThem_data();
     void portsAsRealDriversPresentThem();
+    void portsAreListedAgainOnlyWhenTheyMayHaveChanged();
+    void folderStampFollowsTheDeviceFolders();
     void matchTexts_data();
     void matchTexts();
     void openConfiguresAndClears();
@@ -120,6 +148,78 @@ void tst_PortDiscovery::portsAsRealDriversPresentThem()
             matching << kind->number();
     }
     QCOMPARE(matching, kinds);
+}
+
+// Listing the host's ports is what an idle monitor spends its time on; it
+// lists them again when the stamp says they may have changed, or cannot say.
+void tst_PortDiscovery::portsAreListedAgainOnlyWhenTheyMayHaveChanged()
+{
+    auto listing = std::make_unique<FakePortSource>();
+    FakePortSource &host = *listing;
+    auto changes = std::make_unique<FakeStamp>();
+    FakeStamp &stamp = *changes;
+    stamp.value = "idle";
+    CachedPortSource cached(std::move(listing), std::move(changes));
+    const PortFinder finder(cached);
+    const UsbMatch unit = UsbMatch::ids(0x10C4, 0xEA60);
+
+    QCOMPARE(finder.find(unit), QString());
+    QCOMPARE(finder.find(unit), QString());
+    QCOMPARE(host.calls, 1);
+
+    host.add(0x10C4, 0xEA60, QStringLiteral("0001"), QStringLiteral("ttyUSB0"));
+    stamp.value = "plugged";
+    QCOMPARE(finder.find(unit), QStringLiteral("ttyUSB0"));
+    QCOMPARE(finder.find(UsbMatch::ids(0x03EB, 0x6119)), QString());
+    QCOMPARE(host.calls, 2);
+
+    stamp.value.clear();
+    finder.find(unit);
+    finder.find(unit);
+    QCOMPARE(host.calls, 4);
+    stamp.value = "plugged";
+    finder.find(unit);
+    finder.find(unit);
+    QCOMPARE(host.calls, 5);
+}
+
+// Two folders stand for /dev and udev's records, a third for udev's links,
+// which are not there at first. Their times are set back by hand where the
+// test would otherwise wait for the clock.
+void tst_PortDiscovery::folderStampFollowsTheDeviceFolders()
+{
+#ifndef Q_OS_LINUX
+    QVERIFY(DeviceFolderStamp().current().isEmpty());
+#else
+    QTemporaryDir dir;
+    const QString dev = dir.filePath(QStringLiteral("dev"));
+    const QString links = dir.filePath(QStringLiteral("serial/by-id"));
+    const QString records = dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(dev) && QDir().mkpath(records));
+    QVERIFY(changedSecondsAgo(dev, 3600) && changedSecondsAgo(records, 3600));
+    DeviceFolderStamp stamp({dev, links, records}, 2000);
+
+    const QByteArray idle = stamp.current();
+    QVERIFY(!idle.isEmpty());
+    QCOMPARE(stamp.current(), idle);
+
+    // The kernel adds the node: a folder that changed this moment may change
+    // again within the same tick of the file system's clock.
+    QFile node(dev + QStringLiteral("/ttyUSB0"));
+    QVERIFY(node.open(QIODevice::WriteOnly));
+    QCOMPARE(stamp.current(), QByteArray());
+    QVERIFY(changedSecondsAgo(dev, 3));
+    const QByteArray plugged = stamp.current();
+    QVERIFY(!plugged.isEmpty());
+    QVERIFY(plugged != idle);
+
+    // udev writes what it learnt of the device, and adds its link folder.
+    QVERIFY(changedSecondsAgo(records, 3));
+    const QByteArray recorded = stamp.current();
+    QVERIFY(recorded != plugged);
+    QVERIFY(QDir().mkpath(links) && changedSecondsAgo(links, 3));
+    QVERIFY(stamp.current() != recorded);
+#endif
 }
 
 // How messages name the device a match looks for: as the host's own tools
