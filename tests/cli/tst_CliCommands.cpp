@@ -27,6 +27,8 @@ private slots:
     void verboseIsForTheDryRun();
     void outputThatCannotBeWrittenEndsWithOne_data();
     void outputThatCannotBeWrittenEndsWithOne();
+    void probeNamesTheDeviceItLookedFor_data();
+    void probeNamesTheDeviceItLookedFor();
 };
 
 void tst_CliCommands::helpFitsATerminal_data()
@@ -179,6 +181,36 @@ void tst_CliCommands::outputThatCannotBeWrittenEndsWithOne()
 #else
     QSKIP("/dev/full is Linux's");
 #endif
+}
+
+void tst_CliCommands::probeNamesTheDeviceItLookedFor_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("device");
+
+#ifdef Q_OS_WIN
+    QTest::newRow("the expansion unit, by its ids") << "expansion" << "VID_10C4&PID_EA60";
+#else
+    QTest::newRow("the expansion unit, by its ids") << "expansion" << "10c4:ea60";
+#endif
+    QTest::newRow("the adaptor, by its serial number") << "mirda" << "with a serial number containing \"LMT-001\"";
+}
+
+// Without --port, a probe that finds no device says what it looked for as
+// the host's own tools show USB devices, and how to go on.
+void tst_CliCommands::probeNamesTheDeviceItLookedFor()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, device);
+    if (textOf(runCli({QStringLiteral("ports")}).out).contains(kind))
+        QSKIP("a device of this kind is plugged in");
+
+    const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--kind"), kind});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.err).trimmed(),
+             QStringLiteral("lumetra-cli probe: no USB device %1 was found: see what 'lumetra-cli ports' lists, or "
+                            "name the device's port with --port")
+                 .arg(device));
 }
 
 QTEST_GUILESS_MAIN(tst_CliCommands)

@@ -71,9 +71,13 @@ struct Descriptor {
 };
 
 enum class Holder { QtProgram, ExclusiveUse, NoOne };
+// Who runs the probe: this test's user, or where that is the administrator,
+// who opens every device, nobody.
+enum class Prober { Unprivileged, ThisUser };
 }
 Q_DECLARE_METATYPE(Fixture)
 Q_DECLARE_METATYPE(Holder)
+Q_DECLARE_METATYPE(Prober)
 
 class tst_CliUpdate : public QObject
 {
@@ -373,28 +377,41 @@ void tst_CliUpdate::nothingAnsweringIsAFailure()
 void tst_CliUpdate::probeSaysWhyThePortWouldNotOpen_data()
 {
     QTest::addColumn<Holder>("holder");
+    QTest::addColumn<QString>("alias");  // the name the probe is given; %1 is the terminal's path
+    QTest::addColumn<Prober>("prober");
     QTest::addColumn<QByteArray>("advice");
     QTest::addColumn<QByteArray>("wrongAdvice");
 
     const QByteArray inUse("the port is in use by another program");
     const QByteArray group("sudo usermod -aG dialout $USER");
-    QTest::newRow("held by a program that locked it") << Holder::QtProgram << inUse << group;
-    QTest::newRow("taken by a program for its exclusive use") << Holder::ExclusiveUse << inUse << group;
-    QTest::newRow("not this user's to open") << Holder::NoOne << group << inUse;
+    const auto other = Prober::Unprivileged;
+    QTest::newRow("held by a program that locked it") << Holder::QtProgram << "%1" << other << inUse << group;
+    QTest::newRow("taken by a program for its exclusive use") << Holder::ExclusiveUse << "%1" << other << inUse << group;
+    QTest::newRow("not this user's to open") << Holder::NoOne << "%1" << other << group << inUse;
+    // Another Lumetra updating the device through its own name of it: the
+    // probe must not reset the line under that update.
+    QTest::newRow("held under another name") << Holder::QtProgram << "/%1" << Prober::ThisUser << inUse << group;
+    QTest::newRow("held under another name, by another user")
+        << Holder::QtProgram << "/%1" << other << inUse << group;
 }
 
 // An administrator opens every device and may take a terminal another
-// program holds for itself, so the test then runs lumetra-cli as nobody.
+// program holds for itself, so the test then runs lumetra-cli as nobody
+// where the row asks for another user.
 void tst_CliUpdate::probeSaysWhyThePortWouldNotOpen()
 {
     QFETCH(Holder, holder);
+    QFETCH(QString, alias);
+    QFETCH(Prober, prober);
     QFETCH(QByteArray, advice);
     QFETCH(QByteArray, wrongAdvice);
     Terminal terminal;
     QVERIFY(!terminal.path.isEmpty());
     const QByteArray device = QFile::encodeName(terminal.path);
+    const QString name = alias.arg(terminal.path);
     const bool administrator = ::geteuid() == 0;
-    const auto user = administrator ? CliProcess::User::Nobody : CliProcess::User::Tester;
+    const auto user = administrator && prober == Prober::Unprivileged ? CliProcess::User::Nobody
+                                                                      : CliProcess::User::Tester;
 
     std::unique_ptr<QtSerialPort> lockedByQt;
     Descriptor exclusive;
@@ -415,10 +432,11 @@ void tst_CliUpdate::probeSaysWhyThePortWouldNotOpen()
     }
 
     const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--kind"), QStringLiteral("expansion"),
-                               QStringLiteral("--port"), terminal.path},
+                               QStringLiteral("--port"), name},
                               user);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.startsWith("lumetra-cli probe: cannot open " + device + ": "), run.err.constData());
+    QVERIFY2(run.err.startsWith("lumetra-cli probe: cannot open " + QFile::encodeName(name) + ": "),
+             run.err.constData());
     QVERIFY2(run.err.contains(advice), run.err.constData());
     QVERIFY2(!run.err.contains(wrongAdvice), run.err.constData());
 }
