@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serial/ReadLimit.h"
 #include "core/serial/SerialPort.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ class SerialSession
 {
 public:
     // The most one read takes in: a reply, or the echo of a block.
-    static constexpr quint32 kMaxReadBytes = 250;
+    static constexpr quint32 kMaxReadBytes = ReadLimit::kMaxReadBytes;
     // How long a block write is held with the write pause set.
     static constexpr quint32 kWritePauseMs = 500;
 

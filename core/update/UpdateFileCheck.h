@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/serial/SerialSession.h"
+#include "core/serial/ReadLimit.h"
 #include "core/update/HexImageFile.h"
 #include "core/update/HexRecordFile.h"
 #include "core/update/ProgramCardFile.h"
@@ -14,7 +14,7 @@ class UpdateFileCheck
 {
 public:
     // The adaptor echoes every record, and the session reads an echo whole.
-    static constexpr qint64 kEchoedRecordLimit = SerialSession::kMaxReadBytes;
+    static constexpr qint64 kEchoedRecordLimit = ReadLimit::kMaxReadBytes;
     static constexpr qint64 kNoRecordLimit = -1;
 
     static QString hexImage(const QString &path, const HexImageFile::Result &read);
