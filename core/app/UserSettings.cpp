@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -50,10 +52,36 @@ Settings openSettings(Use)
     return {std::make_unique<QSettings>(LanguageSetting::userLocation(), QSettings::NativeFormat), Obstacle::None};
 }
 #else
+// Text as Qt or a person writes a settings file: UTF-8 without control
+// characters but tabs and line ends. Qt itself takes any bytes for keys and
+// values as long as each line holds an "=", which most lines of a binary file
+// of some length do.
+bool isSettingsText(const QByteArray &content)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(content);
+    if (utf8.hasError())
+        return false;
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+               && c != QLatin1Char('\r');
+    });
+}
+
 // Qt keeps what it parsed of a settings file for as long as the file stays
 // the same, and reports a line that is no setting only the first time it
 // parses it; later it would write the file over without a word, dropping
 // such lines. A copy under a name of its own is parsed afresh.
+Obstacle obstacleInParsing(const QByteArray &content)
+{
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/lumetra-settings-XXXXXX.ini"));
+    if (!copy.open() || copy.write(content) != content.size() || !copy.flush())
+        return Obstacle::NoSettingsFile;
+    QSettings parsed(copy.fileName(), QSettings::IniFormat);
+    parsed.allKeys();
+    return parsed.status() == QSettings::NoError ? Obstacle::None : Obstacle::NotReadableAsSettings;
+}
+
 Obstacle obstacleInContent(const QString &path)
 {
     if (!QFileInfo::exists(path))
@@ -63,14 +91,9 @@ Obstacle obstacleInContent(const QString &path)
     if (ReadableFile::open(file, path, reason) != ReadableFile::Outcome::Opened)
         return Obstacle::NotReadableAsSettings;
     const QByteArray content = file.read(LanguageSetting::kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError || !isSettingsText(content))
         return Obstacle::NotReadableAsSettings;
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/lumetra-settings-XXXXXX.ini"));
-    if (!copy.open() || copy.write(content) != content.size() || !copy.flush())
-        return Obstacle::NoSettingsFile;
-    QSettings parsed(copy.fileName(), QSettings::IniFormat);
-    parsed.allKeys();
-    return parsed.status() == QSettings::NoError ? Obstacle::None : Obstacle::NotReadableAsSettings;
+    return obstacleInParsing(content);
 }
 
 // A file in the way that is no settings file is left alone: neither read

@@ -288,6 +288,8 @@ void tst_AppCore::whatIsNotReadAsSettingsIsNeverWritten_data()
     const QString notSettings = QStringLiteral("cannot be read as a settings file, so it is left as it is.");
     const QString link = QStringLiteral("is a symbolic link, and the file it points to is not replaced.");
     QTest::newRow("random bytes") << randomBytes() << false << notSettings;
+    QTest::newRow("binary lines that each hold an equals sign")
+        << QByteArray("\x8f\x01=\xfe\xff\n\x93=\x07\x10\n", 11) << false << notSettings;
     QTest::newRow("a text of no settings") << QByteArray("Shopping list\nmilk\n") << false << notSettings;
     QTest::newRow("a link to a document") << QByteArray("My notes\n") << true << link;
     QTest::newRow("a link to a settings file") << QByteArray("[Folders]\nesc=/home\n") << true << link;
