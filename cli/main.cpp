@@ -7,6 +7,7 @@
 #include "cli/ParamsCommand.h"
 #include "cli/UpdateCliCommand.h"
 #include "cli/LogCommand.h"
+#include "LumetraVersion.h"
 
 #include <QCoreApplication>
 

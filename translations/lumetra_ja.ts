@@ -323,5 +323,13 @@ Write the parameters over its first %2 bytes anyway?</source>
         <source>The language could not be saved in %1.</source>
         <translation>%1 に言語を保存できませんでした。</translation>
     </message>
+    <message>
+        <source>The language could not be saved: %1 is a symbolic link, and the file it points to is not replaced.</source>
+        <translation>言語を保存できませんでした。%1 はシンボリックリンクです。リンク先のファイルは置き換えません。</translation>
+    </message>
+    <message>
+        <source>The language could not be saved: %1 cannot be read as a settings file, so it is left as it is.</source>
+        <translation>言語を保存できませんでした。%1 は設定ファイルとして読めないため、そのままにしてあります。</translation>
+    </message>
 </context>
 </TS>
