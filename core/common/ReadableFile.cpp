@@ -9,11 +9,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#endif
 
 namespace {
-QString notRegular(const char *what)
+// In English, as the parameter and graph windows show them; the update's
+// refusals give them in the window's language.
+const char *const kFifo = QT_TRANSLATE_NOOP("ReadableFile", "it is a named pipe (FIFO), not a regular file");
+const char *const kFolder = QT_TRANSLATE_NOOP("ReadableFile", "it is a folder, not a regular file");
+const char *const kDevice = QT_TRANSLATE_NOOP("ReadableFile", "it is a device, not a regular file");
+const char *const kSocket = QT_TRANSLATE_NOOP("ReadableFile", "it is a socket, not a regular file");
+const char *const kNoFile = QT_TRANSLATE_NOOP("ReadableFile", "it is no file to read, not a regular file");
+
+QString notRegular(const char *reason)
 {
-    return QStringLiteral("it is %1, not a regular file").arg(QLatin1String(what));
+    return QString::fromLatin1(reason);
 }
 
 #ifdef Q_OS_UNIX
@@ -22,14 +34,14 @@ QString reasonOfMode(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISFIFO(mode))
-        return notRegular("a named pipe (FIFO)");
+        return notRegular(kFifo);
     if (S_ISDIR(mode))
-        return notRegular("a folder");
+        return notRegular(kFolder);
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return notRegular("a device");
+        return notRegular(kDevice);
     if (S_ISSOCK(mode))
-        return notRegular("a socket");
-    return notRegular("no file to read");
+        return notRegular(kSocket);
+    return notRegular(kNoFile);
 }
 
 // Opened without waiting: a named pipe would otherwise hold the open until
@@ -56,7 +68,7 @@ QString ReadableFile::notRegularReason(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return {};
-    return info.isDir() ? notRegular("a folder") : notRegular("no file to read");
+    return info.isDir() ? notRegular(kFolder) : notRegular(kNoFile);
 #endif
 }
 
@@ -90,6 +102,13 @@ ReadableFile::Outcome ReadableFile::open(QFile &file, const QString &path, QStri
     if (!file.open(QIODevice::ReadOnly)) {
         reason = file.errorString();
         return Outcome::CannotOpen;
+    }
+    // A name such as \\.\NUL or COM1 opens a device, which the look at the
+    // path above does not tell from a file.
+    if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != FILE_TYPE_DISK) {
+        reason = notRegular(kDevice);
+        file.close();
+        return Outcome::NotRegular;
     }
     return Outcome::Opened;
 #endif

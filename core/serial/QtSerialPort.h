@@ -27,16 +27,20 @@ public:
     bool configure(quint32 baudRate) override;
     void close() override;
     bool isOpen() const override;
+    bool isLost() const override;
     void setClock(const Clock &clock) override;
 
 private:
     explicit QtSerialPort(std::unique_ptr<QSerialPort> port);
 
-    bool hasFailed() const;
+    // Whether the last operation failed; a failure that says the device is
+    // gone is kept.
+    bool checkFailed();
     bool cancelled() const;
     // A wait on the port, in slices short enough to notice a cancellation.
     int sliceOf(qint64 remainingMs) const;
 
     std::unique_ptr<QSerialPort> m_port;
     const Clock *m_clock = nullptr;
+    bool m_lost = false;
 };
