@@ -384,24 +384,33 @@ void tst_CliUpdate::programCardTailIsNotSentAndSaidSo()
 
 // Devices that answer as late as the monitor still takes them for connected:
 // kind 4 within 500 ms of its poll, the expansion unit within 150 ms of its
-// probe and, arming its loader, 250 ms after each 0xD6.
+// probe and, arming its loader, 250 ms after each 0xD6, the program card
+// within 500 ms of its probe. Each gets every record once.
 void tst_CliUpdate::slowestDevicesStillUpdate_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("lateness");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("said");
 
-    QTest::newRow("kind 4, every answer 450 ms late") << "4" << QStringList{"--reply-delay", "450"};
+    const QByteArray hexRecords = ":0300300002337A1E\n:02003300AABB66\n:00000001FF\n";
+    QTest::newRow("kind 4, every answer 450 ms late")
+        << "4" << QStringList{"--reply-delay", "450"} << hexRecords << QByteArray("SUCCESSFULL");
     QTest::newRow("expansion unit, 140 ms late, each 0xD6 250 ms")
-        << "expansion" << QStringList{"--reply-delay", "140", "--entry-delay", "250"};
+        << "expansion" << QStringList{"--reply-delay", "140", "--entry-delay", "250"} << hexRecords
+        << QByteArray("SUCCESSFULL");
+    QTest::newRow("program card, every answer 400 ms late")
+        << "program-card" << QStringList{"--reply-delay", "400"} << programCardFile(3) << QByteArray("Successfull");
 }
 
 void tst_CliUpdate::slowestDevicesStillUpdate()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, lateness);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, said);
     QTemporaryDir dir;
-    const QString updatePath =
-        writeFile(dir.filePath(QStringLiteral("firmware")), ":0300300002337A1E\n:02003300AABB66\n:00000001FF\n");
+    const QString updatePath = writeFile(dir.filePath(QStringLiteral("firmware")), file);
     const QString logPath = dir.filePath(QStringLiteral("accepted.log"));
 
     SimulatorProcess sim(QStringList{"--kind", kind, "--baud-pace", "--record-log", logPath} + lateness);
@@ -411,12 +420,12 @@ void tst_CliUpdate::slowestDevicesStillUpdate()
     QVERIFY(cli.finished);
     const QByteArray errors = cli.process.readAllStandardError();
     QVERIFY2(cli.process.exitCode() == 0, errors.constData());
-    QVERIFY2(errors.contains("SUCCESSFULL"), errors.constData());
+    QVERIFY2(errors.contains(said), errors.constData());
     sim.stop();
 
-    QFile log(logPath);
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QCOMPARE(log.readAll(), QByteArray("3A0300300002337A1E\n3A02003300AABB66\n3A00000001FF\n"));
+    const QByteArrayList records = kind == QLatin1String("program-card") ? recordsOf(file) : QByteArrayList{
+        "3A0300300002337A1E", "3A02003300AABB66", "3A00000001FF"};
+    QCOMPARE(readFile(logPath), records.join('\n') + '\n');
 }
 
 void tst_CliUpdate::nothingAnsweringIsAFailure()
