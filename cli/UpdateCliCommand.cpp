@@ -53,8 +53,8 @@ ExitCode UpdateCliCommand::run(const QStringList &arguments)
 {
     CliArguments args(name(), QStringLiteral(
         "Connects to the device as 'probe' does, then sends FILE with the kind's update procedure: the same bytes, "
-        "waits and texts as the window. Progress goes to stderr; a failure names the block or record where the "
-        "transfer stopped.\n"
+        "waits and texts as the window. Progress goes to stderr; a failure names where the transfer stopped and "
+        "what to do next. Ctrl+C ends an update in order, as a failure.\n"
         "Exit 0 when the update succeeded; 1 when it failed (the reason on stderr), was cancelled or no device "
         "answered; 2 for bad arguments or a file refused before anything was sent."));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Do not ask \"Run Update!\" first."));

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
-
 #ifdef Q_OS_WIN
 #include <QDir>
 
@@ -21,9 +20,19 @@
 #endif
 
 namespace {
-QString notRegular(const char *what)
+// In English, as the parameter and graph windows show them; the update's
+// refusals give them in the window's language.
+const char *const kFifo = QT_TRANSLATE_NOOP("ReadableFile", "it is a named pipe (FIFO), not a regular file");
+const char *const kFolder = QT_TRANSLATE_NOOP("ReadableFile", "it is a folder, not a regular file");
+const char *const kDevice = QT_TRANSLATE_NOOP("ReadableFile", "it is a device, not a regular file");
+const char *const kSocket = QT_TRANSLATE_NOOP("ReadableFile", "it is a socket, not a regular file");
+const char *const kNoFile = QT_TRANSLATE_NOOP("ReadableFile", "it is no file to read, not a regular file");
+const char *const kDeviceNamespace =
+    QT_TRANSLATE_NOOP("ReadableFile", "it is a path in Windows' device namespace, not a regular file");
+
+QString notRegular(const char *reason)
 {
-    return QStringLiteral("it is %1, not a regular file").arg(QLatin1String(what));
+    return QString::fromLatin1(reason);
 }
 
 #ifdef Q_OS_UNIX
@@ -32,14 +41,14 @@ QString reasonOfMode(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISFIFO(mode))
-        return notRegular("a named pipe (FIFO)");
+        return notRegular(kFifo);
     if (S_ISDIR(mode))
-        return notRegular("a folder");
+        return notRegular(kFolder);
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return notRegular("a device");
+        return notRegular(kDevice);
     if (S_ISSOCK(mode))
-        return notRegular("a socket");
-    return notRegular("no file to read");
+        return notRegular(kSocket);
+    return notRegular(kNoFile);
 }
 
 // Opened without waiting: a named pipe would otherwise hold the open until
@@ -100,7 +109,7 @@ ReadableFile::Outcome openDiskFile(QFile &file, const QString &path, QString &re
     }
     if (::GetFileType(handle) != FILE_TYPE_DISK) {
         ::CloseHandle(handle);
-        reason = notRegular("a device");
+        reason = notRegular(kDevice);
         return ReadableFile::Outcome::NotRegular;
     }
     const int fd = ::_open_osfhandle(intptr_t(handle), _O_RDONLY | _O_BINARY);
@@ -129,14 +138,14 @@ QString ReadableFile::notRegularReason(const QString &path)
 #else
 #ifdef Q_OS_WIN
     if (inDeviceNamespace(path))
-        return notRegular("a path in Windows' device namespace");
+        return notRegular(kDeviceNamespace);
     if (!path.isEmpty() && inDeviceNamespace(fullPathName(path)))
-        return notRegular("a device");
+        return notRegular(kDevice);
 #endif
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return {};
-    return info.isDir() ? notRegular("a folder") : notRegular("no file to read");
+    return info.isDir() ? notRegular(kFolder) : notRegular(kNoFile);
 #endif
 }
 

@@ -120,9 +120,15 @@ int QtSerialPort::sliceOf(qint64 remainingMs) const
     return int(m_clock ? std::min(remainingMs, kCancelSliceMs) : remainingMs);
 }
 
-bool QtSerialPort::hasFailed() const
+// A port read or written within its time-outs fails only when its device
+// went away: Qt says so with a resource error, or, where the system tells
+// the port hung up (a USB serial port unplugged on Linux), a read or write
+// error.
+bool QtSerialPort::checkFailed()
 {
     const auto error = m_port->error();
+    m_lost = m_lost || error == QSerialPort::ResourceError || error == QSerialPort::ReadError
+        || error == QSerialPort::WriteError;
     return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
 }
 
@@ -135,15 +141,17 @@ bool QtSerialPort::read(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 
     QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         const qint64 got = m_port->read(reinterpret_cast<char *>(dst) + bytesRead, count - bytesRead);
-        if (got < 0)
+        if (got < 0) {
+            checkFailed();
             return false;
+        }
         bytesRead += quint32(got);
         if (bytesRead == count)
             return true;
         const qint64 left = deadline.remainingTime();
         if (left <= 0 || cancelled())
             return false;
-        if (!m_port->waitForReadyRead(sliceOf(left)) && hasFailed())
+        if (!m_port->waitForReadyRead(sliceOf(left)) && checkFailed())
             return false;
     }
 }
@@ -155,13 +163,15 @@ bool QtSerialPort::write(const quint8 *src, quint32 count, quint32 &bytesWritten
         return false;
     m_port->clearError();
     const qint64 queued = m_port->write(reinterpret_cast<const char *>(src), count);
-    if (queued < 0)
+    if (queued < 0) {
+        checkFailed();
         return false;
+    }
     QDeadlineTimer deadline(kWriteLimitMs);
     while (m_port->bytesToWrite() > 0) {
         if (deadline.hasExpired() || cancelled())
             return false;
-        if (!m_port->waitForBytesWritten(sliceOf(deadline.remainingTime())) && hasFailed())
+        if (!m_port->waitForBytesWritten(sliceOf(deadline.remainingTime())) && checkFailed())
             return false;
     }
     bytesWritten = quint32(queued);
@@ -196,4 +206,9 @@ void QtSerialPort::close()
 bool QtSerialPort::isOpen() const
 {
     return m_port->isOpen();
+}
+
+bool QtSerialPort::isLost() const
+{
+    return m_lost;
 }

@@ -29,12 +29,15 @@ public:
     bool configure(quint32 baudRate) override;
     void close() override;
     bool isOpen() const override;
+    bool isLost() const override;
     void setClock(const Clock &clock) override;
 
 private:
     QtSerialPort(std::unique_ptr<QSerialPort> port, std::unique_ptr<DeviceLock> lock);
 
-    bool hasFailed() const;
+    // Whether the last operation failed; a failure that says the device is
+    // gone is kept.
+    bool checkFailed();
     bool cancelled() const;
     // A wait on the port, in slices short enough to notice a cancellation.
     int sliceOf(qint64 remainingMs) const;
@@ -42,4 +45,5 @@ private:
     std::unique_ptr<QSerialPort> m_port;
     std::unique_ptr<DeviceLock> m_lock;
     const Clock *m_clock = nullptr;
+    bool m_lost = false;
 };

@@ -90,6 +90,8 @@ public:
     // Closes the port, if any.
     void closePort();
     bool isOpen() const { return m_port != nullptr; }
+    // Whether the open port went from under the program: its device is gone.
+    bool portLost() const { return m_port && m_port->isLost(); }
     Clock &clock() const { return m_clock; }
 
 private:
