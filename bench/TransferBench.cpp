@@ -141,7 +141,7 @@ double unavoidableWaitsMs(int kind, quint32 replyDelayMs)
 
 qint64 answersAwaitedInTurn(int kind, quint32 replyDelayMs, const UpdatePlan &plan)
 {
-    return plan.m_exchanges - (quietPassesUnseen(kind, replyDelayMs) ? 1 : 0);
+    return plan.exchanges - (quietPassesUnseen(kind, replyDelayMs) ? 1 : 0);
 }
 }
 
@@ -185,7 +185,7 @@ int main(int argc, char *argv[])
         const double least = plan.wireMs() + waits + answers;
         std::printf("%-10s %6lld bytes in %4d units: %8.0f ms measured, %8.0f ms least (wire %.0f + waits %.0f + "
                     "%lld answers x %u ms): ratio %.4f; planner's bound %.0f ms: ratio %.4f\n",
-                    c.name, static_cast<long long>(file.size()), int(plan.m_units.count()), measured, least,
+                    c.name, static_cast<long long>(file.size()), int(plan.units.count()), measured, least,
                     plan.wireMs(), waits, static_cast<long long>(awaited), replyDelayMs, measured / least,
                     plan.leastMs(replyDelayMs), measured / plan.leastMs(replyDelayMs));
         std::fflush(stdout);

@@ -22,11 +22,11 @@ constexpr int kLineWidth = 100;
 // its start again.
 QString nextStep(const UpdateFailure &failure)
 {
-    if (failure.m_restart == UpdateFailure::Restart::AfterPowerCycle)
+    if (failure.restart == UpdateFailure::Restart::AfterPowerCycle)
         return QStringLiteral("It may have been left waiting in its update mode, from which a new update cannot "
                               "start: switch it off (disconnect its battery) for a few seconds and on again, and "
                               "check its cable; then run the same command.");
-    switch (failure.m_cause) {
+    switch (failure.cause) {
     case UpdateFailure::Cause::DeviceGone:
         return QStringLiteral("Connect it again and run the same command to send the file from the start.");
     case UpdateFailure::Cause::DeviceSilent:
@@ -79,20 +79,20 @@ void CliUpdateHost::showMessage(const QString &text, Icon)
 
 void CliUpdateHost::showFailure(const UpdateFailure &failure)
 {
-    showMessage(failure.m_text, Icon::None);
-    showMessage(UpdateFailureText::place(failure.m_place), Icon::None);
-    showMessage(UpdateFailureText::cause(failure.m_cause) + QLatin1Char(' ') + nextStep(failure), Icon::None);
+    showMessage(failure.text, Icon::None);
+    showMessage(UpdateFailureText::place(failure.place), Icon::None);
+    showMessage(UpdateFailureText::cause(failure.cause) + QLatin1Char(' ') + nextStep(failure), Icon::None);
 }
 
 void CliUpdateHost::showStatus(const UpdateStatus &status)
 {
-    if (status.m_stage == UpdateStatus::Stage::Starting)
+    if (status.stage == UpdateStatus::Stage::Starting)
         startTransfer();
-    if (status.m_stage == UpdateStatus::Stage::Transferring) {
+    if (status.stage == UpdateStatus::Stage::Transferring) {
         showTransfer(status);
         return;
     }
-    if (status.m_stage == UpdateStatus::Stage::Finished)
+    if (status.stage == UpdateStatus::Stage::Finished)
         m_meter.finish(m_clock.elapsed(), m_unitBytes);
     const QString text = UpdateStatusText::statusLine(status, m_texts);
     if (text.trimmed().isEmpty() || text == m_lastStatus)
@@ -109,7 +109,7 @@ void CliUpdateHost::showTransfer(const UpdateStatus &status)
 {
     if (!m_clock.isValid())
         startTransfer();
-    m_meter.record(status.m_sent, status.m_total, m_clock.elapsed());
+    m_meter.record(status.sent, status.total, m_clock.elapsed());
     m_lastStatus.clear();
     if (m_onTerminal) {
         drawBar();
@@ -124,8 +124,8 @@ void CliUpdateHost::showTransfer(const UpdateStatus &status)
 
 void CliUpdateHost::describeTransfer(const UpdatePlan &plan)
 {
-    m_unitBytes = plan.m_totalBytes;
-    m_unsentNote = plan.m_unsentBytes > 0 ? UpdatePlan::unsentNote(plan.m_unsentBytes, plan.m_totalBytes) : QString();
+    m_unitBytes = plan.totalBytes;
+    m_unsentNote = plan.unsentBytes > 0 ? UpdatePlan::unsentNote(plan.unsentBytes, plan.totalBytes) : QString();
 }
 
 // The transfer's time counts from here, before its first byte goes out.

@@ -35,7 +35,7 @@ void traceMark(bool trace, const Clock &clock, const char *what)
 ExitCode dryRun(const UpdatePlan &plan, UpdatePlan::Detail detail)
 {
     plan.describe(detail, [](const QString &line) { CliOutput::print("%s\n", qPrintable(line)); });
-    return plan.m_ok ? ExitCode::Success : ExitCode::UsageError;
+    return plan.ok ? ExitCode::Success : ExitCode::UsageError;
 }
 }
 
@@ -90,7 +90,7 @@ ExitCode UpdateCliCommand::run(const QStringList &arguments)
                                                          : UpdatePlan::Detail::Summary);
     }
     if (!transfer.isReady()) {
-        std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(transfer.m_refusal));
+        std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(transfer.refusal));
         return ExitCode::UsageError;
     }
 

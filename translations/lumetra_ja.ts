@@ -318,6 +318,17 @@ Write the parameters over its first %2 bytes anyway?</source>
     </message>
 </context>
 <context>
+    <name>QtSerialPort</name>
+    <message>
+        <source>. Add your user to the serial-port group (sudo usermod -aG dialout $USER) and log in again, or install the udev rule from the README.</source>
+        <translation>。ユーザーをシリアルポートのグループに加えて (sudo usermod -aG dialout $USER) ログインし直すか、README にある udev ルールを入れてください。</translation>
+    </message>
+    <message>
+        <source>the port is in use by another program. Close that program, or wait until it lets the port go, and try again.</source>
+        <translation>ポートは別のプログラムが使用中です。そのプログラムを閉じるか、ポートが解放されるのを待ってから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>ReadableFile</name>
     <message>
         <source>it is a named pipe (FIFO), not a regular file</source>

@@ -34,7 +34,7 @@ std::optional<PreparedTransfer> DeviceKind::openUpdateFile(QFile &file, const QS
     case ReadableFile::Outcome::NotRegular:
         return PreparedTransfer::refused(path, UpdateFileCheck::notRegular(path, reason), UpdateHost::Icon::Error);
     case ReadableFile::Outcome::CannotOpen:
-        return PreparedTransfer::refused(path, cannotOpen.m_text, cannotOpen.m_icon);
+        return PreparedTransfer::refused(path, cannotOpen.text, cannotOpen.icon);
     }
     if (file.size() > maxBytes)
         return refuseFile(path, file, UpdateFileCheck::overBound(path, file.size(), maxBytes, fileFormat()));
@@ -69,14 +69,14 @@ PreparedTransfer DeviceKind::prepareHexRecords(const QString &path, qint64 maxRe
     if (const auto refused = openUpdateFile(file, path, HexRecordFile::kMaxFileBytes, cannotOpen))
         return *refused;
     const HexRecordFile::Count count = HexRecordFile::countFile(file);
-    if (count.m_readFailure.m_failed)
-        return PreparedTransfer::refused(path, UpdateFileCheck::readFailed(path, count.m_readFailure),
+    if (count.readFailure.failed)
+        return PreparedTransfer::refused(path, UpdateFileCheck::readFailed(path, count.readFailure),
                                          UpdateHost::Icon::Error);
     const QString refusal = UpdateFileCheck::hexRecords(path, count, maxRecord);
     if (!refusal.isEmpty())
         return refuseFile(path, file, refusal);
-    PreparedTransfer transfer = PreparedTransfer::ready(path, count.m_records, count.m_total);
-    transfer.m_skippedLines = count.m_blankLines;
+    PreparedTransfer transfer = PreparedTransfer::ready(path, count.records, count.total);
+    transfer.skippedLines = count.blankLines;
     return transfer;
 }
 

@@ -66,8 +66,8 @@ protected:
 
     // What cannot be read where a file cannot be opened.
     struct CannotOpen {
-        QString m_text;
-        UpdateHost::Icon m_icon;
+        QString text;
+        UpdateHost::Icon icon;
     };
     // Opens path for the one reading of an update file, when it names a
     // regular file of at most maxBytes bytes of the kind's format.

@@ -124,7 +124,7 @@ void LinkWorker::showFailure(const UpdateFailure &failure)
 
 void LinkWorker::showStatus(const UpdateStatus &status)
 {
-    m_progressShown = status.m_stage != UpdateStatus::Stage::Succeeded;
+    m_progressShown = status.stage != UpdateStatus::Stage::Succeeded;
     m_updateHost->showStatus(status);
 }
 

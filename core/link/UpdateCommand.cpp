@@ -10,9 +10,9 @@ UpdateCommand::UpdateCommand(const UpdateContext &context)
 
 UpdateCommand::StartCheck UpdateCommand::checkStart(const DeviceKind *kind) const
 {
-    if (m_context.m_monitor.adaptorState() != ConnectionState::Connected)
+    if (m_context.monitor.adaptorState() != ConnectionState::Connected)
         return {false, QStringLiteral("USB Connection Error!"), UpdateHost::Icon::Error};
-    if (m_context.m_monitor.deviceState() != ConnectionState::Connected)
+    if (m_context.monitor.deviceState() != ConnectionState::Connected)
         return {false, QStringLiteral("ESC Connection Error!"), UpdateHost::Icon::Error};
     if (!kind)
         return {false, QStringLiteral("Please select device!"), UpdateHost::Icon::None};
@@ -22,8 +22,8 @@ UpdateCommand::StartCheck UpdateCommand::checkStart(const DeviceKind *kind) cons
 void UpdateCommand::onUpdate(const DeviceKind *kind)
 {
     const StartCheck check = checkStart(kind);
-    if (!check.m_start) {
-        m_context.m_host.showMessage(check.m_text, check.m_icon);
+    if (!check.start) {
+        m_context.host.showMessage(check.text, check.icon);
         return;
     }
     kind->runUpdate(m_context);

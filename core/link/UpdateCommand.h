@@ -14,10 +14,10 @@ class UpdateCommand
 {
 public:
     struct StartCheck {
-        bool m_start = false;
+        bool start = false;
         // Shown when the update does not start.
-        QString m_text;
-        UpdateHost::Icon m_icon = UpdateHost::Icon::None;
+        QString text;
+        UpdateHost::Icon icon = UpdateHost::Icon::None;
     };
 
     explicit UpdateCommand(const UpdateContext &context);

@@ -3,6 +3,7 @@
 #include "core/serial/Clock.h"
 #include "core/serial/DeviceLock.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSerialPort>
@@ -35,10 +36,13 @@ QString devicePath(const QString &name)
 #endif
 }
 
+// The advice is read in the window's language; Qt's own words before it
+// come in the language of Qt's catalogue.
 QString inUseAdvice()
 {
-    return QStringLiteral("the port is in use by another program. Close that program, or wait until it lets the port "
-                          "go, and try again.");
+    return QCoreApplication::translate("QtSerialPort",
+                                       "the port is in use by another program. Close that program, or wait until "
+                                       "it lets the port go, and try again.");
 }
 
 // Qt reports a port this user may not open and a port another program holds
@@ -68,8 +72,9 @@ QString describeOpenError(const QSerialPort &port, const QString &name)
         return text + QStringLiteral(": ") + inUseAdvice();
 #ifdef Q_OS_LINUX
     if (port.error() == QSerialPort::PermissionError)
-        text += QStringLiteral(". Add your user to the serial-port group (sudo usermod -aG dialout $USER) "
-                               "and log in again, or install the udev rule from the README.");
+        text += QCoreApplication::translate("QtSerialPort",
+                                            ". Add your user to the serial-port group (sudo usermod -aG dialout "
+                                            "$USER) and log in again, or install the udev rule from the README.");
 #endif
     return text;
 }

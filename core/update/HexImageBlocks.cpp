@@ -3,9 +3,9 @@
 namespace {
 HexImageBlocks::Walk stopAt(HexImageBlocks::Walk walk, HexImageBlocks::Problem problem, int position, int wireLength)
 {
-    walk.m_problem = problem;
-    walk.m_problemPosition = position;
-    walk.m_problemWireLength = wireLength;
+    walk.problem = problem;
+    walk.problemPosition = position;
+    walk.problemWireLength = wireLength;
     return walk;
 }
 }
@@ -28,7 +28,7 @@ HexImageBlocks::Walk HexImageBlocks::walkBlocks(const QByteArray &image)
             return stopAt(walk, Problem::RunsPastEnd, position, wireLength);
         if (wireLength > kMaxWireLength)
             return stopAt(walk, Problem::TooLong, position, wireLength);
-        walk.m_blocks.append({position, wireLength});
+        walk.blocks.append({position, wireLength});
         position += wireLength;
     }
     return walk;

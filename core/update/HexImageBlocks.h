@@ -15,8 +15,8 @@ public:
     static constexpr int kMaxWireLength = int(ReadLimit::kMaxReadBytes);
 
     struct Block {
-        int m_position = 0;
-        int m_wireLength = 0;
+        int position = 0;
+        int wireLength = 0;
     };
 
     enum class Problem {
@@ -27,10 +27,10 @@ public:
     };
 
     struct Walk {
-        QVector<Block> m_blocks;  // the blocks before the first problem
-        Problem m_problem = Problem::None;
-        int m_problemPosition = 0;
-        int m_problemWireLength = 0;
+        QVector<Block> blocks;  // the blocks before the first problem
+        Problem problem = Problem::None;
+        int problemPosition = 0;
+        int problemWireLength = 0;
     };
 
     // The wire length of the block at position; two bytes must be there.

@@ -14,19 +14,19 @@ HexImageFile::Result HexImageFile::read(QIODevice &file)
         if (!reader.readChar(low))
             break;
         if (!isHexDigit(high)) {
-            result.m_badDigit = highPlace;
+            result.badDigit = highPlace;
             break;
         }
         if (!isHexDigit(low)) {
-            result.m_badDigit = reader.placeOfLast();
+            result.badDigit = reader.placeOfLast();
             break;
         }
-        if (result.m_image.size() == kCapacity) {
-            result.m_overflow = true;
+        if (result.image.size() == kCapacity) {
+            result.overflow = true;
             break;
         }
-        result.m_image.append(char(hexDigitValue(high) * 16 + hexDigitValue(low)));
+        result.image.append(char(hexDigitValue(high) * 16 + hexDigitValue(low)));
     }
-    result.m_readFailure = reader.failure();
+    result.readFailure = reader.failure();
     return result;
 }

@@ -17,14 +17,14 @@ public:
     static constexpr qint64 kMaxFileBytes = 2 * qint64(kCapacity) + 2;
 
     struct Result {
-        QByteArray m_image;
+        QByteArray image;
         // The file holds more pairs than the image can take; m_image stops full.
-        bool m_overflow = false;
+        bool overflow = false;
         // The first character outside the digits that went into a byte; the
         // reading stops there.
-        TextPlace m_badDigit;
+        TextPlace badDigit;
         // The file could not be read to its end; m_image stops there.
-        ReadFailure m_readFailure;
+        ReadFailure readFailure;
     };
 
     // Reads the whole image, from at most kMaxFileBytes of the file. A last

@@ -18,8 +18,8 @@ quint8 nibble(char ch)
 Problem problemAt(Problem::Kind kind, int column)
 {
     Problem problem;
-    problem.m_kind = kind;
-    problem.m_column = column;
+    problem.kind = kind;
+    problem.column = column;
     return problem;
 }
 
@@ -29,7 +29,7 @@ Problem decodePairs(const QByteArray &line, HexRecordCheck::Digits digits, QByte
     for (int i = 1; i < line.size(); ++i) {
         if (!isDigit(line[i], digits)) {
             Problem problem = problemAt(Problem::Kind::BadDigit, i + 1);
-            problem.m_char = line[i];
+            problem.character = line[i];
             return problem;
         }
     }
@@ -52,7 +52,7 @@ HexRecordCheck::Problem HexRecordCheck::checkLine(const QByteArray &line, Digits
 {
     if (line.isEmpty() || line[0] != ':') {
         Problem problem = problemAt(Problem::Kind::NoColon, 1);
-        problem.m_char = line.isEmpty() ? '\n' : line[0];
+        problem.character = line.isEmpty() ? '\n' : line[0];
         return problem;
     }
     QByteArray bytes;
@@ -61,15 +61,15 @@ HexRecordCheck::Problem HexRecordCheck::checkLine(const QByteArray &line, Digits
         return pairs;
     if (bytes.size() < kOverhead) {
         Problem problem = problemAt(Problem::Kind::TooShort, line.size() + 1);
-        problem.m_bytes = bytes.size();
+        problem.bytes = bytes.size();
         return problem;
     }
     const int declared = quint8(bytes[0]);
     const int carried = bytes.size() - kOverhead;
     if (declared != carried) {
         Problem problem = problemAt(Problem::Kind::LengthMismatch, kLengthColumn);
-        problem.m_declared = declared;
-        problem.m_carried = carried;
+        problem.declared = declared;
+        problem.carried = carried;
         return problem;
     }
     quint8 sum = 0;
@@ -79,13 +79,13 @@ HexRecordCheck::Problem HexRecordCheck::checkLine(const QByteArray &line, Digits
     const quint8 found = quint8(bytes[bytes.size() - 1]);
     if (found != needed) {
         Problem problem = problemAt(Problem::Kind::BadChecksum, line.size() - 1);
-        problem.m_found = found;
-        problem.m_needed = needed;
+        problem.found = found;
+        problem.needed = needed;
         return problem;
     }
     if (quint8(bytes[kTypeByte]) > kLastType) {
         Problem problem = problemAt(Problem::Kind::BadType, kTypeColumn);
-        problem.m_found = quint8(bytes[kTypeByte]);
+        problem.found = quint8(bytes[kTypeByte]);
         return problem;
     }
     return {};

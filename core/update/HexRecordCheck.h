@@ -26,18 +26,18 @@ public:
             BadChecksum,     // m_found, m_needed
             BadType,         // m_found
         };
-        Kind m_kind = Kind::None;
+        Kind kind = Kind::None;
         // Counted from 1, as an editor shows them; the line is the reader's.
-        int m_line = 0;
-        int m_column = 0;
-        char m_char = 0;
-        int m_bytes = 0;
-        int m_declared = 0;
-        int m_carried = 0;
-        quint8 m_found = 0;
-        quint8 m_needed = 0;
+        int line = 0;
+        int column = 0;
+        char character = 0;
+        int bytes = 0;
+        int declared = 0;
+        int carried = 0;
+        quint8 found = 0;
+        quint8 needed = 0;
 
-        bool isProblem() const { return m_kind != Kind::None; }
+        bool isProblem() const { return kind != Kind::None; }
     };
 
     // The devices' files spell digits in upper case; telling what a file is

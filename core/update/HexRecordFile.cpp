@@ -26,27 +26,27 @@ HexRecordFile::Count HexRecordFile::countFile(QIODevice &file)
     Count count;
     UpdateTextReader reader(file, kMaxFileBytes);
     // Records are never longer than half their lines and line ends.
-    count.m_records.reserve(qMin(file.bytesAvailable(), kMaxFileBytes) / 2 + 1);
+    count.records.reserve(qMin(file.bytesAvailable(), kMaxFileBytes) / 2 + 1);
     QByteArray line;
     while (reader.readLine(line)) {
-        ++count.m_lines;
+        ++count.lines;
         const qint64 length = recordLength(line.size());
-        count.m_total += length;
+        count.total += length;
         if (isSkipped(line)) {
-            ++count.m_blankLines;
+            ++count.blankLines;
             continue;
         }
-        count.m_problem = HexRecordCheck::checkLine(line);
-        if (count.m_problem.isProblem()) {
-            count.m_problem.m_line = reader.lineNumber();
+        count.problem = HexRecordCheck::checkLine(line);
+        if (count.problem.isProblem()) {
+            count.problem.line = reader.lineNumber();
             break;
         }
-        count.m_records.append(decodeLine(line));
-        if (length > count.m_longestRecord) {
-            count.m_longestRecord = length;
-            count.m_longestRecordLine = reader.lineNumber();
+        count.records.append(decodeLine(line));
+        if (length > count.longestRecord) {
+            count.longestRecord = length;
+            count.longestRecordLine = reader.lineNumber();
         }
     }
-    count.m_readFailure = reader.failure();
+    count.readFailure = reader.failure();
     return count;
 }

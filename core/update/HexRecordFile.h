@@ -23,16 +23,16 @@ public:
     // What one pass over a file learns: its records and what the checks need.
     struct Count {
         // The records of the lines that are not blank, in file order.
-        TransferUnits m_records;
-        qint64 m_total = 0;  // bytes of all records together
-        int m_lines = 0;
-        int m_blankLines = 0;
-        qint64 m_longestRecord = 0;
-        int m_longestRecordLine = 0;
+        TransferUnits records;
+        qint64 total = 0;  // bytes of all records together
+        int lines = 0;
+        int blankLines = 0;
+        qint64 longestRecord = 0;
+        int longestRecordLine = 0;
         // The first line that is no Intel HEX record; the pass stops there.
-        HexRecordCheck::Problem m_problem;
+        HexRecordCheck::Problem problem;
         // The file could not be read to its end; the pass stops there.
-        ReadFailure m_readFailure;
+        ReadFailure readFailure;
     };
 
     // A line of n characters gives (n + 1) / 2 bytes, whatever they are.

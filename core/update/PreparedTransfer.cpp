@@ -11,8 +11,8 @@ namespace {
 PreparedTransfer ofFile(PreparedTransfer::State state, const QString &path)
 {
     PreparedTransfer transfer;
-    transfer.m_state = state;
-    transfer.m_fileName = QFileInfo(path).fileName();
+    transfer.state = state;
+    transfer.fileName = QFileInfo(path).fileName();
     return transfer;
 }
 }
@@ -20,15 +20,15 @@ PreparedTransfer ofFile(PreparedTransfer::State state, const QString &path)
 PreparedTransfer PreparedTransfer::refused(const QString &path, const QString &reason, UpdateHost::Icon icon)
 {
     PreparedTransfer transfer = ofFile(State::Refused, path);
-    transfer.m_refusal = reason;
-    transfer.m_refusalIcon = icon;
+    transfer.refusal = reason;
+    transfer.refusalIcon = icon;
     return transfer;
 }
 
 PreparedTransfer PreparedTransfer::ready(const QString &path, const TransferUnits &units, qint64 total)
 {
     PreparedTransfer transfer = ofFile(State::Ready, path);
-    transfer.m_units = units;
-    transfer.m_total = total;
+    transfer.units = units;
+    transfer.total = total;
     return transfer;
 }

@@ -19,18 +19,18 @@ struct PreparedTransfer {
     static PreparedTransfer refused(const QString &path, const QString &reason, UpdateHost::Icon icon);
     static PreparedTransfer ready(const QString &path, const TransferUnits &units, qint64 total);
 
-    bool isReady() const { return m_state == State::Ready; }
+    bool isReady() const { return state == State::Ready; }
 
-    State m_state = State::NotChosen;
-    QString m_fileName;
+    State state = State::NotChosen;
+    QString fileName;
     // Why a refused file is not sent, and the icon of the box that says so.
-    QString m_refusal;
-    UpdateHost::Icon m_refusalIcon = UpdateHost::Icon::Error;
-    TransferUnits m_units;
+    QString refusal;
+    UpdateHost::Icon refusalIcon = UpdateHost::Icon::Error;
+    TransferUnits units;
     // The 100 % mark of the progress.
-    qint64 m_total = 0;
+    qint64 total = 0;
     // Blank lines of a hex record file: nothing is sent or awaited for them.
-    int m_skippedLines = 0;
+    int skippedLines = 0;
     // Bytes after the last whole record of a program-card file, never sent.
-    qint64 m_unsentBytes = 0;
+    qint64 unsentBytes = 0;
 };

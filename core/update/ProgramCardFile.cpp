@@ -37,15 +37,15 @@ ProgramCardFile::Scan ProgramCardFile::scan(const QByteArray &content)
     while (offset + kLengthField <= content.size()) {
         const int length = lengthAt(content, offset);
         if (offset + kLengthField + length > content.size()) {
-            scan.m_cutLength = length;
+            scan.cutLength = length;
             break;
         }
-        ++scan.m_records;
-        scan.m_bytes += kLengthField + length;
-        if (scan.m_oversize == 0 && kLengthField + length > kMaxRecord) {
-            scan.m_oversize = scan.m_records;
-            scan.m_oversizeOffset = offset;
-            scan.m_oversizeLength = length;
+        ++scan.records;
+        scan.bytes += kLengthField + length;
+        if (scan.oversize == 0 && kLengthField + length > kMaxRecord) {
+            scan.oversize = scan.records;
+            scan.oversizeOffset = offset;
+            scan.oversizeLength = length;
         }
         offset += kLengthField + length;
     }

@@ -21,14 +21,14 @@ public:
 
     // What a pass over the whole file learns.
     struct Scan {
-        qint64 m_records = 0;
-        qint64 m_bytes = 0;      // all complete records, length fields included
-        qint64 m_oversize = 0;   // number (from 1) of the first record over kMaxRecord, or 0
-        qint64 m_oversizeOffset = 0;
-        int m_oversizeLength = 0;  // its data length
+        qint64 records = 0;
+        qint64 bytes = 0;      // all complete records, length fields included
+        qint64 oversize = 0;   // number (from 1) of the first record over kMaxRecord, or 0
+        qint64 oversizeOffset = 0;
+        int oversizeLength = 0;  // its data length
         // The data length the record after the last whole one declares, or
         // -1 where fewer than 2 bytes are left for its length field.
-        int m_cutLength = -1;
+        int cutLength = -1;
     };
 
     // The file's content, no more than the length it had when it was opened.

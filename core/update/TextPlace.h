@@ -3,9 +3,9 @@
 // A character of a text file and where it sits, as an editor shows it: line and
 // column counted from 1, a CR LF pair being one line end. Line 0 means nowhere.
 struct TextPlace {
-    int m_line = 0;
-    int m_column = 0;
-    char m_char = 0;
+    int line = 0;
+    int column = 0;
+    char character = 0;
 
-    bool isValid() const { return m_line > 0; }
+    bool isValid() const { return line > 0; }
 };

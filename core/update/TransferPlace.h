@@ -11,8 +11,8 @@
 struct TransferPlace {
     enum class Unit { Block, Record };
 
-    Unit m_unitKind = Unit::Record;
-    qint64 m_unit = 0;
-    qint64 m_units = 0;
-    qint64 m_accepted = 0;
+    Unit unitKind = Unit::Record;
+    qint64 unit = 0;
+    qint64 units = 0;
+    qint64 accepted = 0;
 };

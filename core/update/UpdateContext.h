@@ -8,10 +8,10 @@ struct PreparedTransfer;
 // Everything an update procedure works on. The caller owns all of it; the
 // procedure uses it on the caller's (the link) thread.
 struct UpdateContext {
-    SerialSession &m_session;
-    UpdateHost &m_host;
-    MonitorControl &m_monitor;
+    SerialSession &session;
+    UpdateHost &host;
+    MonitorControl &monitor;
     // A transfer the caller has read and checked already: the procedure sends
     // it instead of asking for a file. Null: the user chooses the file.
-    const PreparedTransfer *m_prepared = nullptr;
+    const PreparedTransfer *prepared = nullptr;
 };

@@ -21,8 +21,8 @@ struct UpdateFailure {
     // on first, since the entry of the next update cannot bring it out.
     enum class Restart { Again, AfterPowerCycle };
 
-    QString m_text;
-    TransferPlace m_place;
-    Cause m_cause = Cause::DeviceSilent;
-    Restart m_restart = Restart::Again;
+    QString text;
+    TransferPlace place;
+    Cause cause = Cause::DeviceSilent;
+    Restart restart = Restart::Again;
 };

@@ -2,25 +2,25 @@
 
 QString UpdateFailureText::place(const TransferPlace &place)
 {
-    const QString unit = place.m_unitKind == TransferPlace::Unit::Block ? tr("block", "a unit of an update file")
+    const QString unit = place.unitKind == TransferPlace::Unit::Block ? tr("block", "a unit of an update file")
                                                                          : tr("record", "a unit of an update file");
-    if (place.m_units == 0)
+    if (place.units == 0)
         return tr("The update failed before the transfer began; the file has no %1 to send.").arg(unit);
-    if (place.m_unit == 0)
+    if (place.unit == 0)
         return tr("The update failed before %1 1 of %2, while the device was being readied; nothing of the file "
                   "was sent.")
             .arg(unit)
-            .arg(place.m_units);
-    if (place.m_accepted == 0)
+            .arg(place.units);
+    if (place.accepted == 0)
         return tr("The update failed at %1 %2 of %3. The device had accepted no %1.")
             .arg(unit)
-            .arg(place.m_unit)
-            .arg(place.m_units);
+            .arg(place.unit)
+            .arg(place.units);
     return tr("The update failed at %1 %2 of %3. The device had accepted up to %1 %4.")
         .arg(unit)
-        .arg(place.m_unit)
-        .arg(place.m_units)
-        .arg(place.m_accepted);
+        .arg(place.unit)
+        .arg(place.units)
+        .arg(place.accepted);
 }
 
 QString UpdateFailureText::cause(UpdateFailure::Cause cause)
@@ -40,11 +40,11 @@ QString UpdateFailureText::cause(UpdateFailure::Cause cause)
 
 QString UpdateFailureText::nextStep(const UpdateFailure &failure)
 {
-    if (failure.m_restart == UpdateFailure::Restart::AfterPowerCycle)
+    if (failure.restart == UpdateFailure::Restart::AfterPowerCycle)
         return tr("It may have been left waiting in its update mode, from which a new update cannot start: switch "
                   "it off (disconnect its battery) for a few seconds and on again, and check its cable; when both "
                   "lamps are green, press Update and choose the same file.");
-    switch (failure.m_cause) {
+    switch (failure.cause) {
     case UpdateFailure::Cause::DeviceGone:
         return tr("Connect it again; when both lamps are green, press Update and choose the same file to send it "
                   "from the start.");
@@ -62,6 +62,6 @@ QString UpdateFailureText::nextStep(const UpdateFailure &failure)
 
 QString UpdateFailureText::box(const UpdateFailure &failure)
 {
-    return failure.m_text + QStringLiteral("\n\n") + place(failure.m_place) + QStringLiteral("\n\n")
-        + tr("%1 %2", "a sentence, then the next").arg(cause(failure.m_cause), nextStep(failure));
+    return failure.text + QStringLiteral("\n\n") + place(failure.place) + QStringLiteral("\n\n")
+        + tr("%1 %2", "a sentence, then the next").arg(cause(failure.cause), nextStep(failure));
 }

@@ -41,16 +41,16 @@ QString badDigit(int line, int column, char ch)
 // The first thing wrong with a line of a hex record file.
 QString recordProblem(const Problem &problem)
 {
-    const int line = problem.m_line;
-    const int column = problem.m_column;
-    switch (problem.m_kind) {
+    const int line = problem.line;
+    const int column = problem.column;
+    switch (problem.kind) {
     case Problem::Kind::NoColon:
         return UpdateFileCheck::tr("line %1, column %2: an Intel HEX record starts with ':', not with %3.")
             .arg(line)
             .arg(column)
-            .arg(describeChar(problem.m_char));
+            .arg(describeChar(problem.character));
     case Problem::Kind::BadDigit:
-        return badDigit(line, column, problem.m_char);
+        return badDigit(line, column, problem.character);
     case Problem::Kind::UnpairedDigit:
         return UpdateFileCheck::tr("line %1, column %2: this last digit has no partner; a record's digits come "
                                    "in pairs.")
@@ -61,25 +61,25 @@ QString recordProblem(const Problem &problem)
                                    "(length, address, type and checksum).")
             .arg(line)
             .arg(column)
-            .arg(problem.m_bytes)
+            .arg(problem.bytes)
             .arg(HexRecordCheck::kOverhead);
     case Problem::Kind::LengthMismatch:
         return UpdateFileCheck::tr("line %1, column %2: the length byte says %3 data bytes, but the record "
                                    "carries %4.")
             .arg(line)
             .arg(column)
-            .arg(problem.m_declared)
-            .arg(problem.m_carried);
+            .arg(problem.declared)
+            .arg(problem.carried);
     case Problem::Kind::BadChecksum:
         return UpdateFileCheck::tr("line %1, column %2: the checksum is 0x%3 but the record's bytes need 0x%4.")
             .arg(line)
             .arg(column)
-            .arg(hexByte(problem.m_found), hexByte(problem.m_needed));
+            .arg(hexByte(problem.found), hexByte(problem.needed));
     case Problem::Kind::BadType:
         return UpdateFileCheck::tr("line %1, column %2: the record type 0x%3 is none of 00 to %4.")
             .arg(line)
             .arg(column)
-            .arg(hexByte(problem.m_found), hexByte(HexRecordCheck::kLastType));
+            .arg(hexByte(problem.found), hexByte(HexRecordCheck::kLastType));
     case Problem::Kind::None:
         break;
     }
@@ -90,9 +90,9 @@ QString recordProblem(const Problem &problem)
 // position p is spelt from column 2p + 1 of the first line.
 QString blockProblem(const HexImageBlocks::Walk &walk, int imageLength)
 {
-    const int position = walk.m_problemPosition;
+    const int position = walk.problemPosition;
     const int column = 2 * position + 1;
-    switch (walk.m_problem) {
+    switch (walk.problem) {
     case HexImageBlocks::Problem::LengthFieldCut:
         return UpdateFileCheck::tr("line 1, column %1: the block at image byte %2 has only one byte of its 2-byte "
                                    "length field before the image ends.")
@@ -103,14 +103,14 @@ QString blockProblem(const HexImageBlocks::Walk &walk, int imageLength)
                                    "field, but only %4 bytes of image are left.")
             .arg(column)
             .arg(position)
-            .arg(walk.m_problemWireLength)
+            .arg(walk.problemWireLength)
             .arg(imageLength - position);
     case HexImageBlocks::Problem::TooLong:
         return UpdateFileCheck::tr("line 1, column %1: the block at image byte %2 is %3 bytes long with its length "
                                    "field; at most %4 can be sent.")
             .arg(column)
             .arg(position)
-            .arg(walk.m_problemWireLength)
+            .arg(walk.problemWireLength)
             .arg(HexImageBlocks::kMaxWireLength);
     case HexImageBlocks::Problem::None:
         break;
@@ -124,12 +124,12 @@ QString noWholeRecord(const ProgramCardFile::Scan &scan, qint64 fileBytes)
 {
     if (fileBytes == 0)
         return UpdateFileCheck::tr("the file holds no whole record to send: it is empty.");
-    if (scan.m_cutLength < 0)
+    if (scan.cutLength < 0)
         return UpdateFileCheck::tr("the file holds no whole record to send: its 1 byte is too few for a record's "
                                    "2-byte length field.");
     return UpdateFileCheck::tr("the file holds no whole record to send: its first record declares %1 data bytes, "
                                "but only %2 follow its length field.")
-        .arg(scan.m_cutLength)
+        .arg(scan.cutLength)
         .arg(fileBytes - 2);
 }
 
@@ -163,7 +163,7 @@ QString UpdateFileCheck::notRegular(const QString &path, const QString &reason)
 
 QString UpdateFileCheck::readFailed(const QString &path, const ReadFailure &failure)
 {
-    return refusal(path, tr("reading it failed after %1 bytes: %2.").arg(failure.m_afterBytes).arg(failure.m_reason));
+    return refusal(path, tr("reading it failed after %1 bytes: %2.").arg(failure.afterBytes).arg(failure.reason));
 }
 
 QString UpdateFileCheck::madeForOtherKinds(const QString &path, UpdateFileFormat found, const QString &kindsText,
@@ -186,41 +186,41 @@ QString UpdateFileCheck::kindList(const QList<QPair<int, QString>> &kinds)
 
 QString UpdateFileCheck::hexImage(const QString &path, const HexImageFile::Result &read)
 {
-    if (read.m_readFailure.m_failed)
-        return readFailed(path, read.m_readFailure);
-    if (read.m_badDigit.isValid())
-        return refusal(path, badDigit(read.m_badDigit.m_line, read.m_badDigit.m_column, read.m_badDigit.m_char));
-    if (read.m_overflow)
+    if (read.readFailure.failed)
+        return readFailed(path, read.readFailure);
+    if (read.badDigit.isValid())
+        return refusal(path, badDigit(read.badDigit.line, read.badDigit.column, read.badDigit.character));
+    if (read.overflow)
         return refusal(path, tr("the image is longer than %1 bytes.").arg(HexImageFile::kCapacity));
-    const HexImageBlocks::Walk walk = HexImageBlocks::walkBlocks(read.m_image);
-    if (walk.m_problem != HexImageBlocks::Problem::None)
-        return refusal(path, blockProblem(walk, read.m_image.size()));
+    const HexImageBlocks::Walk walk = HexImageBlocks::walkBlocks(read.image);
+    if (walk.problem != HexImageBlocks::Problem::None)
+        return refusal(path, blockProblem(walk, read.image.size()));
     return {};
 }
 
 QString UpdateFileCheck::hexRecords(const QString &path, const HexRecordFile::Count &count, qint64 maxRecord)
 {
-    if (count.m_readFailure.m_failed)
-        return readFailed(path, count.m_readFailure);
-    if (count.m_problem.isProblem())
-        return refusal(path, recordProblem(count.m_problem));
-    if (maxRecord != kNoRecordLimit && count.m_longestRecord > maxRecord)
+    if (count.readFailure.failed)
+        return readFailed(path, count.readFailure);
+    if (count.problem.isProblem())
+        return refusal(path, recordProblem(count.problem));
+    if (maxRecord != kNoRecordLimit && count.longestRecord > maxRecord)
         return refusal(path, tr("line %1: its record is %2 bytes long; at most %3 can be sent.")
-                                 .arg(count.m_longestRecordLine)
-                                 .arg(count.m_longestRecord)
+                                 .arg(count.longestRecordLine)
+                                 .arg(count.longestRecord)
                                  .arg(maxRecord));
     return {};
 }
 
 QString UpdateFileCheck::programCard(const QString &path, const ProgramCardFile::Scan &scan, qint64 fileBytes)
 {
-    if (scan.m_records == 0)
+    if (scan.records == 0)
         return refusal(path, noWholeRecord(scan, fileBytes));
-    if (scan.m_oversize == 0)
+    if (scan.oversize == 0)
         return {};
     return refusal(path, tr("record %1 at byte %2 declares %3 data bytes; a record holds at most %4.")
-                             .arg(scan.m_oversize)
-                             .arg(scan.m_oversizeOffset)
-                             .arg(scan.m_oversizeLength)
+                             .arg(scan.oversize)
+                             .arg(scan.oversizeOffset)
+                             .arg(scan.oversizeLength)
                              .arg(ProgramCardFile::kMaxRecord - 2));
 }

@@ -4,5 +4,5 @@ UpdateHost::~UpdateHost() = default;
 
 void UpdateHost::showFailure(const UpdateFailure &failure)
 {
-    showMessage(failure.m_text, Icon::None);
+    showMessage(failure.text, Icon::None);
 }

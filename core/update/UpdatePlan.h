@@ -16,27 +16,27 @@ struct UpdatePlan {
     static UpdatePlan ofTransfer(int kind, const QString &device, const QString &unit, quint32 baudRate,
                                  const PreparedTransfer &transfer);
 
-    bool m_ok = false;
+    bool ok = false;
     // Why the update would not start: the file cannot be read or is refused.
-    QString m_error;
-    int m_kind = 0;
-    QString m_device;
-    QString m_fileName;
-    QString m_unit;              // "record" or "block"
-    TransferUnits m_units;       // the units on the wire, in order
-    qint64 m_totalBytes = 0;     // the units together
-    qint64 m_commandBytes = 0;   // command bytes the host sends besides the units
-    qint64 m_replyBytes = 0;     // bytes the device must answer with
+    QString error;
+    int kind = 0;
+    QString device;
+    QString fileName;
+    QString unit;              // "record" or "block"
+    TransferUnits units;       // the units on the wire, in order
+    qint64 totalBytes = 0;     // the units together
+    qint64 commandBytes = 0;   // command bytes the host sends besides the units
+    qint64 replyBytes = 0;     // bytes the device must answer with
     // Answers the procedure waits for one after another: each comes as late
     // as the device is slow to answer.
-    qint64 m_exchanges = 0;
-    int m_skippedLines = 0;      // blank lines of a hex record file: nothing is sent for them
-    qint64 m_unsentBytes = 0;    // after the last whole record of a program-card file: never sent
-    quint32 m_baudRate = 0;
-    qint64 m_waitMs = 0;         // pauses the procedure makes whatever the device does
-    QString m_waitNote;          // where those pauses come from
+    qint64 exchanges = 0;
+    int skippedLines = 0;      // blank lines of a hex record file: nothing is sent for them
+    qint64 unsentBytes = 0;    // after the last whole record of a program-card file: never sent
+    quint32 baudRate = 0;
+    qint64 waitMs = 0;         // pauses the procedure makes whatever the device does
+    QString waitNote;          // where those pauses come from
 
-    qint64 wireBytes() const { return m_totalBytes + m_commandBytes + m_replyBytes; }
+    qint64 wireBytes() const { return totalBytes + commandBytes + replyBytes; }
     double wireMs() const;
     // The transfer cannot be faster than this with a device that answers each
     // exchange replyDelayMs after its question.

@@ -18,11 +18,11 @@ struct UpdateStatus {
     // the bytes it has sent.
     enum class Wording { Fixed, WindowLanguage };
 
-    Stage m_stage = Stage::Starting;
-    Wording m_wording = Wording::Fixed;
-    qint64 m_sent = 0;
-    qint64 m_total = 0;
+    Stage stage = Stage::Starting;
+    Wording wording = Wording::Fixed;
+    qint64 sent = 0;
+    qint64 total = 0;
 
     // Percent of the total accepted, truncated; 0 while there is nothing to send.
-    int percent() const { return m_total > 0 ? int(m_sent * 100 / m_total) : 0; }
+    int percent() const { return total > 0 ? int(sent * 100 / total) : 0; }
 };

@@ -3,7 +3,7 @@
 namespace {
 QString fixedLine(const UpdateStatus &status)
 {
-    switch (status.m_stage) {
+    switch (status.stage) {
     case UpdateStatus::Stage::Starting:
         return QStringLiteral(" ");
     case UpdateStatus::Stage::Transferring:
@@ -20,13 +20,13 @@ QString fixedLine(const UpdateStatus &status)
 
 QString windowLanguageLine(const UpdateStatus &status, const UpdateTexts &texts)
 {
-    switch (status.m_stage) {
+    switch (status.stage) {
     case UpdateStatus::Stage::Transferring:
-        return texts.m_textTransferring + QStringLiteral("%1%").arg(status.percent());
+        return texts.textTransferring + QStringLiteral("%1%").arg(status.percent());
     case UpdateStatus::Stage::Finished:
-        return texts.m_textFinished;
+        return texts.textFinished;
     case UpdateStatus::Stage::Succeeded:
-        return texts.m_textSuccess;
+        return texts.textSuccess;
     case UpdateStatus::Stage::Starting:
     case UpdateStatus::Stage::Closing:
         break;
@@ -37,13 +37,13 @@ QString windowLanguageLine(const UpdateStatus &status, const UpdateTexts &texts)
 
 QString UpdateStatusText::statusLine(const UpdateStatus &status, const UpdateTexts &texts)
 {
-    return status.m_wording == UpdateStatus::Wording::WindowLanguage ? windowLanguageLine(status, texts)
+    return status.wording == UpdateStatus::Wording::WindowLanguage ? windowLanguageLine(status, texts)
                                                                       : fixedLine(status);
 }
 
 QString UpdateStatusText::sentBytes(const UpdateStatus &status)
 {
-    if (status.m_wording != UpdateStatus::Wording::WindowLanguage || status.m_stage != UpdateStatus::Stage::Transferring)
+    if (status.wording != UpdateStatus::Wording::WindowLanguage || status.stage != UpdateStatus::Stage::Transferring)
         return {};
-    return QString::number(status.m_sent);
+    return QString::number(status.sent);
 }

@@ -11,7 +11,7 @@ UpdateSteps::UpdateSteps(const UpdateContext &context, TransferPlace::Unit unit,
     : m_context(context)
     , m_wording(wording)
 {
-    m_place.m_unitKind = unit;
+    m_place.unitKind = unit;
 }
 
 QString UpdateSteps::endingPausesNote()
@@ -26,42 +26,42 @@ QString UpdateSteps::entryQuietNote()
 
 void UpdateSteps::stopMonitor()
 {
-    m_context.m_monitor.stopMonitor();
+    m_context.monitor.stopMonitor();
 }
 
 void UpdateSteps::restartMonitor()
 {
-    m_context.m_monitor.restartMonitor();
+    m_context.monitor.restartMonitor();
 }
 
 PreparedTransfer UpdateSteps::chooseTransfer(const QString &filter, const QString &pattern,
                                              const std::function<PreparedTransfer(const QString &)> &prepare)
 {
     const PreparedTransfer transfer =
-        m_context.m_prepared ? *m_context.m_prepared : prepare(m_context.m_host.chooseFile(filter, pattern));
-    m_place.m_units = transfer.m_units.count();
+        m_context.prepared ? *m_context.prepared : prepare(m_context.host.chooseFile(filter, pattern));
+    m_place.units = transfer.units.count();
     return transfer;
 }
 
 bool UpdateSteps::confirmRun()
 {
-    return m_context.m_host.askOkCancel(QString::fromLatin1(kRunUpdate), UpdateHost::Icon::Warning);
+    return m_context.host.askOkCancel(QString::fromLatin1(kRunUpdate), UpdateHost::Icon::Warning);
 }
 
 void UpdateSteps::showMessage(const QString &text, UpdateHost::Icon icon)
 {
-    m_context.m_host.showMessage(text, icon);
+    m_context.host.showMessage(text, icon);
 }
 
 void UpdateSteps::showRefusal(const PreparedTransfer &transfer)
 {
-    if (transfer.m_state == PreparedTransfer::State::Refused)
-        showMessage(transfer.m_refusal, transfer.m_refusalIcon);
+    if (transfer.state == PreparedTransfer::State::Refused)
+        showMessage(transfer.refusal, transfer.refusalIcon);
 }
 
 void UpdateSteps::showStage(UpdateStatus::Stage stage, qint64 sent, qint64 total)
 {
-    m_context.m_host.showStatus(UpdateStatus{stage, m_wording, sent, total});
+    m_context.host.showStatus(UpdateStatus{stage, m_wording, sent, total});
 }
 
 void UpdateSteps::showStarting()
@@ -166,7 +166,7 @@ void UpdateSteps::sendClosingCommands(quint8 command, std::initializer_list<quin
 
 void UpdateSteps::unitAccepted(qint64 number)
 {
-    m_place.m_accepted = std::max(m_place.m_accepted, number);
+    m_place.accepted = std::max(m_place.accepted, number);
 }
 
 void UpdateSteps::failureEnding(UpdateFailure::Cause cause, UpdateFailure::Restart restart)
@@ -175,8 +175,8 @@ void UpdateSteps::failureEnding(UpdateFailure::Cause cause, UpdateFailure::Resta
         cause = UpdateFailure::Cause::Ended;
     else if (session().portLost())
         cause = UpdateFailure::Cause::DeviceGone;
-    m_context.m_monitor.dropConnection();
-    m_context.m_host.showFailure(UpdateFailure{m_message, m_place, cause, restart});
+    m_context.monitor.dropConnection();
+    m_context.host.showFailure(UpdateFailure{m_message, m_place, cause, restart});
     restartMonitor();
 }
 
@@ -184,13 +184,13 @@ void UpdateSteps::successEnding(const Ending &ending)
 {
     showStage(UpdateStatus::Stage::Finished);
     wait(kFinishedPauseMs);
-    if (ending.m_showClose)
+    if (ending.showClose)
         showStage(UpdateStatus::Stage::Closing);
     clearPort();
-    if (ending.m_closingCommands)
-        ending.m_closingCommands();
+    if (ending.closingCommands)
+        ending.closingCommands();
     showStage(UpdateStatus::Stage::Succeeded);
     wait(kSuccessPauseMs);
-    m_context.m_monitor.markUpdateDone();
+    m_context.monitor.markUpdateDone();
     restartMonitor();
 }

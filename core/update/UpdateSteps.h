@@ -24,9 +24,9 @@ public:
 
     struct Ending {
         // Whether "CLOSE" follows the first pause.
-        bool m_showClose = false;
+        bool showClose = false;
         // The kind's closing commands, sent after the port is cleared.
-        std::function<void()> m_closingCommands;
+        std::function<void()> closingCommands;
     };
 
     static constexpr const char *kRunUpdate = "Run Update!";
@@ -52,7 +52,7 @@ public:
     static QString endingPausesNote();
     static QString entryQuietNote();
 
-    SerialSession &session() const { return m_context.m_session; }
+    SerialSession &session() const { return m_context.session; }
 
     void stopMonitor();
     void restartMonitor();
@@ -113,7 +113,7 @@ public:
     void setMessage(const QString &text) { m_message = text; }
     // The unit of the chosen transfer now going out, the first being 1, which
     // the failure ending names as where the transfer stopped.
-    void sendingUnit(qint64 number) { m_place.m_unit = number; }
+    void sendingUnit(qint64 number) { m_place.unit = number; }
     // The device accepted that unit; the failure ending names the furthest.
     void unitAccepted(qint64 number);
 

@@ -17,7 +17,7 @@ bool UpdateTextReader::fillBuffer()
 {
     if (m_next < m_buffer.size())
         return true;
-    if (m_failure.m_failed)
+    if (m_failure.failed)
         return false;
     m_next = 0;
     m_buffer.resize(int(qMin(kChunk, m_left)));

@@ -4,7 +4,7 @@
 
 // The status texts that follow the window's language; the caller fills them in.
 struct UpdateTexts {
-    QString m_textFinished;
-    QString m_textSuccess;
-    QString m_textTransferring;
+    QString textFinished;
+    QString textSuccess;
+    QString textTransferring;
 };

@@ -54,13 +54,13 @@ void ScriptedHost::showStatus(const UpdateStatus &status)
         m_sentBytes << sent;
     m_statuses.append({UpdateStatusText::statusLine(status, m_texts), m_clock.nowMs()});
     if (m_afterStatus)
-        m_afterStatus(m_statuses.last().m_text);
+        m_afterStatus(m_statuses.last().text);
 }
 
 QStringList ScriptedHost::statusTexts() const
 {
     QStringList texts;
     for (const Status &status : m_statuses)
-        texts << status.m_text;
+        texts << status.text;
     return texts;
 }

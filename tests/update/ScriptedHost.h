@@ -17,12 +17,12 @@ class ScriptedHost : public UpdateHost
 {
 public:
     struct Shown {
-        QString m_text;
-        Icon m_icon = Icon::None;
+        QString text;
+        Icon icon = Icon::None;
     };
     struct Status {
-        QString m_text;
-        quint64 m_atMs = 0;
+        QString text;
+        quint64 atMs = 0;
     };
 
     static UpdateTexts english();

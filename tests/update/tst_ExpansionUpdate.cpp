@@ -65,7 +65,7 @@ void tst_ExpansionUpdate::givesUpAfterThreeNewStarts()
     // Each start: 100 ms of quiet after the first three 0xD6, 1.5 s for an answer.
     QCOMPARE(rig.m_monitor.m_restartedAtMs, quint64(4 * (100 + 1500)));
     QCOMPARE(rig.m_host.m_messages.size(), 1);
-    QCOMPARE(rig.m_host.m_messages.at(0).m_text, QStringLiteral("Update Error: Data transfer no ack!"));
+    QCOMPARE(rig.m_host.m_messages.at(0).text, QStringLiteral("Update Error: Data transfer no ack!"));
     QVERIFY(rig.endedAsFailure());
 }
 

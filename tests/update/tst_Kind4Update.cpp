@@ -48,7 +48,7 @@ void tst_Kind4Update::missingAnswersAreCountedOverTheWholeTransfer()
         QVERIFY(rig.updateDone());
         return;
     }
-    QCOMPARE(rig.m_host.m_messages.at(0).m_text, message);
+    QCOMPARE(rig.m_host.m_messages.at(0).text, message);
     QCOMPARE(rig.m_monitor.m_restartedAtMs, quint64(100 + 5 * 2000));
     QVERIFY(rig.endedAsFailure());
 }
@@ -69,7 +69,7 @@ void tst_Kind4Update::anAnswerReadBeforeIsNoReply()
 
     QCOMPARE(rig.writes(), QList<QByteArray>(4, hex("D6")));
     QCOMPARE(rig.m_host.m_messages.size(), 1);
-    QCOMPARE(rig.m_host.m_messages.at(0).m_text, QStringLiteral("Update Error: TX=0xd6, TX Timeover!"));
+    QCOMPARE(rig.m_host.m_messages.at(0).text, QStringLiteral("Update Error: TX=0xd6, TX Timeover!"));
     QVERIFY(rig.endedAsFailure());
 }
 

@@ -104,7 +104,7 @@ void tst_Kinds1And3Update::entryCommandsAreTriedSevenTimes()
     }
     QVERIFY(bench.units().received().isEmpty());
     QCOMPARE(rig.m_host.m_messages.size(), 1);
-    QCOMPARE(rig.m_host.m_messages.at(0).m_text, message);
+    QCOMPARE(rig.m_host.m_messages.at(0).text, message);
     QCOMPARE(rig.m_monitor.m_restartedAtMs, atMs);
     QVERIFY(rig.endedAsFailure());
 }

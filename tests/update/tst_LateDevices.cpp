@@ -75,7 +75,7 @@ QStringList shownTexts(const UpdateRig &rig)
 {
     QStringList texts;
     for (const ScriptedHost::Shown &message : rig.m_host.m_messages)
-        texts << message.m_text;
+        texts << message.text;
     return texts;
 }
 }

@@ -17,8 +17,8 @@ void tst_ProgramCardUpdate::pacesRecordsAndCountsTheBytesSent()
     // Each record: clear the port, write, 10 ms, then the acknowledgement.
     QCOMPARE(rig.m_wire.timesOf(MemoryWire::Event::HostWrite), (QVector<quint64>{0, 10, 20}));
     QCOMPARE(rig.m_host.m_sentBytes, (QStringList{"5", "9", "12"}));
-    QCOMPARE(rig.m_host.m_statuses.at(4).m_atMs, quint64(30));
-    QCOMPARE(rig.m_host.m_statuses.at(5).m_atMs, quint64(1030));
+    QCOMPARE(rig.m_host.m_statuses.at(4).atMs, quint64(30));
+    QCOMPARE(rig.m_host.m_statuses.at(5).atMs, quint64(1030));
     QCOMPARE(rig.m_monitor.m_restartedAtMs, quint64(3030));
 }
 
@@ -63,8 +63,8 @@ void tst_ProgramCardUpdate::resendsAnUnacknowledgedRecord()
         return;
     }
     QCOMPARE(rig.m_host.m_messages.size(), 1);
-    QCOMPARE(rig.m_host.m_messages.at(0).m_text, failure);
-    QCOMPARE(rig.m_host.m_messages.at(0).m_icon, UpdateHost::Icon::None);
+    QCOMPARE(rig.m_host.m_messages.at(0).text, failure);
+    QCOMPARE(rig.m_host.m_messages.at(0).icon, UpdateHost::Icon::None);
     QVERIFY(rig.endedAsFailure());
     QVERIFY(!rig.updateDone());
     QCOMPARE(rig.m_events, (QStringList{"stop monitor", "dialog", "message: " + failure, "restart monitor"}));

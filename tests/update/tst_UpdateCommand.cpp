@@ -69,7 +69,7 @@ void tst_UpdateCommand::refusesToStart()
     QVERIFY(rig.m_wire.trace().isEmpty());
     QVERIFY(rig.m_host.m_dialogs.isEmpty());
     QCOMPARE(rig.m_events, QStringList{"message: " + message});
-    QCOMPARE(rig.m_host.m_messages.at(0).m_icon, icon);
+    QCOMPARE(rig.m_host.m_messages.at(0).icon, icon);
 }
 
 void tst_UpdateCommand::runsTheKindsProcedure_data()
@@ -101,7 +101,7 @@ void tst_UpdateCommand::runsTheKindsProcedure()
     QCOMPARE(rig.m_host.m_dialogs, QStringList{dialog});
     QStringList shown;
     for (const ScriptedHost::Shown &message : rig.m_host.m_messages)
-        shown << message.m_text;
+        shown << message.text;
     QCOMPARE(shown, messages);
     QVERIFY(rig.m_monitor.m_running);
 }

@@ -37,8 +37,8 @@ QByteArray programCardRecord(int dataLength)
 QString blocksText(const HexImageBlocks::Walk &walk)
 {
     QStringList blocks;
-    for (const HexImageBlocks::Block &block : walk.m_blocks)
-        blocks << QStringLiteral("%1+%2").arg(block.m_position).arg(block.m_wireLength);
+    for (const HexImageBlocks::Block &block : walk.blocks)
+        blocks << QStringLiteral("%1+%2").arg(block.position).arg(block.wireLength);
     return blocks.join(QLatin1Char(' '));
 }
 
@@ -139,9 +139,9 @@ void tst_UpdateFiles::readsLinesAsText()
 
     buffer.seek(0);
     const HexRecordFile::Count count = HexRecordFile::countFile(buffer);
-    const int counted = count.m_problem.isProblem() ? count.m_problem.m_line : lines.size();
-    QCOMPARE(count.m_lines, counted);
-    QCOMPARE(count.m_total, qint64(total));
+    const int counted = count.problem.isProblem() ? count.problem.line : lines.size();
+    QCOMPARE(count.lines, counted);
+    QCOMPARE(count.total, qint64(total));
 }
 
 void tst_UpdateFiles::readsAHexImage_data()
@@ -167,10 +167,10 @@ void tst_UpdateFiles::readsAHexImage()
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
     const HexImageFile::Result read = HexImageFile::read(buffer);
-    QCOMPARE(read.m_image.toHex(' '), image.toHex(' '));
-    QVERIFY(!read.m_badDigit.isValid());
-    const HexImageBlocks::Walk walk = HexImageBlocks::walkBlocks(read.m_image);
-    QCOMPARE(walk.m_problem, HexImageBlocks::Problem::None);
+    QCOMPARE(read.image.toHex(' '), image.toHex(' '));
+    QVERIFY(!read.badDigit.isValid());
+    const HexImageBlocks::Walk walk = HexImageBlocks::walkBlocks(read.image);
+    QCOMPARE(walk.problem, HexImageBlocks::Problem::None);
     QCOMPARE(blocksText(walk), blocks);
 }
 
@@ -199,8 +199,8 @@ void tst_UpdateFiles::readsProgramCardRecords()
     QCOMPARE(read, records);
 
     const ProgramCardFile::Scan scan = ProgramCardFile::scan(content);
-    QCOMPARE(scan.m_records, qint64(records.size()));
-    QCOMPARE(scan.m_cutLength, cutLength);
+    QCOMPARE(scan.records, qint64(records.size()));
+    QCOMPARE(scan.cutLength, cutLength);
 }
 
 void tst_UpdateFiles::refusesFilesThatCannotBeSent_data()
@@ -344,7 +344,7 @@ void tst_UpdateFiles::systemFilesAreRefusedByEveryKind()
     for (const DeviceKind *kind : DeviceKindRegistry::all()) {
         const PreparedTransfer transfer = kind->prepareTransfer(path);
         QVERIFY2(!transfer.isReady(), qPrintable(kind->name()));
-        QCOMPARE(transfer.m_refusal, refusal);
+        QCOMPARE(transfer.refusal, refusal);
     }
 }
 
@@ -386,15 +386,15 @@ void tst_UpdateFiles::stopsReadingAtTheFirstBadCharacter()
     QByteArray image = "0G" + QByteArray(131070, '0');
     QBuffer imageFile(&image);
     imageFile.open(QIODevice::ReadOnly);
-    QCOMPARE(HexImageFile::read(imageFile).m_badDigit.m_column, 2);
+    QCOMPARE(HexImageFile::read(imageFile).badDigit.column, 2);
     QVERIFY2(imageFile.pos() <= 64 * 1024, qPrintable(QString::number(imageFile.pos())));
 
     QByteArray records = ":0G\n" + QByteArray(":00000001FF\n").repeated(100000);
     QBuffer recordFile(&records);
     recordFile.open(QIODevice::ReadOnly);
     const HexRecordFile::Count count = HexRecordFile::countFile(recordFile);
-    QCOMPARE(count.m_problem.m_line, 1);
-    QCOMPARE(count.m_lines, 1);
+    QCOMPARE(count.problem.line, 1);
+    QCOMPARE(count.lines, 1);
     QVERIFY2(recordFile.pos() <= 64 * 1024, qPrintable(QString::number(recordFile.pos())));
 }
 

@@ -84,13 +84,13 @@ void tst_UpdatePlanner::plansTheTransfer()
     QTemporaryDir dir;
     const UpdatePlan plan = planOf(kind, writeFile(dir.filePath(QStringLiteral("fw")), KindBench::fileOf(kind)));
 
-    QVERIFY2(plan.m_ok, qPrintable(plan.m_error));
-    QCOMPARE(sizesOf(plan.m_units), sizes);
-    QCOMPARE(plan.m_totalBytes, std::accumulate(sizes.begin(), sizes.end(), qint64(0)));
+    QVERIFY2(plan.ok, qPrintable(plan.error));
+    QCOMPARE(sizesOf(plan.units), sizes);
+    QCOMPARE(plan.totalBytes, std::accumulate(sizes.begin(), sizes.end(), qint64(0)));
     QCOMPARE(plan.wireBytes(), wireBytes);
-    QCOMPARE(plan.m_baudRate, baudRate);
-    QCOMPARE(plan.m_waitMs, waitMs);
-    QCOMPARE(plan.m_exchanges, exchanges);
+    QCOMPARE(plan.baudRate, baudRate);
+    QCOMPARE(plan.waitMs, waitMs);
+    QCOMPARE(plan.exchanges, exchanges);
     QVERIFY2(qAbs(plan.leastMs() - leastMs) < 0.001, qPrintable(QString::number(plan.leastMs(), 'f', 3)));
     QVERIFY2(qAbs(plan.leastMs(10) - leastMsAt10MsReplies) < 0.001, qPrintable(QString::number(plan.leastMs(10), 'f', 3)));
 }
@@ -101,8 +101,8 @@ void tst_UpdatePlanner::saysWhichBlankLinesItSkips()
     const QString path = writeFile(dir.filePath(QStringLiteral("fw")), ":0300300002337A1E\n\n:00000001FF\n\n");
     const UpdatePlan plan = planOf(5, path);
 
-    QVERIFY2(plan.m_ok, qPrintable(plan.m_error));
-    QCOMPARE(sizesOf(plan.m_units), (QVector<qint64>{9, 6}));
+    QVERIFY2(plan.ok, qPrintable(plan.error));
+    QCOMPARE(sizesOf(plan.units), (QVector<qint64>{9, 6}));
     QCOMPARE(linesOf(plan).mid(0, 5),
              (QStringList{"Expansion unit update (kind 5) from fw", "2 records, 15 bytes", "  record 1: 9 bytes",
                           "  record 2: 6 bytes", "2 blank line(s) skipped: nothing is sent or awaited for them"}));
@@ -148,11 +148,11 @@ void tst_UpdatePlanner::refusesAsTheProcedureDoes()
 
     bench.run();
 
-    QVERIFY(!plan.m_ok);
-    QCOMPARE(plan.m_error, error);
+    QVERIFY(!plan.ok);
+    QCOMPARE(plan.error, error);
     QCOMPARE(linesOf(plan), QStringList{error});
     QCOMPARE(rig.m_host.m_messages.size(), 1);
-    QCOMPARE(rig.m_host.m_messages.at(0).m_text, error);
+    QCOMPARE(rig.m_host.m_messages.at(0).text, error);
     QVERIFY(rig.portUntouched());
 }
 
@@ -183,7 +183,7 @@ void tst_UpdatePlanner::waitsAsTheProcedureWaits()
     bench.run();
 
     QVERIFY(bench.m_rig.endedAsSuccess());
-    QCOMPARE(qint64(bench.m_rig.m_clock.nowMs()), plan.m_waitMs + plan.m_exchanges * replyDelayMs);
+    QCOMPARE(qint64(bench.m_rig.m_clock.nowMs()), plan.waitMs + plan.exchanges * replyDelayMs);
 }
 
 QTEST_GUILESS_MAIN(tst_UpdatePlanner)

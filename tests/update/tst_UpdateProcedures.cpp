@@ -165,11 +165,11 @@ void tst_UpdateProcedures::sendsTheWholeFileAndSucceeds()
     QCOMPARE(rig.m_host.statusTexts(), statuses);
     // The pauses of the success ending: 1000 ms after the finished text, 2000
     // ms after the success text.
-    QCOMPARE(rig.m_host.m_statuses.at(finished + 1).m_atMs - rig.m_host.m_statuses.at(finished).m_atMs, quint64(1000));
-    QCOMPARE(rig.m_monitor.m_restartedAtMs - rig.m_host.m_statuses.last().m_atMs, quint64(2000));
+    QCOMPARE(rig.m_host.m_statuses.at(finished + 1).atMs - rig.m_host.m_statuses.at(finished).atMs, quint64(1000));
+    QCOMPARE(rig.m_monitor.m_restartedAtMs - rig.m_host.m_statuses.last().atMs, quint64(2000));
     QCOMPARE(rig.m_events, events);
     for (const ScriptedHost::Shown &question : rig.m_host.m_questions)
-        QCOMPARE(question.m_icon, UpdateHost::Icon::Warning);
+        QCOMPARE(question.icon, UpdateHost::Icon::Warning);
     QVERIFY(rig.m_host.m_messages.isEmpty());
     QVERIFY(rig.endedAsSuccess());
     QCOMPARE(rig.m_session.writePause(), kind == 3);
@@ -296,7 +296,7 @@ void tst_UpdateProcedures::endsWithoutSending()
     QVERIFY(rig.m_monitor.m_running);
     QCOMPARE(rig.m_events, events);
     for (const ScriptedHost::Shown &message : rig.m_host.m_messages)
-        QCOMPARE(message.m_icon, icon);
+        QCOMPARE(message.icon, icon);
     QVERIFY(rig.m_host.m_statuses.isEmpty());
 }
 
@@ -406,12 +406,12 @@ void tst_UpdateProcedures::failureEndings()
 
     QCOMPARE(rig.m_events, eventsOfAFailure(kind, message));
     QCOMPARE(rig.m_host.m_failures.size(), 1);
-    QCOMPARE(rig.m_host.m_failures.at(0).m_cause, cause);
+    QCOMPARE(rig.m_host.m_failures.at(0).cause, cause);
     // Kinds 1 and 3 left in the middle of their entry must be switched off
     // and on before the next update.
     const bool leftInEntry = (kind == 1 || kind == 3) && message.contains(QStringLiteral("TX="));
-    QCOMPARE(rig.m_host.m_failures.at(0).m_restart == UpdateFailure::Restart::AfterPowerCycle, leftInEntry);
-    QCOMPARE(rig.m_host.m_messages.at(0).m_icon, UpdateHost::Icon::None);
+    QCOMPARE(rig.m_host.m_failures.at(0).restart == UpdateFailure::Restart::AfterPowerCycle, leftInEntry);
+    QCOMPARE(rig.m_host.m_messages.at(0).icon, UpdateHost::Icon::None);
     QCOMPARE(rig.m_monitor.m_restartedAtMs, failedAtMs);
     QCOMPARE(bench.units().received(), received);
     QVERIFY(rig.endedAsFailure());
@@ -468,8 +468,8 @@ void tst_UpdateProcedures::failureNamesTheFurthestUnitAccepted()
 
     const QList<UpdateFailure> &failures = bench.m_rig.m_host.m_failures;
     QCOMPARE(failures.size(), 1);
-    QCOMPARE(UpdateFailureText::place(failures.at(0).m_place), place);
-    QCOMPARE(failures.at(0).m_cause, cause);
+    QCOMPARE(UpdateFailureText::place(failures.at(0).place), place);
+    QCOMPARE(failures.at(0).cause, cause);
 }
 
 void tst_UpdateProcedures::closingReadsOneMoreByteAfterSomeReplies_data()
@@ -517,8 +517,8 @@ void tst_UpdateProcedures::closingReadsOneMoreByteAfterSomeReplies()
     QCOMPARE(cleared.type, MemoryWire::Event::Clear);
     QCOMPARE(cleared.value, int(QSerialPort::AllDirections));
     const int finished = rig.m_host.statusTexts().indexOf(QStringLiteral("FINISHED"));
-    QCOMPARE(cleared.atMs - rig.m_host.m_statuses.at(finished).m_atMs, quint64(1000));
-    QCOMPARE(rig.m_host.m_statuses.last().m_atMs - rig.m_wire.trace().at(firstClosing).atMs, closingMs);
+    QCOMPARE(cleared.atMs - rig.m_host.m_statuses.at(finished).atMs, quint64(1000));
+    QCOMPARE(rig.m_host.m_statuses.last().atMs - rig.m_wire.trace().at(firstClosing).atMs, closingMs);
     QVERIFY(rig.endedAsSuccess());
 }
 

@@ -146,7 +146,7 @@ struct RecoveryBench : MonitorControl {
     {
         m_link->mend();
         const bool powerCycle = !m_host.m_failures.isEmpty()
-            && m_host.m_failures.last().m_restart == UpdateFailure::Restart::AfterPowerCycle;
+            && m_host.m_failures.last().restart == UpdateFailure::Restart::AfterPowerCycle;
         if (powerCycle)
             switchOn();
         else if (m_wire->isUnplugged())
@@ -172,7 +172,7 @@ struct RecoveryBench : MonitorControl {
         m_host.m_statuses.clear();
         UpdateCommand(UpdateContext{m_session, m_host, *this}).onUpdate(m_kind);
         return m_host.m_failures.size() == failures && !m_host.m_statuses.isEmpty()
-            && m_host.m_statuses.last().m_text.compare(QStringLiteral("SUCCESSFULL"), Qt::CaseInsensitive) == 0;
+            && m_host.m_statuses.last().text.compare(QStringLiteral("SUCCESSFULL"), Qt::CaseInsensitive) == 0;
     }
 
     void stopMonitor() override {}

@@ -104,9 +104,9 @@ ExpansionUpdate::Outcome ExpansionUpdate::transfer()
 {
     qint64 sent = 0;
     qint64 number = 0;
-    for (const QByteArray &record : m_transfer.m_units) {
+    for (const QByteArray &record : m_transfer.units) {
         m_steps.sendingUnit(++number);
-        m_steps.showProgress(sent, m_transfer.m_total);
+        m_steps.showProgress(sent, m_transfer.total);
         const Outcome outcome = sendRecord(record);
         if (outcome != Outcome::Sent)
             return outcome;
@@ -149,14 +149,14 @@ void ExpansionUpdate::fail(UpdateFailure::Cause cause)
 
 UpdatePlan ExpansionUpdate::plan(UpdatePlan plan)
 {
-    if (!plan.m_ok)
+    if (!plan.ok)
         return plan;
     // The answers to the first three 0xD6 come together and are awaited as one.
     constexpr qint64 kDrainExchanges = 1;
-    plan.m_commandBytes = kPlainEntrySends + kEntryExchanges;
-    plan.m_replyBytes = kEntryExchanges + plan.m_units.count();
-    plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
-    plan.m_waitMs = UpdateSteps::kDrainQuietMs + UpdateSteps::kEndingPausesMs;
-    plan.m_waitNote = UpdateSteps::entryQuietNote() + QStringLiteral(", ") + UpdateSteps::endingPausesNote();
+    plan.commandBytes = kPlainEntrySends + kEntryExchanges;
+    plan.replyBytes = kEntryExchanges + plan.units.count();
+    plan.exchanges = kDrainExchanges + plan.replyBytes;
+    plan.waitMs = UpdateSteps::kDrainQuietMs + UpdateSteps::kEndingPausesMs;
+    plan.waitNote = UpdateSteps::entryQuietNote() + QStringLiteral(", ") + UpdateSteps::endingPausesNote();
     return plan;
 }

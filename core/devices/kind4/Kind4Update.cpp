@@ -37,9 +37,9 @@ void Kind4Update::run()
     qint64 sent = 0;
     int resends = 0;
     qint64 number = 0;
-    for (const QByteArray &record : transfer.m_units) {
+    for (const QByteArray &record : transfer.units) {
         m_steps.sendingUnit(++number);
-        m_steps.showProgress(sent, transfer.m_total);
+        m_steps.showProgress(sent, transfer.total);
         if (!sendRecord(record, resends))
             return;
         m_steps.unitAccepted(number);
@@ -55,13 +55,13 @@ void Kind4Update::run()
 // text is that of the step that failed.
 bool Kind4Update::entrySequence()
 {
-    m_steps.setMessage(QString::fromLatin1(kEntryCommands[0].m_failure));
+    m_steps.setMessage(QString::fromLatin1(kEntryCommands[0].failure));
     for (int i = 0; i < kPlainEntrySends; ++i)
         m_steps.sendPlain(kEntry);
     m_steps.drainLateReplies();
     for (const EntryCommand &entry : kEntryCommands) {
-        m_steps.setMessage(QString::fromLatin1(entry.m_failure));
-        switch (m_steps.commandExchange(entry.m_command, kEntryReplyMs, entry.m_reply, kEntryAnswer)) {
+        m_steps.setMessage(QString::fromLatin1(entry.failure));
+        switch (m_steps.commandExchange(entry.command, kEntryReplyMs, entry.reply, kEntryAnswer)) {
         case UpdateSteps::Exchange::Accepted:
             break;
         case UpdateSteps::Exchange::SendFailed:
@@ -99,15 +99,15 @@ bool Kind4Update::fail(UpdateFailure::Cause cause)
 
 UpdatePlan Kind4Update::plan(UpdatePlan plan)
 {
-    if (!plan.m_ok)
+    if (!plan.ok)
         return plan;
     // The answers to the first three 0xD6 come together and are awaited as one.
     constexpr qint64 kDrainExchanges = 1;
     const qint64 answered = qint64(kEntryCommands.size()) + UpdateSteps::kClosingCommands;
-    plan.m_commandBytes = kPlainEntrySends + answered;
-    plan.m_replyBytes = answered + plan.m_units.count();
-    plan.m_exchanges = kDrainExchanges + plan.m_replyBytes;
-    plan.m_waitMs = UpdateSteps::kDrainQuietMs + UpdateSteps::kEndingPausesMs;
-    plan.m_waitNote = UpdateSteps::entryQuietNote() + QStringLiteral(", ") + UpdateSteps::endingPausesNote();
+    plan.commandBytes = kPlainEntrySends + answered;
+    plan.replyBytes = answered + plan.units.count();
+    plan.exchanges = kDrainExchanges + plan.replyBytes;
+    plan.waitMs = UpdateSteps::kDrainQuietMs + UpdateSteps::kEndingPausesMs;
+    plan.waitNote = UpdateSteps::entryQuietNote() + QStringLiteral(", ") + UpdateSteps::endingPausesNote();
     return plan;
 }

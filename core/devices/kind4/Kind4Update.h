@@ -22,9 +22,9 @@ public:
     static constexpr int kPlainEntrySends = 3;
 
     struct EntryCommand {
-        quint8 m_command;
-        quint8 m_reply;
-        const char *m_failure;
+        quint8 command;
+        quint8 reply;
+        const char *failure;
     };
     static constexpr std::array<EntryCommand, 3> kEntryCommands{{
         {0xD6, 0xD7, "Update Error: TX=0xd6, TX Timeover!"},

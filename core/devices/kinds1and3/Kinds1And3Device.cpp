@@ -65,15 +65,15 @@ PreparedTransfer Kinds1And3Device::prepareTransfer(const QString &path) const
     if (const auto refused = openUpdateFile(file, path, HexImageFile::kMaxFileBytes, cannotOpen))
         return *refused;
     const HexImageFile::Result read = HexImageFile::read(file);
-    if (read.m_readFailure.m_failed)
-        return PreparedTransfer::refused(path, UpdateFileCheck::readFailed(path, read.m_readFailure),
+    if (read.readFailure.failed)
+        return PreparedTransfer::refused(path, UpdateFileCheck::readFailed(path, read.readFailure),
                                          UpdateHost::Icon::Error);
     const QString refusal = UpdateFileCheck::hexImage(path, read);
     if (!refusal.isEmpty())
         return refuseFile(path, file, refusal);
     // The check found the blocks to fill the image exactly.
-    const TransferUnits blocks = TransferUnits::framed(read.m_image, TransferUnits::Framing::LengthBigEndian);
-    return PreparedTransfer::ready(path, blocks, read.m_image.size());
+    const TransferUnits blocks = TransferUnits::framed(read.image, TransferUnits::Framing::LengthBigEndian);
+    return PreparedTransfer::ready(path, blocks, read.image.size());
 }
 
 void Kinds1And3Device::runUpdate(const UpdateContext &context) const

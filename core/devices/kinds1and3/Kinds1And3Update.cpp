@@ -45,7 +45,7 @@ void Kinds1And3Update::run()
         return;
     qint64 sent = 0;
     qint64 number = 0;
-    for (const QByteArray &block : m_transfer.m_units) {
+    for (const QByteArray &block : m_transfer.units) {
         m_steps.sendingUnit(++number);
         if (!sendBlock(block, sent))
             return;
@@ -94,7 +94,7 @@ bool Kinds1And3Update::sendBlock(const QByteArray &block, qint64 sent)
 {
     SerialSession &session = m_steps.session();
     for (int sends = 1;; ++sends) {
-        m_steps.showProgress(sent, m_transfer.m_total);
+        m_steps.showProgress(sent, m_transfer.total);
         m_steps.clearPort();
         m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!"));
         if (!session.sendBlock(block))
@@ -139,18 +139,18 @@ bool Kinds1And3Update::failEntry(UpdateFailure::Cause cause)
 
 UpdatePlan Kinds1And3Update::plan(UpdatePlan plan, bool writePause)
 {
-    if (!plan.m_ok)
+    if (!plan.ok)
         return plan;
     // Every entry and closing command is answered, and so is every block.
     const qint64 commands = kWakes + kHandshakes + UpdateSteps::kClosingCommands;
-    plan.m_commandBytes = commands;
-    plan.m_replyBytes = commands + plan.m_units.count();
-    plan.m_exchanges = plan.m_replyBytes;
-    plan.m_waitMs = UpdateSteps::kEndingPausesMs;
-    plan.m_waitNote = UpdateSteps::endingPausesNote();
+    plan.commandBytes = commands;
+    plan.replyBytes = commands + plan.units.count();
+    plan.exchanges = plan.replyBytes;
+    plan.waitMs = UpdateSteps::kEndingPausesMs;
+    plan.waitNote = UpdateSteps::endingPausesNote();
     if (writePause) {
-        plan.m_waitMs += qint64(SerialSession::kWritePauseMs) * plan.m_units.count();
-        plan.m_waitNote = QStringLiteral("%1 ms after each block write, ").arg(SerialSession::kWritePauseMs) + plan.m_waitNote;
+        plan.waitMs += qint64(SerialSession::kWritePauseMs) * plan.units.count();
+        plan.waitNote = QStringLiteral("%1 ms after each block write, ").arg(SerialSession::kWritePauseMs) + plan.waitNote;
     }
     return plan;
 }

@@ -98,7 +98,7 @@ PreparedTransfer ProgramCardDevice::prepareTransfer(const QString &path) const
         return *refused;
     ReadFailure failure;
     QByteArray content = ProgramCardFile::read(file, failure);
-    if (failure.m_failed)
+    if (failure.failed)
         return PreparedTransfer::refused(path, UpdateFileCheck::readFailed(path, failure), UpdateHost::Icon::Error);
     // Any binary file holds records of a kind; text made for the other
     // devices must not go to the card as such.
@@ -109,7 +109,7 @@ PreparedTransfer ProgramCardDevice::prepareTransfer(const QString &path) const
     if (!refusal.isEmpty())
         return PreparedTransfer::refused(path, refusal, UpdateHost::Icon::Error);
     PreparedTransfer transfer = PreparedTransfer::ready(path, ProgramCardFile::records(std::move(content)), fileBytes);
-    transfer.m_unsentBytes = fileBytes - transfer.m_units.bytes();
+    transfer.unsentBytes = fileBytes - transfer.units.bytes();
     return transfer;
 }
 

@@ -33,13 +33,13 @@ void ProgramCardUpdate::run()
     m_steps.showStarting();
     qint64 sent = 0;
     qint64 number = 0;
-    for (const QByteArray &record : transfer.m_units) {
+    for (const QByteArray &record : transfer.units) {
         m_steps.sendingUnit(++number);
         if (!sendRecord(record, number, sent))
             return;
         m_steps.unitAccepted(number);
         sent += record.size();
-        m_steps.showProgress(sent, transfer.m_total);
+        m_steps.showProgress(sent, transfer.total);
     }
     m_steps.successEnding({false, {}});
 }
@@ -88,11 +88,11 @@ SerialSession::Read ProgramCardUpdate::readAnswer()
 
 UpdatePlan ProgramCardUpdate::plan(UpdatePlan plan)
 {
-    if (!plan.m_ok)
+    if (!plan.ok)
         return plan;
-    plan.m_replyBytes = plan.m_units.count();
-    plan.m_exchanges = plan.m_replyBytes;
-    plan.m_waitMs = qint64(kAfterWriteMs) * plan.m_units.count() + UpdateSteps::kEndingPausesMs;
-    plan.m_waitNote = QStringLiteral("%1 ms after each record, ").arg(kAfterWriteMs) + UpdateSteps::endingPausesNote();
+    plan.replyBytes = plan.units.count();
+    plan.exchanges = plan.replyBytes;
+    plan.waitMs = qint64(kAfterWriteMs) * plan.units.count() + UpdateSteps::kEndingPausesMs;
+    plan.waitNote = QStringLiteral("%1 ms after each record, ").arg(kAfterWriteMs) + UpdateSteps::endingPausesNote();
     return plan;
 }
