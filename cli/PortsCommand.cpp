@@ -6,8 +6,6 @@
 #include "core/serial/PortFinder.h"
 #include "core/serial/QtPortSource.h"
 
-#include <QCommandLineParser>
-
 #include <cstdio>
 
 namespace {
@@ -44,16 +42,10 @@ QString PortsCommand::summary() const
 
 ExitCode PortsCommand::run(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    CliArguments::describe(parser, summary());
-    if (!parser.parse(QStringList{QStringLiteral("lumetra-cli ports")} + arguments)) {
-        std::fprintf(stderr, "lumetra-cli ports: %s\n", qPrintable(parser.errorText()));
-        return ExitCode::UsageError;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::printf("%s", qPrintable(CliArguments::helpText(parser, name())));
-        return ExitCode::Success;
-    }
+    CliArguments args(QStringLiteral("lumetra-cli ") + name(), summary());
+    ExitCode exitCode = ExitCode::Success;
+    if (!args.parse(arguments, exitCode))
+        return exitCode;
     QtPortSource source;
     const QList<PortInfo> ports = PortFinder(source).usbPorts();
     for (const PortInfo &port : ports) {

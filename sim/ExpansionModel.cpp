@@ -1,5 +1,6 @@
 #include "sim/ExpansionModel.h"
 
+#include "core/devices/KindIdentity.h"
 #include "sim/DeviceLink.h"
 
 namespace {
@@ -31,7 +32,8 @@ QByteArray ExpansionModel::defaultVersion()
     return QByteArray::fromHex("0100020A070000");
 }
 
-ExpansionModel::ExpansionModel()
+ExpansionModel::ExpansionModel(const KindIdentity &identity)
+    : DeviceModel(identity.baudRate)
 {
     m_replies.insert(kProbe, QByteArray(1, char(kProbeReply)));
     m_replies.insert(kVersion, defaultVersion());
@@ -51,6 +53,8 @@ void ExpansionModel::setCommandReply(quint8 command, const QByteArray &reply)
 
 void ExpansionModel::onByte(quint8 byte, DeviceLink &link)
 {
+    if (!hearsLineSpeed())
+        return;
     if (!m_record.isEmpty() && link.nowMs() - m_lastByteAt >= kRecordGapMs)
         m_record.clear();
     m_lastByteAt = link.nowMs();

@@ -7,6 +7,7 @@
 #include "windows/main/AboutDialog.h"
 #include "windows/main/MainWindow.h"
 #include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "core/link/LinkThread.h"
 #include "core/link/LinkWorker.h"
 #include "sim/ExpansionModel.h"
@@ -180,7 +181,7 @@ struct LinkedWindow {
 
     void click(int id) { ::click(*window, id); }
 
-    ExpansionModel unit;
+    ExpansionModel unit{DeviceKindRegistry::find(5)->identity()};
     ManualClock *clock;  // owned by the link
     MemoryWire wire;
     LinkThread link;
