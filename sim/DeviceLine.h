@@ -37,6 +37,8 @@ public:
     bool isEmpty() const { return m_toHost.empty(); }
     int pending() const { return int(m_toHost.size()); }
     const Byte &front() const { return m_toHost.front(); }
+    // The byte after the first; pending() must be 2 or more.
+    const Byte &second() const { return m_toHost[1]; }
     void popFront() { m_toHost.pop_front(); }
     // Takes the bytes that have reached the host by nowNs.
     QByteArray takeArrived(qint64 nowNs);

@@ -18,6 +18,8 @@ namespace {
 constexpr qint64 kIdlePollMs = 50;
 constexpr qint64 kNsPerMs = 1000000;
 constexpr qint64 kNsPerS = 1000000000;
+// How long before the last byte of a burst is due the loop wakes to wait for it awake.
+constexpr qint64 kAwakeWaitNs = 500000;
 
 quint32 baudOf(speed_t speed)
 {
@@ -112,9 +114,12 @@ void PtyDevice::echo(quint8 byte)
     m_line.echo(byte, questionAtNs());
 }
 
+// The device leaves the bus when the byte it is taking arrives; what it sent
+// before still arrives, and it takes nothing more.
 void PtyDevice::unplug()
 {
     m_unplugged = true;
+    m_unplugAtNs = questionAtNs();
 }
 
 void PtyDevice::readFromHost()
@@ -124,28 +129,51 @@ void PtyDevice::readFromHost()
         const ssize_t got = ::read(m_master, buf, sizeof buf);
         if (got <= 0)
             return;
-        for (ssize_t i = 0; i < got; ++i)
-            m_fromHost.push_back({m_line.hostByteArrival(nowNs()), buf[i]});
+        for (ssize_t i = 0; i < got && !m_unplugged; ++i)
+            feed(buf[i], m_line.hostByteArrival(nowNs()));
     }
 }
 
-void PtyDevice::feedModel()
+// The model takes each byte as soon as it is read, with the time it arrives
+// on the line: what it sends is due from then.
+void PtyDevice::feed(quint8 byte, qint64 atNs)
 {
-    const qint64 now = nowNs();
-    while (!m_unplugged && !m_fromHost.empty() && m_fromHost.front().atNs <= now) {
-        const quint8 byte = m_fromHost.front().value;
-        m_answeringAtNs = m_fromHost.front().atNs;
-        m_fromHost.pop_front();
-        m_model.onByte(byte, *this);
-        m_answeringAtNs = -1;
-    }
+    m_answeringAtNs = atNs;
+    m_model.onByte(byte, *this);
+    m_answeringAtNs = -1;
 }
 
 void PtyDevice::deliverToHost()
 {
-    const QByteArray due = m_line.takeArrived(nowNs());
-    if (!due.isEmpty() && ::write(m_master, due.constData(), size_t(due.size())) < 0)
+    if (!m_line.isEmpty() && endsABurst(m_line.front()))
+        waitUntil(m_line.front().atNs);
+    const qint64 now = nowNs();
+    const QByteArray due = m_line.takeArrived(std::min(now, m_unplugAtNs));
+    if (!due.isEmpty() && ::write(m_master, due.constData(), size_t(due.size())) < 0) {
         m_unplugged = true;
+        m_unplugAtNs = now;
+    }
+}
+
+// The host acts on what it reads once the last byte of a burst has come: that
+// byte is due to the microsecond, the others as the loop gets round to them.
+bool PtyDevice::endsABurst(const DeviceLine::Byte &byte) const
+{
+    return m_pace && (m_line.pending() == 1 || m_line.second().atNs - byte.atNs > byteTimeNs());
+}
+
+// A sleeping thread wakes late; the last stretch before a byte is due is waited for awake.
+void PtyDevice::waitUntil(qint64 atNs) const
+{
+    if (atNs - nowNs() > kAwakeWaitNs)
+        return;
+    while (nowNs() < atNs) {
+    }
+}
+
+bool PtyDevice::unplugs() const
+{
+    return nowNs() >= m_unplugAtNs;
 }
 
 void PtyDevice::followLineSettings()
@@ -164,10 +192,8 @@ void PtyDevice::followLineSettings()
 qint64 PtyDevice::pollTimeoutNs() const
 {
     qint64 next = nowNs() + kIdlePollMs * kNsPerMs;
-    if (!m_fromHost.empty())
-        next = std::min(next, m_fromHost.front().atNs);
     if (!m_line.isEmpty())
-        next = std::min(next, m_line.front().atNs);
+        next = std::min(next, m_line.front().atNs - (endsABurst(m_line.front()) ? kAwakeWaitNs : 0));
     return std::max<qint64>(0, next - nowNs());
 }
 
@@ -179,7 +205,7 @@ void PtyDevice::run(const volatile bool &stop)
     if (m_pace)
         ::prctl(PR_SET_TIMERSLACK, 1UL);
 #endif
-    while (!stop && !m_unplugged) {
+    while (!stop && !unplugs()) {
         // Sub-millisecond waits keep a paced byte from arriving late.
         pollfd fd{m_master, POLLIN, 0};
         const qint64 waitNs = pollTimeoutNs();
@@ -187,7 +213,6 @@ void PtyDevice::run(const volatile bool &stop)
         ::ppoll(&fd, 1, &timeout, nullptr);
         followLineSettings();
         readFromHost();
-        feedModel();
         deliverToHost();
     }
 }

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
-#include <deque>
+#include <limits>
 
 class DeviceModel;
 
@@ -40,8 +40,11 @@ private:
     qint64 questionAtNs() const;
     qint64 nowNs() const { return m_timer.nsecsElapsed(); }
     void readFromHost();
-    void feedModel();
+    void feed(quint8 byte, qint64 atNs);
     void deliverToHost();
+    bool endsABurst(const DeviceLine::Byte &byte) const;
+    void waitUntil(qint64 atNs) const;
+    bool unplugs() const;
     void followLineSettings();
     qint64 pollTimeoutNs() const;
 
@@ -52,8 +55,8 @@ private:
     int m_slave = -1;
     bool m_pace = false;
     bool m_unplugged = false;
+    qint64 m_unplugAtNs = std::numeric_limits<qint64>::max();
     quint32 m_baudRate = 0;
     DeviceLine m_line;
-    std::deque<DeviceLine::Byte> m_fromHost;
     qint64 m_answeringAtNs = -1;  // arrival of the byte the model is answering
 };
