@@ -1,15 +1,13 @@
 #include "sim/Kind4Model.h"
 
+#include "sim/BinaryHexRecord.h"
+
 namespace {
 constexpr quint8 kEntry = 0xD6;
 constexpr quint8 kArm = 0x39;
 constexpr quint8 kArmReply = 0x61;
 constexpr quint8 kStart = 0x31;
 constexpr quint8 kStartReply = 0x01;
-constexpr quint8 kRecordMark = ':';
-// ':', count, two address bytes and a type byte come before the data, a
-// checksum byte after it.
-constexpr int kRecordOverhead = 6;
 
 AdaptorDeviceModel::Firmware firmware()
 {
@@ -30,12 +28,12 @@ Kind4Model::Kind4Model(const KindIdentity &identity)
 
 bool Kind4Model::startsUnit(quint8 byte) const
 {
-    return byte == kRecordMark;
+    return byte == BinaryHexRecord::kMark;
 }
 
 bool Kind4Model::isWhole(const QByteArray &record) const
 {
-    return record.size() >= 2 && record.size() >= quint8(record[1]) + kRecordOverhead;
+    return BinaryHexRecord::isWhole(record);
 }
 
 void Kind4Model::answerUnit(const QByteArray &record, DeviceLink &link)
