@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 
+#include "cli/CliOutput.h"
 #include "core/devices/DeviceKindRegistry.h"
 
 #include <QCoreApplication>
@@ -44,13 +45,13 @@ bool CliArguments::parse(const QStringList &arguments, ExitCode &exitCode)
         return false;
     }
     if (m_parser.isSet(QStringLiteral("help"))) {
-        std::printf("%s", qPrintable(helpText(m_parser, m_command)));
+        CliOutput::print("%s", qPrintable(helpText(m_parser, m_command)));
         exitCode = ExitCode::Success;
         return false;
     }
     if (m_versionOffered && m_parser.isSet(QStringLiteral("version"))) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
+        CliOutput::print("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                         qPrintable(QCoreApplication::applicationVersion()));
         exitCode = ExitCode::Success;
         return false;
     }

@@ -59,9 +59,7 @@ SimDevice expansionUnit(const DeviceKind &kind, const SimFaults &faults)
 }
 
 // For these devices a wrong reply is one to the connection monitor's poll.
-// The maker's adaptor is part of the model where the kind echoes.
-SimDevice behindAdaptor(std::unique_ptr<AdaptorDeviceModel> device, const DeviceKind &kind, const SimFaults &faults,
-                        quint8 checkFailed)
+SimDevice behindAdaptor(std::unique_ptr<AdaptorDeviceModel> device, const SimFaults &faults, quint8 checkFailed)
 {
     device->setSilent(faults.silent);
     device->setWrongReplies(faults.wrongReplies);
@@ -69,9 +67,7 @@ SimDevice behindAdaptor(std::unique_ptr<AdaptorDeviceModel> device, const Device
     applyRecordFaults(device->units(), faults, checkFailed, false);
     DeviceModel *inside = device.get();
     RecordReplies *units = &device->units();
-    if (!kind.echoes())
-        return {std::move(device), inside, units};
-    return {std::make_unique<AdaptorEcho>(std::move(device)), inside, units};
+    return {std::move(device), inside, units};
 }
 
 // The device answers the version command in the form its kind reads.
@@ -80,13 +76,13 @@ SimDevice kinds1And3(const DeviceKind &kind, const SimFaults &faults)
     const bool programNumber = static_cast<const Kinds1And3Device &>(kind).versionForm()
         == Kinds1And3Device::VersionForm::ProgramNumber;
     const QByteArray version = programNumber ? Kinds1And3Model::vex1Version() : Kinds1And3Model::defaultVersion();
-    return behindAdaptor(std::make_unique<Kinds1And3Model>(kind.identity(), version), kind, faults,
+    return behindAdaptor(std::make_unique<Kinds1And3Model>(kind.identity(), version), faults,
                          Kinds1And3Model::kCrcError);
 }
 
 SimDevice kind4(const DeviceKind &kind, const SimFaults &faults)
 {
-    return behindAdaptor(std::make_unique<Kind4Model>(kind.identity()), kind, faults, kCheckFailed);
+    return behindAdaptor(std::make_unique<Kind4Model>(kind.identity()), faults, kCheckFailed);
 }
 
 template <typename Protocol>
@@ -123,13 +119,18 @@ bool SimDeviceFactory::plays(const DeviceKind &kind)
     return playOf(kind);
 }
 
-SimDevice SimDeviceFactory::create(const DeviceKind &kind, const SimFaults &faults)
+// The maker's adaptor is part of the model where the kind echoes.
+SimDevice SimDeviceFactory::create(const DeviceKind &kind, const SimFaults &faults, const Between &between)
 {
     const Play *play = playOf(kind);
     if (!play)
         return {};
     SimDevice device = play->build(kind, faults);
     device.model->setReplyDelay(faults.replyDelayMs);
+    if (between)
+        device.model = between(std::move(device.model));
+    if (kind.echoes())
+        device.model = std::make_unique<AdaptorEcho>(std::move(device.model));
     return device;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,10 +41,15 @@ struct SimDevice {
 class SimDeviceFactory
 {
 public:
+    // What may stand between the maker's adaptor and the device, as a cable
+    // does: given the device, the model that passes its bytes on.
+    using Between = std::function<std::unique_ptr<DeviceModel>(std::unique_ptr<DeviceModel> device)>;
+
     // Whether a model speaks the kind's protocol.
     static bool plays(const DeviceKind &kind);
     // No model where none speaks the kind's protocol.
-    static SimDevice create(const DeviceKind &kind, const SimFaults &faults = SimFaults());
+    static SimDevice create(const DeviceKind &kind, const SimFaults &faults = SimFaults(),
+                            const Between &between = {});
     // Whether the kind's model answers its entry command after a delay of its own.
     static bool takesEntryDelay(const DeviceKind &kind);
 };

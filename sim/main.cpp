@@ -1,6 +1,8 @@
+#include "cli/CliOutput.h"
 #include "sim/PtyDevice.h"
 #include "sim/RecordReplies.h"
 #include "sim/SimOptions.h"
+#include "LumetraVersion.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,7 +51,7 @@ int main(int argc, char *argv[])
     SimOptions options;
     ExitCode exitCode = ExitCode::Success;
     if (!options.parse(QCoreApplication::arguments().mid(1), exitCode))
-        return int(exitCode);
+        return int(CliOutput::finish(exitCode));
     const SimDevice device = options.takeDevice();
     PtyDevice pty(*device.model);
     pty.setBaudPacing(options.paced());

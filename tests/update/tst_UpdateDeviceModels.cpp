@@ -32,6 +32,7 @@ public:
     }
     void probe(ProbeContext &) const override {}
     QString versionText(const quint8 *) const override { return {}; }
+    UpdateFileFormat fileFormat() const override { return UpdateFileFormat::HexRecords; }
     PreparedTransfer prepareTransfer(const QString &) const override { return {}; }
     void runUpdate(const UpdateContext &) const override {}
     UpdatePlan planTransfer(const PreparedTransfer &) const override { return {}; }
