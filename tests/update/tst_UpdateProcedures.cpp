@@ -412,7 +412,8 @@ void tst_UpdateProcedures::failureEndings()
     QCOMPARE(rig.m_host.m_failures.at(0).m_cause, cause);
     // Kinds 1 and 3 left in the middle of their entry must be switched off
     // and on before the next update.
-    const bool leftInEntry = (kind == 1 || kind == 3) && message.contains(QStringLiteral("TX="));
+    const bool leftInEntry =
+        KindBench::protocolOf(kind) == Protocol::Kinds1And3 && message.contains(QStringLiteral("TX="));
     QCOMPARE(rig.m_host.m_failures.at(0).m_restart == UpdateFailure::Restart::AfterPowerCycle, leftInEntry);
     QCOMPARE(rig.m_host.m_messages.at(0).m_icon, UpdateHost::Icon::None);
     QCOMPARE(rig.m_monitor.m_restartedAtMs, failedAtMs);
