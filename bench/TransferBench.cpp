@@ -6,10 +6,14 @@
 // after the first three 0xD6, unless the device is slower than that), and the
 // device's reply delay once for every answer awaited in turn. The pauses a procedure makes after each write pass
 // while the written bytes are still on the line, so they add nothing; the
-// planner's own bound, which adds them, is shown beside.
-//   bench_transfer [--reply-delay MS] [card|expansion|kind1|kind3|kind4]...   (default: all)
+// planner's own bound, which adds them, is shown beside. It exits 1 when a
+// transfer fails or takes more than the goal (1.02 unless given) times its
+// least time, so that it can gate a change.
+//   bench_transfer [--reply-delay MS] [--goal RATIO] [card|expansion|kind1|kind3|kind4]...   (default: all)
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
+#include "core/devices/expansion/ExpansionDevice.h"
+#include "core/devices/kind4/Kind4Device.h"
 #include "core/update/UpdatePlan.h"
 #include "core/update/UpdateSteps.h"
 
@@ -87,8 +91,7 @@ QByteArray kind3ImageFile()
 
 struct Case {
     const char *name;
-    const char *kind;
-    int kindNumber;
+    const char *kind;  // as lumetra-cli and lumetra-sim name it
     QByteArray (*file)();
 };
 
@@ -122,26 +125,44 @@ double measureTransferMs(const Case &c, const QString &path, quint32 replyDelayM
     return start >= 0 && end >= 0 ? end - start : -1;
 }
 
-// Kinds 4 and 5 wait for quiet after the first three 0xD6. A device slower
-// than that answers them after the quiet, and the first of those answers is
-// taken for the fourth 0xD6's: the quiet then passes while an answer is
-// awaited anyway, and one answer fewer is awaited in turn.
-bool quietPassesUnseen(int kind, quint32 replyDelayMs)
+// The procedures of kind 4's and the expansion unit's protocols wait for
+// quiet after the first three 0xD6.
+bool waitsForQuiet(const DeviceKind &kind)
 {
-    return (kind == 4 || kind == 5) && replyDelayMs >= UpdateSteps::kDrainQuietMs;
+    return dynamic_cast<const Kind4Device *>(&kind) || dynamic_cast<const ExpansionDevice *>(&kind);
+}
+
+// A device slower than that quiet answers the first three 0xD6 after it, and
+// the first of those answers is taken for the fourth 0xD6's: the quiet then
+// passes while an answer is awaited anyway, and one answer fewer is awaited
+// in turn.
+bool quietPassesUnseen(const DeviceKind &kind, quint32 replyDelayMs)
+{
+    return waitsForQuiet(kind) && replyDelayMs >= UpdateSteps::kDrainQuietMs;
 }
 
 // The waits the procedure makes whatever the device does and that no byte on
 // the line overlaps.
-double unavoidableWaitsMs(int kind, quint32 replyDelayMs)
+double unavoidableWaitsMs(const DeviceKind &kind, quint32 replyDelayMs)
 {
-    const bool drains = kind == 4 || kind == 5;
-    return kEndingWaitsMs + (drains && !quietPassesUnseen(kind, replyDelayMs) ? UpdateSteps::kDrainQuietMs : 0);
+    const bool quietWaited = waitsForQuiet(kind) && !quietPassesUnseen(kind, replyDelayMs);
+    return kEndingWaitsMs + (quietWaited ? UpdateSteps::kDrainQuietMs : 0);
 }
 
-qint64 answersAwaitedInTurn(int kind, quint32 replyDelayMs, const UpdatePlan &plan)
+qint64 answersAwaitedInTurn(const DeviceKind &kind, quint32 replyDelayMs, const UpdatePlan &plan)
 {
     return plan.exchanges - (quietPassesUnseen(kind, replyDelayMs) ? 1 : 0);
+}
+
+// The value after option in arguments, which loses both; fallback without it.
+QString takeOption(QStringList &arguments, const QString &option, const QString &fallback)
+{
+    const int at = arguments.indexOf(option);
+    if (at < 0 || at + 1 >= arguments.size())
+        return fallback;
+    const QString value = arguments.at(at + 1);
+    arguments.remove(at, 2);
+    return value;
 }
 }
 
@@ -149,21 +170,18 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const Case cases[] = {
-        {"card", "program-card", 2, programCardFile},
-        {"expansion", "expansion", 5, hexRecordFile},
-        {"kind1", "1", 1, kind1ImageFile},
-        {"kind3", "3", 3, kind3ImageFile},
-        {"kind4", "4", 4, hexRecordFile},
+        {"card", "program-card", programCardFile},
+        {"expansion", "expansion", hexRecordFile},
+        {"kind1", "vex1", kind1ImageFile},
+        {"kind3", "soltrax", kind3ImageFile},
+        {"kind4", "mirda", hexRecordFile},
     };
     QStringList wanted = app.arguments().mid(1);
-    quint32 replyDelayMs = 10;
-    const int delayAt = wanted.indexOf(QStringLiteral("--reply-delay"));
-    if (delayAt >= 0 && delayAt + 1 < wanted.size()) {
-        replyDelayMs = wanted.at(delayAt + 1).toUInt();
-        wanted.remove(delayAt, 2);
-    }
-    std::printf("device reply delay %u ms\n", replyDelayMs);
+    const quint32 replyDelayMs = takeOption(wanted, QStringLiteral("--reply-delay"), QStringLiteral("10")).toUInt();
+    const double goal = takeOption(wanted, QStringLiteral("--goal"), QStringLiteral("1.02")).toDouble();
+    std::printf("device reply delay %u ms, goal at most %.4f\n", replyDelayMs, goal);
     QTemporaryDir dir;
+    bool met = true;
     for (const Case &c : cases) {
         if (!wanted.isEmpty() && !wanted.contains(QLatin1String(c.name)))
             continue;
@@ -172,23 +190,27 @@ int main(int argc, char *argv[])
         file.open(QIODevice::WriteOnly);
         file.write(c.file());
         file.close();
-        const DeviceKind *kind = DeviceKindRegistry::find(c.kindNumber);
-        const UpdatePlan plan = kind->planTransfer(kind->prepareTransfer(path));
+        const DeviceKind &kind = *DeviceKindRegistry::fromName(QLatin1String(c.kind));
+        const UpdatePlan plan = kind.planTransfer(kind.prepareTransfer(path));
         const double measured = measureTransferMs(c, path, replyDelayMs);
         if (measured < 0) {
             std::printf("%-10s transfer failed\n", c.name);
+            met = false;
             continue;
         }
-        const double waits = unavoidableWaitsMs(c.kindNumber, replyDelayMs);
-        const qint64 awaited = answersAwaitedInTurn(c.kindNumber, replyDelayMs, plan);
+        const double waits = unavoidableWaitsMs(kind, replyDelayMs);
+        const qint64 awaited = answersAwaitedInTurn(kind, replyDelayMs, plan);
         const double answers = double(awaited) * replyDelayMs;
         const double least = plan.wireMs() + waits + answers;
+        const double ratio = measured / least;
+        met = met && ratio <= goal;
         std::printf("%-10s %6lld bytes in %4d units: %8.0f ms measured, %8.0f ms least (wire %.0f + waits %.0f + "
-                    "%lld answers x %u ms): ratio %.4f; planner's bound %.0f ms: ratio %.4f\n",
+                    "%lld answers x %u ms): ratio %.4f%s; planner's bound %.0f ms: ratio %.4f\n",
                     c.name, static_cast<long long>(file.size()), int(plan.units.count()), measured, least,
-                    plan.wireMs(), waits, static_cast<long long>(awaited), replyDelayMs, measured / least,
-                    plan.leastMs(replyDelayMs), measured / plan.leastMs(replyDelayMs));
+                    plan.wireMs(), waits, static_cast<long long>(awaited), replyDelayMs, ratio,
+                    ratio <= goal ? "" : " OVER THE GOAL", plan.leastMs(replyDelayMs),
+                    measured / plan.leastMs(replyDelayMs));
         std::fflush(stdout);
     }
-    return 0;
+    return met ? 0 : 1;
 }

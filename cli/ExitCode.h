@@ -1,6 +1,7 @@
 #pragma once
 
-// What lumetra-cli's exit status tells a script, the same for every command.
+// What lumetra-cli's and lumetra-sim's exit status tells a script, the same for
+// every command.
 enum class ExitCode {
     // The command did what it was asked.
     Success = 0,

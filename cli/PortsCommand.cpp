@@ -1,18 +1,14 @@
 #include "cli/PortsCommand.h"
 
 #include "cli/CliArguments.h"
+#include "cli/CliOutput.h"
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
-#include "cli/CliOutput.h"
 #include "core/serial/PortInfo.h"
 #include "core/serial/QtPortSource.h"
 #include "core/serial/UsbMatch.h"
 
-#include <QCommandLineParser>
-
 #include <algorithm>
-
-#include <cstdio>
 
 namespace {
 // The kinds that look for one USB device: kinds 1, 3 and 4 share the maker's adaptor.
@@ -112,16 +108,10 @@ QString PortsCommand::report(const QList<PortInfo> &ports)
 
 ExitCode PortsCommand::run(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    CliArguments::describe(parser, summary());
-    if (!parser.parse(QStringList{QStringLiteral("lumetra-cli ports")} + arguments)) {
-        std::fprintf(stderr, "lumetra-cli ports: %s\n", qPrintable(parser.errorText()));
-        return ExitCode::UsageError;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        CliOutput::print("%s", qPrintable(CliArguments::helpText(parser, name())));
-        return ExitCode::Success;
-    }
+    CliArguments args(QStringLiteral("lumetra-cli ") + name(), summary());
+    ExitCode exitCode = ExitCode::Success;
+    if (!args.parse(arguments, exitCode))
+        return exitCode;
     CliOutput::print("%s", qPrintable(report(QtPortSource().ports())));
     return ExitCode::Success;
 }

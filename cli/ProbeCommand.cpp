@@ -23,10 +23,12 @@ QString ProbeCommand::summary() const
 
 ExitCode ProbeCommand::run(const QStringList &arguments)
 {
-    CliArguments args(name(), QStringLiteral("Opens the device's port and probes it as the window does, for at most "
-                                             "3 s. Prints the firmware version, or 'connected' for the program card, "
-                                             "which has none. Exit 0; 1 when nothing answers, or when the device "
-                                             "answers but its version cannot be read."));
+    CliArguments args(QStringLiteral("lumetra-cli ") + name(),
+                      QStringLiteral("Opens the device's port and probes it as the window does, for at most 3 s. "
+                                     "Prints the firmware version, or 'connected' for the program card, which has "
+                                     "none. Exit 0; 1 when nothing answers, or when the device answers but its "
+                                     "version cannot be read."));
+    args.addDeviceOptions();
     ExitCode exitCode = ExitCode::Success;
     const DeviceKind *kind = args.parseKind(arguments, exitCode);
     if (!kind)

@@ -51,7 +51,7 @@ QString UpdateCliCommand::summary() const
 
 ExitCode UpdateCliCommand::run(const QStringList &arguments)
 {
-    CliArguments args(name(), QStringLiteral(
+    CliArguments args(QStringLiteral("lumetra-cli ") + name(), QStringLiteral(
         "Connects to the device as 'probe' does, then sends FILE with the kind's update procedure: the same bytes, "
         "waits and texts as the window. Progress goes to stderr; a failure names where the transfer stopped and "
         "what to do next. Ctrl+C ends an update in order, as a failure.\n"
@@ -64,6 +64,7 @@ ExitCode UpdateCliCommand::run(const QStringList &arguments)
                                                          "touch no port."));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("With --dry-run, also list each block or record."));
+    args.addDeviceOptions();
     args.parser().addOptions({yes, dryRunOption, verbose});
     args.parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The update file."));
     ExitCode exitCode = ExitCode::Success;

@@ -2,10 +2,17 @@
 
 #include "sim/DeviceLink.h"
 
+DeviceModel::DeviceModel(quint32 ownBaud)
+    : m_ownBaud(ownBaud)
+    , m_lineBaud(ownBaud)
+{
+}
+
 DeviceModel::~DeviceModel() = default;
 
-void DeviceModel::onLineSettings(quint32)
+void DeviceModel::onLineSettings(quint32 baudRate)
 {
+    m_lineBaud = baudRate;
 }
 
 void DeviceModel::reply(const QByteArray &bytes, DeviceLink &link) const

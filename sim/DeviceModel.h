@@ -15,13 +15,19 @@ public:
     virtual ~DeviceModel();
 
     virtual void onByte(quint8 byte, DeviceLink &link) = 0;
-    // The host changed the line speed; a device may only hear one speed.
+    // The host changed the line speed.
     virtual void onLineSettings(quint32 baudRate);
 
     virtual void setReplyDelay(quint32 ms) { m_replyDelayMs = ms; }
     quint32 replyDelayMs() const { return m_replyDelayMs; }
 
 protected:
+    // A device on a serial line hears the host only at its own speed, the
+    // speed of its kind; ownBaud 0 hears every speed, as a USB device of its
+    // own does, to which the line speed means nothing.
+    explicit DeviceModel(quint32 ownBaud = 0);
+
+    bool hearsLineSpeed() const { return m_ownBaud == 0 || m_lineBaud == m_ownBaud; }
     // Sends an answer after the reply delay; an empty one sends nothing.
     void reply(const QByteArray &bytes, DeviceLink &link) const;
     // The same after a delay of its own.
@@ -29,4 +35,6 @@ protected:
 
 private:
     quint32 m_replyDelayMs = 0;
+    quint32 m_ownBaud;
+    quint32 m_lineBaud;
 };

@@ -1,5 +1,7 @@
 #include "sim/ExpansionModel.h"
 
+#include "core/devices/KindIdentity.h"
+#include "sim/BinaryHexRecord.h"
 #include "sim/DeviceLink.h"
 
 namespace {
@@ -10,20 +12,8 @@ constexpr quint8 kArm = 0xD6;
 constexpr quint8 kArmReply = 0xD7;
 constexpr quint8 kStart = 0x31;
 constexpr int kArmsBeforeReply = 4;
-constexpr quint8 kRecordMark = ':';
-// ':', count, two address bytes and a type byte come before the data, a
-// checksum byte after it.
-constexpr int kRecordOverhead = 6;
 // A pause this long inside a record drops the part received.
 constexpr quint64 kRecordGapMs = 100;
-
-bool checksumHolds(const QByteArray &record)
-{
-    quint8 sum = 0;
-    for (int i = 1; i < record.size(); ++i)
-        sum = quint8(sum + quint8(record[i]));
-    return sum == 0;
-}
 }
 
 QByteArray ExpansionModel::defaultVersion()
@@ -31,7 +21,8 @@ QByteArray ExpansionModel::defaultVersion()
     return QByteArray::fromHex("0100020A070000");
 }
 
-ExpansionModel::ExpansionModel()
+ExpansionModel::ExpansionModel(const KindIdentity &identity)
+    : DeviceModel(identity.baudRate)
 {
     m_replies.insert(kProbe, QByteArray(1, char(kProbeReply)));
     m_replies.insert(kVersion, defaultVersion());
@@ -51,14 +42,17 @@ void ExpansionModel::setCommandReply(quint8 command, const QByteArray &reply)
 
 void ExpansionModel::onByte(quint8 byte, DeviceLink &link)
 {
+    if (!hearsLineSpeed())
+        return;
     if (!m_record.isEmpty() && link.nowMs() - m_lastByteAt >= kRecordGapMs)
         m_record.clear();
     m_lastByteAt = link.nowMs();
-    if (m_mode == Mode::Loading && m_record.isEmpty() && byte == kRecordMark && m_records.unplugsNow()) {
+    const bool recordByte = m_mode == Mode::Loading && (!m_record.isEmpty() || byte == BinaryHexRecord::kMark);
+    if (recordByte && m_record.isEmpty() && m_records.unplugsNow()) {
         link.unplug();
         return;
     }
-    if (m_mode == Mode::Loading && (!m_record.isEmpty() || byte == kRecordMark))
+    if (recordByte)
         onRecordByte(byte, link);
     else
         onCommand(byte, link);
@@ -88,9 +82,9 @@ void ExpansionModel::onCommand(quint8 byte, DeviceLink &link)
 void ExpansionModel::onRecordByte(quint8 byte, DeviceLink &link)
 {
     m_record.append(char(byte));
-    if (m_record.size() < 2 || m_record.size() < quint8(m_record[1]) + kRecordOverhead)
+    if (!BinaryHexRecord::isWhole(m_record))
         return;
     const QByteArray record = m_record;
     m_record.clear();
-    m_records.answer(record, link, replyDelayMs(), kAck, checksumHolds(record), kBadRecord);
+    m_records.answer(record, link, replyDelayMs(), kAck, BinaryHexRecord::checksumHolds(record), kBadRecord);
 }

@@ -8,11 +8,15 @@
 
 #include <optional>
 
-// The expansion unit. It answers its probe 0xD5 with 0x26 and 0xD7 with its
-// 7-byte version; 0xD6 (answered 0xD7) arms its loader and 0x31 (answered 0x01)
-// starts it. The loader then takes Intel HEX records in binary, ':' first,
-// acknowledges each intact one as RecordReplies says and answers a record with
-// a wrong checksum 0x00. A byte other than ':' between records is a command again.
+struct KindIdentity;
+
+// The expansion unit, behind its USB-to-UART bridge: it hears the host only
+// at the speed of the identity it is made with. It answers its probe 0xD5 with
+// 0x26 and 0xD7 with its 7-byte version; 0xD6 (answered 0xD7) arms its loader
+// and 0x31 (answered 0x01) starts it. The loader then takes Intel HEX records
+// in binary, ':' first, acknowledges each intact one as RecordReplies says and
+// answers a record with a wrong checksum 0x00. A byte other than ':' between
+// records is a command again.
 // What is known of the unit allows two readings of its 0xD6: it answers every
 // one (the default), or only the fourth in a row, the first three merely
 // waking it.
@@ -25,7 +29,7 @@ public:
 
     enum class EntryAnswers { EveryD6, FourthD6InARow };
 
-    ExpansionModel();
+    explicit ExpansionModel(const KindIdentity &identity);
 
     void onByte(quint8 byte, DeviceLink &link) override;
 

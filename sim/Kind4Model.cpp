@@ -1,6 +1,6 @@
 #include "sim/Kind4Model.h"
 
-#include "sim/DeviceLink.h"
+#include "sim/BinaryHexRecord.h"
 
 namespace {
 constexpr quint8 kEntry = 0xD6;
@@ -8,10 +8,6 @@ constexpr quint8 kArm = 0x39;
 constexpr quint8 kArmReply = 0x61;
 constexpr quint8 kStart = 0x31;
 constexpr quint8 kStartReply = 0x01;
-constexpr quint8 kRecordMark = ':';
-// ':', count, two address bytes and a type byte come before the data, a
-// checksum byte after it.
-constexpr int kRecordOverhead = 6;
 
 AdaptorDeviceModel::Firmware firmware()
 {
@@ -26,22 +22,23 @@ QByteArray Kind4Model::defaultClosingReply()
 }
 
 Kind4Model::Kind4Model(const KindIdentity &identity)
-    : AdaptorDeviceModel(identity, firmware())
-    , m_closingReply(defaultClosingReply())
+    : AdaptorDeviceModel(identity, firmware(), defaultClosingReply())
 {
 }
 
-void Kind4Model::onByte(quint8 byte, DeviceLink &link)
+bool Kind4Model::startsUnit(quint8 byte) const
 {
-    if (!hearsHost())
-        return;
-    QByteArray &record = unitSoFar(link);
-    if (m_mode == Mode::Loading && (!record.isEmpty() || byte == kRecordMark)) {
-        onRecordByte(record, byte, link);
-        return;
-    }
-    if (!onLoaderCommand(byte, link))
-        AdaptorDeviceModel::onByte(byte, link);
+    return byte == BinaryHexRecord::kMark;
+}
+
+bool Kind4Model::isWhole(const QByteArray &record) const
+{
+    return BinaryHexRecord::isWhole(record);
+}
+
+void Kind4Model::answerUnit(const QByteArray &record, DeviceLink &link)
+{
+    units().answer(record, link, replyDelayMs(), m_recordAnswer);
 }
 
 bool Kind4Model::isLoaderCommand(quint8 byte) const
@@ -51,51 +48,30 @@ bool Kind4Model::isLoaderCommand(quint8 byte) const
     case kArm:
         return true;
     case kStart:
-        return m_mode == Mode::Armed;
+        return mode() == Mode::Ready;
     default:
         return false;
     }
 }
 
-// False for the commands of the device's firmware, which the base answers. The
-// entry command 0xD6 is the firmware's poll, answered there, until the loader runs.
-bool Kind4Model::onLoaderCommand(quint8 byte, DeviceLink &link)
+// The entry command 0xD6 is the firmware's poll, answered there, until the
+// loader runs.
+bool Kind4Model::actOnLoaderCommand(quint8 byte, DeviceLink &link)
 {
-    if (!isLoaderCommand(byte)) {
-        if (m_mode == Mode::Closing)
-            m_mode = Mode::Firmware;
-        return false;
-    }
-    if (faultTakes(byte, link))
-        return true;
     switch (byte) {
     case kArm:
-        m_mode = Mode::Armed;
+        setMode(Mode::Ready);
         reply(QByteArray(1, char(kArmReply)), link);
         return true;
     case kStart:
-        m_mode = Mode::Loading;
+        setMode(Mode::Loading);
         reply(QByteArray(1, char(kStartReply)), link);
         return true;
     default:
-        if (m_mode != Mode::Loading && m_mode != Mode::Closing)
+        if (mode() != Mode::Loading && mode() != Mode::Closing)
             return false;
-        m_mode = Mode::Closing;
-        reply(m_closingReply, link);
+        setMode(Mode::Closing);
+        reply(closingReply(), link);
         return true;
     }
-}
-
-void Kind4Model::onRecordByte(QByteArray &record, quint8 byte, DeviceLink &link)
-{
-    if (record.isEmpty() && m_records.unplugsNow()) {
-        link.unplug();
-        return;
-    }
-    record.append(char(byte));
-    if (record.size() < 2 || record.size() < quint8(record[1]) + kRecordOverhead)
-        return;
-    const QByteArray complete = record;
-    record.clear();
-    m_records.answer(complete, link, replyDelayMs(), m_recordAnswer);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "sim/AdaptorDeviceModel.h"
-#include "sim/RecordReplies.h"
 
 #include <QByteArray>
 
@@ -10,7 +9,7 @@
 // monitor's poll 0xD6 with 0xD7 and the version command 0xD7. 0x39 (answered
 // 0x61) arms the loader and 0x31 (answered 0x01) starts it. The loader then
 // takes Intel HEX records in binary, ':' first, and answers each complete one
-// as RecordReplies says; what it answers does not matter to the host. A 0xD6
+// as units() says; what it answers does not matter to the host. A 0xD6
 // where a record would start ends the transfer: it is answered with the
 // closing reply, as is every 0xD6 until another command restarts the device's
 // firmware. Wrap it in AdaptorEcho.
@@ -22,25 +21,18 @@ public:
 
     explicit Kind4Model(const KindIdentity &identity);
 
-    void onByte(quint8 byte, DeviceLink &link) override;
-
     // The byte each record is answered with.
     void setRecordAnswer(quint8 answer) { m_recordAnswer = answer; }
-    // The answer to each closing 0xD6; empty: none.
-    void setClosingReply(const QByteArray &reply) { m_closingReply = reply; }
     // Faults of the records, and every record received.
-    RecordReplies &records() { return m_records; }
-    const RecordReplies &records() const { return m_records; }
+    RecordReplies &records() { return units(); }
+    const RecordReplies &records() const { return units(); }
 
 private:
-    enum class Mode { Firmware, Armed, Loading, Closing };
+    bool startsUnit(quint8 byte) const override;
+    bool isWhole(const QByteArray &record) const override;
+    void answerUnit(const QByteArray &record, DeviceLink &link) override;
+    bool isLoaderCommand(quint8 byte) const override;
+    bool actOnLoaderCommand(quint8 byte, DeviceLink &link) override;
 
-    bool isLoaderCommand(quint8 byte) const;
-    bool onLoaderCommand(quint8 byte, DeviceLink &link);
-    void onRecordByte(QByteArray &record, quint8 byte, DeviceLink &link);
-
-    RecordReplies m_records;
-    Mode m_mode = Mode::Firmware;
     quint8 m_recordAnswer = kRecordAnswer;
-    QByteArray m_closingReply;
 };

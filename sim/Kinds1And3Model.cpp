@@ -1,7 +1,5 @@
 #include "sim/Kinds1And3Model.h"
 
-#include "sim/DeviceLink.h"
-
 namespace {
 constexpr quint8 kWake = 0xD6;
 constexpr quint8 kWakeReply = 0xD7;
@@ -28,22 +26,24 @@ QByteArray Kinds1And3Model::vex1Version()
 }
 
 Kinds1And3Model::Kinds1And3Model(const KindIdentity &identity, const QByteArray &version)
-    : AdaptorDeviceModel(identity, {kPoll, QByteArray::fromHex("D300"), QByteArray::fromHex("5500"), version})
-    , m_closingReply(defaultClosingReply())
+    : AdaptorDeviceModel(identity, {kPoll, QByteArray::fromHex("D300"), QByteArray::fromHex("5500"), version},
+                         defaultClosingReply())
 {
 }
 
-void Kinds1And3Model::onByte(quint8 byte, DeviceLink &link)
+bool Kinds1And3Model::startsUnit(quint8 byte) const
 {
-    if (!hearsHost())
-        return;
-    QByteArray &block = unitSoFar(link);
-    if (m_mode == Mode::Loading && (!block.isEmpty() || byte != kClose)) {
-        onBlockByte(block, byte, link);
-        return;
-    }
-    if (!onLoaderCommand(byte, link))
-        AdaptorDeviceModel::onByte(byte, link);
+    return byte != kClose;
+}
+
+bool Kinds1And3Model::isWhole(const QByteArray &block) const
+{
+    return block.size() >= kLengthField && block.size() >= 256 * quint8(block[0]) + quint8(block[1]) + kLengthField;
+}
+
+void Kinds1And3Model::answerUnit(const QByteArray &block, DeviceLink &link)
+{
+    units().answer(block, link, replyDelayMs(), kAck);
 }
 
 bool Kinds1And3Model::isLoaderCommand(quint8 byte) const
@@ -52,54 +52,29 @@ bool Kinds1And3Model::isLoaderCommand(quint8 byte) const
     case kWake:
         return true;
     case kHandshake:
-        return m_mode == Mode::Awake || m_mode == Mode::Ready;
+        return mode() == Mode::Entering || mode() == Mode::Ready;
     case kClose:
-        return m_mode == Mode::Loading || m_mode == Mode::Closing;
+        return mode() == Mode::Loading || mode() == Mode::Closing;
     default:
         return false;
     }
 }
 
-// False for the commands of the device's firmware, which the base answers.
-bool Kinds1And3Model::onLoaderCommand(quint8 byte, DeviceLink &link)
+bool Kinds1And3Model::actOnLoaderCommand(quint8 byte, DeviceLink &link)
 {
-    if (!isLoaderCommand(byte)) {
-        if (m_mode == Mode::Closing)
-            m_mode = Mode::Firmware;
-        return false;
-    }
-    if (faultTakes(byte, link))
-        return true;
     switch (byte) {
     case kWake:
-        m_mode = m_mode == Mode::Ready ? Mode::Loading : Mode::Awake;
+        setMode(mode() == Mode::Ready ? Mode::Loading : Mode::Entering);
         reply(QByteArray(1, char(kWakeReply)), link);
         break;
     case kHandshake:
-        m_mode = Mode::Ready;
+        setMode(Mode::Ready);
         reply(QByteArray(1, char(kHandshakeReply)), link);
         break;
     default:
-        m_mode = Mode::Closing;
-        reply(m_closingReply, link);
+        setMode(Mode::Closing);
+        reply(closingReply(), link);
         break;
     }
     return true;
-}
-
-void Kinds1And3Model::onBlockByte(QByteArray &block, quint8 byte, DeviceLink &link)
-{
-    if (block.isEmpty() && m_blocks.unplugsNow()) {
-        link.unplug();
-        return;
-    }
-    block.append(char(byte));
-    if (block.size() < kLengthField)
-        return;
-    const int length = 256 * quint8(block[0]) + quint8(block[1]);
-    if (block.size() < length + kLengthField)
-        return;
-    const QByteArray complete = block;
-    block.clear();
-    m_blocks.answer(complete, link, replyDelayMs(), kAck);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "sim/AdaptorDeviceModel.h"
-#include "sim/RecordReplies.h"
 
 #include <QByteArray>
 
@@ -11,7 +10,7 @@
 // and is answered 0xD7; once awake, 0xD7 is answered 0xD8, and the next 0xD6
 // (answered 0xD7) opens the transfer. The loader then takes image blocks, a
 // 2-byte big-endian length and that many bytes, and answers each as
-// RecordReplies says (0x11: accepted). A 0xD4 where a block would start ends
+// units() says (0x11: accepted). A 0xD4 where a block would start ends
 // the transfer: it is answered with the closing reply, as is every 0xD4 until
 // another command restarts the device's firmware. Wrap it in AdaptorEcho.
 class Kinds1And3Model : public AdaptorDeviceModel
@@ -27,22 +26,14 @@ public:
 
     explicit Kinds1And3Model(const KindIdentity &identity, const QByteArray &version = defaultVersion());
 
-    void onByte(quint8 byte, DeviceLink &link) override;
-
-    // The answer to each closing 0xD4; empty: none.
-    void setClosingReply(const QByteArray &reply) { m_closingReply = reply; }
     // Faults of the blocks, and every block received.
-    RecordReplies &blocks() { return m_blocks; }
-    const RecordReplies &blocks() const { return m_blocks; }
+    RecordReplies &blocks() { return units(); }
+    const RecordReplies &blocks() const { return units(); }
 
 private:
-    enum class Mode { Firmware, Awake, Ready, Loading, Closing };
-
-    bool isLoaderCommand(quint8 byte) const;
-    bool onLoaderCommand(quint8 byte, DeviceLink &link);
-    void onBlockByte(QByteArray &block, quint8 byte, DeviceLink &link);
-
-    RecordReplies m_blocks;
-    Mode m_mode = Mode::Firmware;
-    QByteArray m_closingReply;
+    bool startsUnit(quint8 byte) const override;
+    bool isWhole(const QByteArray &block) const override;
+    void answerUnit(const QByteArray &block, DeviceLink &link) override;
+    bool isLoaderCommand(quint8 byte) const override;
+    bool actOnLoaderCommand(quint8 byte, DeviceLink &link) override;
 };

@@ -5,6 +5,20 @@
 
 #include <algorithm>
 
+namespace {
+constexpr qint64 kNsPerMs = 1000000;
+
+qint64 nsOf(quint64 ms)
+{
+    return qint64(ms) * kNsPerMs;
+}
+
+quint64 msOf(qint64 ns)
+{
+    return quint64(ns / kNsPerMs);
+}
+}
+
 MemoryWire::MemoryWire(ManualClock &clock, DeviceModel *model)
     : m_clock(clock)
     , m_model(model)
@@ -18,31 +32,23 @@ quint64 MemoryWire::nowMs() const
 
 void MemoryWire::send(const QByteArray &bytes, quint32 delayMs)
 {
-    m_answersOutAt = queue(bytes, std::max(nowMs() + delayMs, m_answersOutAt));
+    m_line.answer(bytes, nsOf(nowMs()), delayMs);
 }
 
 void MemoryWire::echo(quint8 byte)
 {
-    queue(QByteArray(1, char(byte)), nowMs());
+    m_line.echo(byte, nsOf(nowMs()));
 }
 
-// The adaptor's echo and the device's answers meet on one line in the order
-// they come: an echo sent now passes an answer still being prepared.
-quint64 MemoryWire::queue(const QByteArray &bytes, quint64 atMs)
+void MemoryWire::setByteTimeMs(quint32 ms)
 {
-    for (char c : bytes) {
-        atMs += m_byteTimeMs;
-        const auto place = std::upper_bound(m_incoming.begin(), m_incoming.end(), atMs,
-                                            [](quint64 t, const Incoming &incoming) { return t < incoming.atMs; });
-        m_incoming.insert(place, {atMs, quint8(c)});
-    }
-    return atMs;
+    m_line.setByteTimeNs(nsOf(ms));
 }
 
 void MemoryWire::unplug()
 {
     m_unplugged = true;
-    m_incoming.clear();
+    m_line.clear();
 }
 
 bool MemoryWire::hostRead(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs)
@@ -53,14 +59,14 @@ bool MemoryWire::hostRead(quint8 *dst, quint32 count, quint32 &bytesRead, quint3
     const quint64 deadline = m_clock.nowMs() + timeoutMs;
     quint64 lastAt = m_clock.nowMs();
     bool gap = false;
-    while (bytesRead < count && !m_incoming.empty() && m_incoming.front().atMs <= deadline) {
-        const quint64 at = std::max(lastAt, m_incoming.front().atMs);
+    while (bytesRead < count && !m_line.isEmpty() && msOf(m_line.front().atNs) <= deadline) {
+        const quint64 at = std::max(lastAt, msOf(m_line.front().atNs));
         gap = m_readIntervalMs && bytesRead > 0 && at - lastAt > m_readIntervalMs;
         if (gap)
             break;
         lastAt = at;
-        dst[bytesRead++] = m_incoming.front().byte;
-        m_incoming.pop_front();
+        dst[bytesRead++] = m_line.front().value;
+        m_line.popFront();
     }
     if (m_readIntervalMs && bytesRead > 0 && bytesRead < count && lastAt + m_readIntervalMs <= deadline)
         gap = true;
@@ -79,9 +85,8 @@ bool MemoryWire::hostWrite(const quint8 *src, quint32 count, quint32 &bytesWritt
     m_trace.append({Event::HostWrite, m_clock.nowMs(), QByteArray(reinterpret_cast<const char *>(src), int(count))});
     for (quint32 i = 0; i < count && !m_unplugged; ++i) {
         ++bytesWritten;
-        m_lineFreeAt = std::max(m_lineFreeAt, m_clock.nowMs()) + m_byteTimeMs;
         m_answering = true;
-        m_answeringAt = m_lineFreeAt;
+        m_answeringAt = msOf(m_line.hostByteArrival(nsOf(m_clock.nowMs())));
         if (m_model)
             m_model->onByte(src[i], *this);
         m_answering = false;
@@ -96,9 +101,7 @@ void MemoryWire::hostClear(QSerialPort::Directions directions)
         return;
     // Bytes still on their way arrive after the clear; only those already
     // received are dropped.
-    const quint64 now = m_clock.nowMs();
-    while (!m_incoming.empty() && m_incoming.front().atMs <= now)
-        m_incoming.pop_front();
+    m_line.takeArrived(nsOf(m_clock.nowMs()));
 }
 
 void MemoryWire::hostConfigure(quint32 baudRate)

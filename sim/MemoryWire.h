@@ -1,13 +1,12 @@
 #pragma once
 
+#include "sim/DeviceLine.h"
 #include "sim/DeviceLink.h"
 
 #include <QSerialPort>
 
 #include <QByteArray>
 #include <QVector>
-
-#include <deque>
 
 class DeviceModel;
 class ManualClock;
@@ -43,7 +42,7 @@ public:
     // Gives every byte this long on the line, each way: the device hears a
     // byte the host wrote once the bytes before it have crossed, and its
     // answers cross one byte after another. 0 (the default): bytes take no time.
-    void setByteTimeMs(quint32 ms) { m_byteTimeMs = ms; }
+    void setByteTimeMs(quint32 ms);
     bool refusesSettings() const { return m_refuseSettings; }
 
     bool hostRead(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 timeoutMs);
@@ -56,28 +55,16 @@ public:
     QByteArray written() const;
     // The times of the host's writes and clears, for checking waits.
     QVector<quint64> timesOf(Event::Type type) const;
-    int pendingBytes() const { return int(m_incoming.size()); }
+    int pendingBytes() const { return m_line.pending(); }
 
 private:
-    struct Incoming {
-        quint64 atMs;
-        quint8 byte;
-    };
-
-    // Puts bytes on the line towards the host, the first leaving at atMs;
-    // returns when the last one arrives.
-    quint64 queue(const QByteArray &bytes, quint64 atMs);
-
     ManualClock &m_clock;
     DeviceModel *m_model;
-    std::deque<Incoming> m_incoming;
+    DeviceLine m_line;
     QVector<Event> m_trace;
     bool m_unplugged = false;
     quint32 m_readIntervalMs = 0;
     bool m_refuseSettings = false;
-    quint32 m_byteTimeMs = 0;
-    quint64 m_lineFreeAt = 0;       // when the last byte the host wrote reaches the device
     bool m_answering = false;
     quint64 m_answeringAt = 0;      // arrival of the byte the model is taking
-    quint64 m_answersOutAt = 0;     // when the device's last answer has arrived
 };

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -16,7 +15,11 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kIdlePollMs = 50;
+constexpr qint64 kIdlePollMs = 50;
+constexpr qint64 kNsPerMs = 1000000;
+constexpr qint64 kNsPerS = 1000000000;
+// How long before the last byte of a burst is due the loop wakes to wait for it awake.
+constexpr qint64 kAwakeWaitNs = 500000;
 
 quint32 baudOf(speed_t speed)
 {
@@ -75,9 +78,10 @@ bool PtyDevice::create(QString *errorText)
     return true;
 }
 
-double PtyDevice::nowExact() const
+void PtyDevice::setBaudPacing(bool pace)
 {
-    return double(m_timer.nsecsElapsed()) / 1e6;
+    m_pace = pace;
+    m_line.setByteTimeNs(byteTimeNs());
 }
 
 // While the model takes a byte, the time that byte arrived: the pauses a
@@ -85,47 +89,37 @@ double PtyDevice::nowExact() const
 // a busy host can hold up for longer than a device's pause within a record.
 quint64 PtyDevice::nowMs() const
 {
-    return quint64(questionAt());
+    return quint64(questionAtNs() / kNsPerMs);
 }
 
-double PtyDevice::byteTimeMs() const
+qint64 PtyDevice::byteTimeNs() const
 {
-    return m_pace ? LineTime::ms(1, m_baudRate) : 0.0;
+    return m_pace ? qRound64(LineTime::ms(1, m_baudRate) * kNsPerMs) : 0;
 }
 
 // An answer counts from the moment its question arrived on the line, not
 // from when this loop got round to it.
-double PtyDevice::questionAt() const
+qint64 PtyDevice::questionAtNs() const
 {
-    return m_answeringAt >= 0 ? m_answeringAt : nowExact();
+    return m_answeringAtNs >= 0 ? m_answeringAtNs : nowNs();
 }
 
 void PtyDevice::send(const QByteArray &bytes, quint32 delayMs)
 {
-    m_answersOutAt = queue(bytes, std::max(questionAt() + delayMs, m_answersOutAt));
+    m_line.answer(bytes, questionAtNs(), delayMs);
 }
 
 void PtyDevice::echo(quint8 byte)
 {
-    queue(QByteArray(1, char(byte)), questionAt());
+    m_line.echo(byte, questionAtNs());
 }
 
-// The adaptor's echo and the device's answers meet on one line in the order
-// they come: an echo sent now passes an answer still being prepared.
-double PtyDevice::queue(const QByteArray &bytes, double atMs)
-{
-    for (char c : bytes) {
-        atMs += byteTimeMs();
-        const auto place = std::upper_bound(m_toHost.begin(), m_toHost.end(), atMs,
-                                            [](double t, const Timed &timed) { return t < timed.atMs; });
-        m_toHost.insert(place, {atMs, quint8(c)});
-    }
-    return atMs;
-}
-
+// The device leaves the bus when the byte it is taking arrives; what it sent
+// before still arrives, and it takes nothing more.
 void PtyDevice::unplug()
 {
     m_unplugged = true;
+    m_unplugAtNs = questionAtNs();
 }
 
 void PtyDevice::readFromHost()
@@ -135,35 +129,51 @@ void PtyDevice::readFromHost()
         const ssize_t got = ::read(m_master, buf, sizeof buf);
         if (got <= 0)
             return;
-        for (ssize_t i = 0; i < got; ++i) {
-            m_lastFromHost = std::max(m_lastFromHost, nowExact()) + byteTimeMs();
-            m_fromHost.push_back({m_lastFromHost, buf[i]});
-        }
+        for (ssize_t i = 0; i < got && !m_unplugged; ++i)
+            feed(buf[i], m_line.hostByteArrival(nowNs()));
     }
 }
 
-void PtyDevice::feedModel()
+// The model takes each byte as soon as it is read, with the time it arrives
+// on the line: what it sends is due from then.
+void PtyDevice::feed(quint8 byte, qint64 atNs)
 {
-    const double now = nowExact();
-    while (!m_unplugged && !m_fromHost.empty() && m_fromHost.front().atMs <= now) {
-        const quint8 byte = m_fromHost.front().byte;
-        m_answeringAt = m_fromHost.front().atMs;
-        m_fromHost.pop_front();
-        m_model.onByte(byte, *this);
-        m_answeringAt = -1;
-    }
+    m_answeringAtNs = atNs;
+    m_model.onByte(byte, *this);
+    m_answeringAtNs = -1;
 }
 
 void PtyDevice::deliverToHost()
 {
-    const double now = nowExact();
-    QByteArray due;
-    while (!m_toHost.empty() && m_toHost.front().atMs <= now) {
-        due.append(char(m_toHost.front().byte));
-        m_toHost.pop_front();
-    }
-    if (!due.isEmpty() && ::write(m_master, due.constData(), size_t(due.size())) < 0)
+    if (!m_line.isEmpty() && endsABurst(m_line.front()))
+        waitUntil(m_line.front().atNs);
+    const qint64 now = nowNs();
+    const QByteArray due = m_line.takeArrived(std::min(now, m_unplugAtNs));
+    if (!due.isEmpty() && ::write(m_master, due.constData(), size_t(due.size())) < 0) {
         m_unplugged = true;
+        m_unplugAtNs = now;
+    }
+}
+
+// The host acts on what it reads once the last byte of a burst has come: that
+// byte is due to the microsecond, the others as the loop gets round to them.
+bool PtyDevice::endsABurst(const DeviceLine::Byte &byte) const
+{
+    return m_pace && (m_line.pending() == 1 || m_line.second().atNs - byte.atNs > byteTimeNs());
+}
+
+// A sleeping thread wakes late; the last stretch before a byte is due is waited for awake.
+void PtyDevice::waitUntil(qint64 atNs) const
+{
+    if (atNs - nowNs() > kAwakeWaitNs)
+        return;
+    while (nowNs() < atNs) {
+    }
+}
+
+bool PtyDevice::unplugs() const
+{
+    return nowNs() >= m_unplugAtNs;
 }
 
 void PtyDevice::followLineSettings()
@@ -174,18 +184,17 @@ void PtyDevice::followLineSettings()
     const quint32 baud = baudOf(::cfgetospeed(&tio));
     if (baud != m_baudRate) {
         m_baudRate = baud;
+        m_line.setByteTimeNs(byteTimeNs());
         m_model.onLineSettings(baud);
     }
 }
 
-double PtyDevice::pollTimeoutMs() const
+qint64 PtyDevice::pollTimeoutNs() const
 {
-    double next = nowExact() + kIdlePollMs;
-    if (!m_fromHost.empty())
-        next = std::min(next, m_fromHost.front().atMs);
-    if (!m_toHost.empty())
-        next = std::min(next, m_toHost.front().atMs);
-    return std::max(0.0, next - nowExact());
+    qint64 next = nowNs() + kIdlePollMs * kNsPerMs;
+    if (!m_line.isEmpty())
+        next = std::min(next, m_line.front().atNs - (endsABurst(m_line.front()) ? kAwakeWaitNs : 0));
+    return std::max<qint64>(0, next - nowNs());
 }
 
 void PtyDevice::run(const volatile bool &stop)
@@ -196,15 +205,14 @@ void PtyDevice::run(const volatile bool &stop)
     if (m_pace)
         ::prctl(PR_SET_TIMERSLACK, 1UL);
 #endif
-    while (!stop && !m_unplugged) {
+    while (!stop && !unplugs()) {
         // Sub-millisecond waits keep a paced byte from arriving late.
         pollfd fd{m_master, POLLIN, 0};
-        const double waitMs = pollTimeoutMs();
-        const timespec timeout{time_t(waitMs / 1000), long(std::fmod(waitMs, 1000.0) * 1e6)};
+        const qint64 waitNs = pollTimeoutNs();
+        const timespec timeout{time_t(waitNs / kNsPerS), long(waitNs % kNsPerS)};
         ::ppoll(&fd, 1, &timeout, nullptr);
         followLineSettings();
         readFromHost();
-        feedModel();
         deliverToHost();
     }
 }

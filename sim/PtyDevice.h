@@ -1,11 +1,12 @@
 #pragma once
 
+#include "sim/DeviceLine.h"
 #include "sim/DeviceLink.h"
 
 #include <QElapsedTimer>
 #include <QString>
 
-#include <deque>
+#include <limits>
 
 class DeviceModel;
 
@@ -22,7 +23,7 @@ public:
     QString path() const { return m_path; }
 
     // Delivers bytes no faster than the line's baud rate with 8N2 framing.
-    void setBaudPacing(bool pace) { m_pace = pace; }
+    void setBaudPacing(bool pace);
 
     // Serves the model until stop() or an unplug; polls the stop flag often.
     void run(const volatile bool &stop);
@@ -33,23 +34,19 @@ public:
     void unplug() override;
 
 private:
-    struct Timed {
-        double atMs;
-        quint8 byte;
-    };
-
-    double byteTimeMs() const;
-    // Puts bytes on the line towards the host, the first leaving at atMs;
-    // returns when the last one arrives.
-    double queue(const QByteArray &bytes, double atMs);
+    // The byte time at the line's baud rate when paced, else 0.
+    qint64 byteTimeNs() const;
     // When the byte the model is answering arrived; now outside an answer.
-    double questionAt() const;
-    double nowExact() const;
+    qint64 questionAtNs() const;
+    qint64 nowNs() const { return m_timer.nsecsElapsed(); }
     void readFromHost();
-    void feedModel();
+    void feed(quint8 byte, qint64 atNs);
     void deliverToHost();
+    bool endsABurst(const DeviceLine::Byte &byte) const;
+    void waitUntil(qint64 atNs) const;
+    bool unplugs() const;
     void followLineSettings();
-    double pollTimeoutMs() const;
+    qint64 pollTimeoutNs() const;
 
     DeviceModel &m_model;
     QElapsedTimer m_timer;
@@ -58,10 +55,8 @@ private:
     int m_slave = -1;
     bool m_pace = false;
     bool m_unplugged = false;
+    qint64 m_unplugAtNs = std::numeric_limits<qint64>::max();
     quint32 m_baudRate = 0;
-    std::deque<Timed> m_fromHost;
-    std::deque<Timed> m_toHost;
-    double m_lastFromHost = 0;
-    double m_answeringAt = -1;  // arrival of the byte the model is answering
-    double m_answersOutAt = 0;  // when the device's last answer has arrived
+    DeviceLine m_line;
+    qint64 m_answeringAtNs = -1;  // arrival of the byte the model is answering
 };

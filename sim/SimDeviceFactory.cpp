@@ -1,6 +1,10 @@
 #include "sim/SimDeviceFactory.h"
 
-#include "core/devices/KindIdentity.h"
+#include "core/devices/DeviceKind.h"
+#include "core/devices/expansion/ExpansionDevice.h"
+#include "core/devices/kind4/Kind4Device.h"
+#include "core/devices/kinds1and3/Kinds1And3Device.h"
+#include "core/devices/programcard/ProgramCardDevice.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ExpansionModel.h"
 #include "sim/Kind4Model.h"
@@ -14,12 +18,6 @@ constexpr quint8 kReadVersion = 0xD7;
 // of its acknowledgement.
 constexpr quint8 kCheckFailed = 0x00;
 
-struct Model {
-    std::unique_ptr<DeviceModel> device;
-    RecordReplies *records = nullptr;
-};
-using Build = Model (*)(const KindIdentity &identity, const SimFaults &faults);
-
 void applyRecordFaults(RecordReplies &records, const SimFaults &faults, quint8 checkFailed, bool wrongRecords = true)
 {
     records.setAcknowledging(!faults.silent);
@@ -32,18 +30,20 @@ void applyRecordFaults(RecordReplies &records, const SimFaults &faults, quint8 c
         records.unplugAfter(faults.unplugAfter);
 }
 
-Model programCard(const KindIdentity &, const SimFaults &faults)
+// The card is a USB device of its own, which hears every line speed.
+SimDevice programCard(const DeviceKind &, const SimFaults &faults)
 {
     auto card = std::make_unique<ProgramCardModel>();
     card->setAnswersProbe(!faults.silent);
     applyRecordFaults(card->records(), faults, kCheckFailed);
+    DeviceModel *device = card.get();
     RecordReplies *records = &card->records();
-    return {std::move(card), records};
+    return {std::move(card), device, records};
 }
 
-Model expansionUnit(const KindIdentity &, const SimFaults &faults)
+SimDevice expansionUnit(const DeviceKind &kind, const SimFaults &faults)
 {
-    auto unit = std::make_unique<ExpansionModel>();
+    auto unit = std::make_unique<ExpansionModel>(kind.identity());
     if (faults.fourthD6Only)
         unit->setEntryAnswers(ExpansionModel::EntryAnswers::FourthD6InARow);
     if (faults.entryDelayMs)
@@ -53,82 +53,89 @@ Model expansionUnit(const KindIdentity &, const SimFaults &faults)
     if (faults.shortVersion)
         unit->setCommandReply(kReadVersion, ExpansionModel::defaultVersion().left(6));
     applyRecordFaults(unit->records(), faults, ExpansionModel::kBadRecord);
+    DeviceModel *device = unit.get();
     RecordReplies *records = &unit->records();
-    return {std::move(unit), records};
-}
-
-RecordReplies &unitsOf(Kinds1And3Model &device)
-{
-    return device.blocks();
-}
-
-RecordReplies &unitsOf(Kind4Model &device)
-{
-    return device.records();
-}
-
-quint8 checkFailedOf(const Kinds1And3Model &)
-{
-    return Kinds1And3Model::kCrcError;
-}
-
-quint8 checkFailedOf(const Kind4Model &)
-{
-    return kCheckFailed;
+    return {std::move(unit), device, records};
 }
 
 // For these devices a wrong reply is one to the connection monitor's poll.
-// The maker's adaptor is part of the model where the kind echoes.
-template <typename Device>
-Model behindAdaptor(std::unique_ptr<Device> device, const KindIdentity &identity, const SimFaults &faults)
+SimDevice behindAdaptor(std::unique_ptr<AdaptorDeviceModel> device, const SimFaults &faults, quint8 checkFailed)
 {
     device->setSilent(faults.silent);
     device->setWrongReplies(faults.wrongReplies);
     device->setShortVersion(faults.shortVersion);
-    applyRecordFaults(unitsOf(*device), faults, checkFailedOf(*device), false);
-    RecordReplies *records = &unitsOf(*device);
-    if (!identity.echoes)
-        return {std::move(device), records};
-    return {std::make_unique<AdaptorEcho>(std::move(device)), records};
+    applyRecordFaults(device->units(), faults, checkFailed, false);
+    DeviceModel *inside = device.get();
+    RecordReplies *units = &device->units();
+    return {std::move(device), inside, units};
 }
 
-template <typename Device>
-Model adaptorDevice(const KindIdentity &identity, const SimFaults &faults)
+// The device answers the version command in the form its kind reads.
+SimDevice kinds1And3(const DeviceKind &kind, const SimFaults &faults)
 {
-    return behindAdaptor(std::make_unique<Device>(identity), identity, faults);
+    const bool programNumber = static_cast<const Kinds1And3Device &>(kind).versionForm()
+        == Kinds1And3Device::VersionForm::ProgramNumber;
+    const QByteArray version = programNumber ? Kinds1And3Model::vex1Version() : Kinds1And3Model::defaultVersion();
+    return behindAdaptor(std::make_unique<Kinds1And3Model>(kind.identity(), version), faults,
+                         Kinds1And3Model::kCrcError);
 }
 
-Model vex1(const KindIdentity &identity, const SimFaults &faults)
+SimDevice kind4(const DeviceKind &kind, const SimFaults &faults)
 {
-    return behindAdaptor(std::make_unique<Kinds1And3Model>(identity, Kinds1And3Model::vex1Version()), identity,
-                         faults);
+    return behindAdaptor(std::make_unique<Kind4Model>(kind.identity()), faults, kCheckFailed);
 }
 
-// The model that plays each kind, by the kind's number.
+template <typename Protocol>
+bool speaks(const DeviceKind &kind)
+{
+    return dynamic_cast<const Protocol *>(&kind) != nullptr;
+}
+
+// The model that plays each protocol.
 struct Play {
-    int kind;
-    Build build;
+    bool (*speaks)(const DeviceKind &kind);
+    SimDevice (*build)(const DeviceKind &kind, const SimFaults &faults);
+    bool takesEntryDelay;
 };
 const Play kPlays[] = {
-    {1, vex1},
-    {2, programCard},
-    {3, adaptorDevice<Kinds1And3Model>},
-    {4, adaptorDevice<Kind4Model>},
-    {5, expansionUnit},
+    {speaks<Kinds1And3Device>, kinds1And3, false},
+    {speaks<ProgramCardDevice>, programCard, false},
+    {speaks<Kind4Device>, kind4, false},
+    {speaks<ExpansionDevice>, expansionUnit, true},
 };
-}
 
-std::unique_ptr<DeviceModel> SimDeviceFactory::create(const KindIdentity &kind, const SimFaults &faults,
-                                                      RecordReplies **records)
+const Play *playOf(const DeviceKind &kind)
 {
     for (const Play &play : kPlays) {
-        if (play.kind != kind.number)
-            continue;
-        Model model = play.build(kind, faults);
-        model.device->setReplyDelay(faults.replyDelayMs);
-        if (records)
-            *records = model.records;
-        return std::move(model.device);
+        if (play.speaks(kind))
+            return &play;
     }
     return nullptr;
+}
+}
+
+bool SimDeviceFactory::plays(const DeviceKind &kind)
+{
+    return playOf(kind);
+}
+
+// The maker's adaptor is part of the model where the kind echoes.
+SimDevice SimDeviceFactory::create(const DeviceKind &kind, const SimFaults &faults, const Between &between)
+{
+    const Play *play = playOf(kind);
+    if (!play)
+        return {};
+    SimDevice device = play->build(kind, faults);
+    device.model->setReplyDelay(faults.replyDelayMs);
+    if (between)
+        device.model = between(std::move(device.model));
+    if (kind.echoes())
+        device.model = std::make_unique<AdaptorEcho>(std::move(device.model));
+    return device;
+}
+
+bool SimDeviceFactory::takesEntryDelay(const DeviceKind &kind)
+{
+    const Play *play = playOf(kind);
+    return play && play->takesEntryDelay;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "sim/DeviceModel.h"
+
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-class DeviceModel;
+class DeviceKind;
 class RecordReplies;
-struct KindIdentity;
 
 // How a simulated device behaves: its reply delay, how the expansion unit
 // reads its entry commands, and the faults it plays.
@@ -24,13 +26,30 @@ struct SimFaults {
     bool shortVersion = false; // one version byte too few
 };
 
-// Builds the device model lumetra-sim plays for a device kind, made with the
-// kind's identity: its speed, and the maker's adaptor where the kind echoes.
+// A simulated device: what the wire plays, and inside it the device itself
+// with the keeper of the update units it receives.
+struct SimDevice {
+    // The device, behind the maker's adaptor where its kind echoes.
+    std::unique_ptr<DeviceModel> model;
+    DeviceModel *device = nullptr;
+    RecordReplies *units = nullptr;
+};
+
+// Builds the device model that plays a device kind: the model of the kind's
+// protocol, made with the kind's identity (its speed, and the maker's adaptor
+// where the kind echoes).
 class SimDeviceFactory
 {
 public:
-    // Null for a kind that no model plays. records, when given, is set to the
-    // device's record keeper.
-    static std::unique_ptr<DeviceModel> create(const KindIdentity &kind, const SimFaults &faults,
-                                               RecordReplies **records);
+    // What may stand between the maker's adaptor and the device, as a cable
+    // does: given the device, the model that passes its bytes on.
+    using Between = std::function<std::unique_ptr<DeviceModel>(std::unique_ptr<DeviceModel> device)>;
+
+    // Whether a model speaks the kind's protocol.
+    static bool plays(const DeviceKind &kind);
+    // No model where none speaks the kind's protocol.
+    static SimDevice create(const DeviceKind &kind, const SimFaults &faults = SimFaults(),
+                            const Between &between = {});
+    // Whether the kind's model answers its entry command after a delay of its own.
+    static bool takesEntryDelay(const DeviceKind &kind);
 };

@@ -38,6 +38,7 @@ public:
     bool echoes() const { return m_identity.echoes; }
     quint32 baudRate() const { return m_identity.baudRate; }
     int radioButton() const { return m_identity.radioButton; }
+    QString caption() const { return QString::fromLatin1(m_identity.caption); }
 
     // One polling step of a connection monitor's tick.
     virtual void probe(ProbeContext &context) const = 0;

@@ -25,17 +25,17 @@ QString joined(const QStringList &items, const QString &lastJoin)
 }
 
 // Each kind is its protocol's type and its identity: number, name, title,
-// USB device, echo, speed and the main window's radio button.
+// USB device, echo, speed, and the main window's radio button with its caption.
 const QList<const DeviceKind *> &DeviceKindRegistry::all()
 {
-    static const Kinds1And3Device vex1({1, "vex1", "Model VEX1", makersAdaptor(), true, 19200, 1000},
+    static const Kinds1And3Device vex1({1, "vex1", "Model VEX1", makersAdaptor(), true, 19200, 1000, "VEX1"},
                                        Kinds1And3Device::vex1());
     // The program card is a USB device of its own: vendor 0x03EB (Atmel), product 0x6119.
     static const ProgramCardDevice programCard(
         {2, "program-card", "Program card", UsbMatch::ids(0x03EB, 0x6119), false, 19200, 1001});
-    static const Kinds1And3Device soltrax({3, "soltrax", "ESC model SOLTRAX", makersAdaptor(), true, 1200, 1002},
-                                          Kinds1And3Device::soltrax());
-    static const Kind4Device mirda({4, "mirda", "ESC model MIRDA", makersAdaptor(), true, 19200, 1003});
+    static const Kinds1And3Device soltrax(
+        {3, "soltrax", "ESC model SOLTRAX", makersAdaptor(), true, 1200, 1002, "SOLTRAX"}, Kinds1And3Device::soltrax());
+    static const Kind4Device mirda({4, "mirda", "ESC model MIRDA", makersAdaptor(), true, 19200, 1003, "MIRDA"});
     // The expansion unit's own USB-to-UART bridge, a Silicon Labs CP210x:
     // vendor 0x10C4, product 0xEA60.
     static const ExpansionDevice expansion(

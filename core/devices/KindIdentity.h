@@ -22,4 +22,7 @@ struct KindIdentity {
     // The main window's radio button that offers it (1000 to 1004); 0 when
     // no control of the window offers it.
     int radioButton = 0;
+    // The text beside that button, where the window's skin does not already
+    // name the device: "SOLTRAX".
+    const char *caption = "";
 };

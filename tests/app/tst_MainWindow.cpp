@@ -7,6 +7,7 @@
 #include "windows/main/AboutDialog.h"
 #include "windows/main/MainWindow.h"
 #include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "core/link/LinkThread.h"
 #include "core/link/LinkWorker.h"
 #include "sim/ExpansionModel.h"
@@ -48,12 +49,14 @@ std::unique_ptr<MainWindow> startWindow(const QByteArray &language = QByteArray(
     return std::make_unique<MainWindow>();
 }
 
-// A kind the window may offer: its number and the radio button that offers it.
+// A kind the window may offer: its number and the radio button that offers
+// it, with its caption.
 class StandInKind : public DeviceKind
 {
 public:
-    StandInKind(int number, int radioButton)
-        : DeviceKind({number, "stand-in", "Stand-in", UsbMatch::ids(0x0000, 0x0000), false, 19200, radioButton})
+    StandInKind(int number, int radioButton, const char *caption = "")
+        : DeviceKind(
+            {number, "stand-in", "Stand-in", UsbMatch::ids(0x0000, 0x0000), false, 19200, radioButton, caption})
     {
     }
     void probe(ProbeContext &) const override {}
@@ -179,7 +182,7 @@ struct LinkedWindow {
 
     void click(int id) { ::click(*window, id); }
 
-    ExpansionModel unit;
+    ExpansionModel unit{DeviceKindRegistry::find(5)->identity()};
     ManualClock *clock;  // owned by the link
     MemoryWire wire;
     LinkThread link;
@@ -526,14 +529,16 @@ void tst_MainWindow::kindButtonsChooseTheKindOnTheLink()
     QVERIFY(qobject_cast<QRadioButton *>(control(*linked.window, id))->isChecked());
 }
 
-// Kind 9 names button 1002, which the registry gives kind 3; kind 6 names no
-// button; kind 7 names 1005, the status line, which is no kind button. Buttons
-// 1000 and 1003 are named by no kind.
+// Kind 9 names button 1002, which the registry gives kind 3, and gives it
+// its caption; kind 6 names no button; kind 7 names 1005, the status line,
+// which is no kind button. Buttons 1000 and 1003 are named by no kind.
 void tst_MainWindow::kindButtonsOfferOnlyTheKindsThatNameThem()
 {
-    const StandInKind card(2, 1001), unit(5, 1004), sixth(6, 0), stray(7, 1005), ninth(9, 1002);
+    const StandInKind card(2, 1001), unit(5, 1004), sixth(6, 0), stray(7, 1005), ninth(9, 1002, "NINTH");
     SettingsFixture settings;
     MainWindow window({&card, &unit, &sixth, &stray, &ninth});
+    QCOMPARE(qobject_cast<QRadioButton *>(control(window, 1002))->text(), QStringLiteral("NINTH"));
+    QCOMPARE(qobject_cast<QRadioButton *>(control(window, 1000))->text(), QString());
 
     const QList<std::pair<int, int>> clicks{{1001, 2}, {1000, 2}, {1002, 9}, {1003, 9}, {1004, 5}};
     for (const auto &[id, kind] : clicks) {

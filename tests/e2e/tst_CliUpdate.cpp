@@ -4,7 +4,10 @@
 #include "support/TestFiles.h"
 #include "support/UpdateFiles.h"
 
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "core/serial/QtSerialPort.h"
+#include "LumetraVersion.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -100,6 +103,8 @@ private slots:
     void probeTellsWhetherTheVersionWasRead_data();
     void probeTellsWhetherTheVersionWasRead();
     void simulatorRefusesASecondEcho();
+    void simulatorArguments_data();
+    void simulatorArguments();
 };
 
 // Each family of procedures against a device that answers 10 ms late, its
@@ -550,19 +555,66 @@ void tst_CliUpdate::probeTellsWhetherTheVersionWasRead()
     QVERIFY(cli.process.readAllStandardError().endsWith(said));
 }
 
-// Kinds 1, 3 and 4 already play the maker's adaptor and its echo.
+// The kinds behind the maker's adaptor already play it and its echo.
 void tst_CliUpdate::simulatorRefusesASecondEcho()
 {
-    for (const char *kind : {"1", "3", "4"}) {
+    for (const DeviceKind *kind : DeviceKindRegistry::echoing()) {
+        const QString number = QString::number(kind->number());
         QProcess sim;
-        sim.start(QStringLiteral(LUMETRA_SIM), {QStringLiteral("--kind"), QString::fromLatin1(kind), QStringLiteral("--echo")});
+        sim.start(QStringLiteral(LUMETRA_SIM), {QStringLiteral("--kind"), number, QStringLiteral("--echo")});
         QVERIFY(sim.waitForFinished(5000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(sim.readAllStandardOutput().isEmpty());
         QCOMPARE(sim.readAllStandardError(),
-                 QByteArray("lumetra-sim: kind ") + kind
+                 "lumetra-sim: kind " + number.toLatin1()
                      + " already plays the maker's adaptor, which echoes every byte; --echo would echo each byte twice\n");
     }
+}
+
+void tst_CliUpdate::simulatorArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "^Usage: lumetra-sim \\[options\\]\n";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "^lumetra-sim " LUMETRA_VERSION "\n$";
+    QTest::newRow("an unknown kind") << QStringList{"--kind", "vex9"} << 2
+                                     << "^lumetra-sim: --kind must be [^\n]+, vex1, [^\n]+\n$";
+    QTest::newRow("a delay that is no number")
+        << QStringList{"--kind", "expansion", "--reply-delay", "ten"} << 2
+        << "^lumetra-sim: bad --reply-delay 'ten' \\(milliseconds expected\\)\n$";
+    QTest::newRow("a negative count") << QStringList{"--kind", "expansion", "--silent-records", "-1"} << 2
+                                      << "^lumetra-sim: bad --silent-records '-1' \\(a count expected\\)\n$";
+    QTest::newRow("an entry delay for a model without one")
+        << QStringList{"--kind", "mirda", "--entry-delay", "250"} << 2
+        << "^lumetra-sim: --entry-delay is for kinds? [0-9, and]+ only\n$";
+    QTest::newRow("an entry delay without a kind") << QStringList{"--entry-delay", "250"} << 2
+                                                   << "^lumetra-sim: --entry-delay is for kinds? [0-9, and]+ only\n$";
+}
+
+// What lumetra-sim answers without serving a device: its help (within 80
+// columns, without Qt's --help-all), its version, and arguments it refuses.
+void tst_CliUpdate::simulatorArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+
+    QProcess sim;
+    sim.start(QStringLiteral(LUMETRA_SIM), arguments);
+    QVERIFY(sim.waitForFinished(5000));
+    QCOMPARE(sim.exitCode(), exitCode);
+    const QString out = QString::fromLocal8Bit(sim.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(sim.readAllStandardError());
+    const QString text = exitCode == 0 ? out : err;
+    QVERIFY2(QRegularExpression(said).match(text).hasMatch(), qPrintable(text));
+    QVERIFY2((exitCode == 0 ? err : out).isEmpty(), qPrintable(out + err));
+    if (exitCode != 0)
+        return;
+    for (const QString &line : out.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    QVERIFY(!out.contains(QLatin1String("--help-all")));
 }
 
 QTEST_GUILESS_MAIN(tst_CliUpdate)

@@ -45,6 +45,7 @@ class tst_SerialSessionPty : public QObject
 
 private slots:
     void exchangesWithTheSimulatorAndNoticesItsGoing();
+    void pacedAnswersComeNoSoonerThanTheLineAllows();
     void aHeldDeviceIsRefusedUnderEveryName_data();
     void aHeldDeviceIsRefusedUnderEveryName();
 };
@@ -86,6 +87,36 @@ void tst_SerialSessionPty::exchangesWithTheSimulatorAndNoticesItsGoing()
     sim.terminate();
     QVERIFY(sim.waitForFinished(5000));
     QVERIFY(!session.sendByte(0xD5));
+}
+
+// At 1200 baud a byte takes 11 / 1200 s on the line: the question, the
+// device's 30 ms and the seven bytes of its answer take 103.3 ms at least,
+// however early the simulator takes the question in.
+void tst_SerialSessionPty::pacedAnswersComeNoSoonerThanTheLineAllows()
+{
+    QProcess sim;
+    sim.start(QStringLiteral(LUMETRA_SIM), {QStringLiteral("--baud-pace"), QStringLiteral("--answer"),
+                                            QStringLiteral("D7=01020A07000000@30")});
+    QVERIFY(sim.waitForReadyRead(5000));
+    const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    QString error;
+    auto port = QtSerialPort::open(path, &error);
+    QVERIFY2(port, qPrintable(error));
+    QVERIFY(port->configure(1200));
+    SteadyClock clock;
+    SerialSession session(clock);
+    session.setEchoes(false);
+    session.attachPort(std::move(port));
+
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(session.sendByte(0xD7));
+        QCOMPARE(session.readReply(7, 1000).result, SerialSession::ReplyResult::Complete);
+        QVERIFY2(waited.nsecsElapsed() >= 103300000, qPrintable(QString::number(waited.nsecsElapsed())));
+    }
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(5000));
 }
 
 void tst_SerialSessionPty::aHeldDeviceIsRefusedUnderEveryName_data()

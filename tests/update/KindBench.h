@@ -2,51 +2,50 @@
 
 #include "UpdateRig.h"
 
-#include "sim/DeviceModel.h"
 #include "sim/RecordReplies.h"
+#include "sim/SimDeviceFactory.h"
 
 #include <QByteArray>
 #include <QList>
 
-#include <functional>
-#include <memory>
+class DeviceKind;
 
 // A connected device of one kind on virtual time, ready for its update: the
-// kind's model (behind the maker's echoing adaptor for kinds 1, 3 and 4),
-// the session set up as choosing the kind sets it, and an update file of
-// the kind's format chosen in the dialog.
+// model lumetra-sim plays for the kind (behind the maker's echoing adaptor
+// where the kind echoes), the session set up as choosing the kind sets it,
+// and an update file of the kind's format chosen in the dialog.
 struct KindBench {
+    // The protocol a kind speaks, which says what its update sends.
+    enum class Protocol { Kinds1And3, ProgramCard, Kind4, Expansion };
+    static Protocol protocolOf(const DeviceKind &kind);
+    static Protocol protocolOf(int kind);
+
     // A file of each format and the units its device receives from it.
     static const QByteArray kImageFile;      // kinds 1 and 3: two blocks
     static const QByteArray kRecordFile;     // kinds 4 and 5: three records
     static const QByteArray kCardFile;       // kind 2: three records
+    static QByteArray fileOf(const DeviceKind &kind);
     static QByteArray fileOf(int kind);
+    static QList<QByteArray> unitsOf(const DeviceKind &kind);
     static QList<QByteArray> unitsOf(int kind);
-    // What may stand between the adaptor and the device.
-    using Between = std::function<std::unique_ptr<DeviceModel>(std::unique_ptr<DeviceModel> device)>;
-    // The model the wire plays for the kind (behind the adaptor where the
-    // kind echoes, with between in front of the device), the device inside
-    // it and the keeper of its units.
-    static std::unique_ptr<DeviceModel> makeModel(int kind, DeviceModel *&device, RecordReplies *&units,
-                                                  const Between &between = {});
 
+    // The registered kind of that number.
     explicit KindBench(int kind);
+    explicit KindBench(const DeviceKind &kind);
 
-    void run() { m_rig.runUpdate(m_kind); }
-    // The device behind the adaptor, as its model type.
+    void run();
+    // The device itself, behind the adaptor where there is one, as its model type.
     template <typename Model>
     Model &device() const
     {
-        return *static_cast<Model *>(m_device);
+        return *static_cast<Model *>(m_device.device);
     }
     // The units (blocks or records) the device received and accepted.
-    RecordReplies &units() const { return *m_units; }
+    RecordReplies &units() const { return *m_device.units; }
+    DeviceModel &model() const { return *m_device.model; }
 
-    int m_kind;
-    // Set while the model is made.
-    DeviceModel *m_device = nullptr;
-    RecordReplies *m_units = nullptr;
-    std::unique_ptr<DeviceModel> m_model;
+    const DeviceKind &m_kind;
+    SimDevice m_device;
     UpdateRig m_rig;
     QString m_path;
 };

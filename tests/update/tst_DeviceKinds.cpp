@@ -7,87 +7,120 @@
 #include "core/devices/DeviceKindRegistry.h"
 #include "core/devices/kind4/Kind4Device.h"
 #include "core/link/UpdateCommand.h"
-#include "sim/AdaptorEcho.h"
-#include "sim/Kind4Model.h"
+#include "sim/RecordReplies.h"
+#include "sim/SimDeviceFactory.h"
 
 #include <QTest>
 
-void tst_DeviceKinds::eachKindsLink_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("matchText");
-    QTest::addColumn<bool>("echoes");
-    QTest::addColumn<quint32>("baudRate");
-    QTest::addColumn<bool>("readsVersion");
+#include <memory>
+#include <vector>
 
-    QTest::newRow("VEX1") << 1 << "vex1" << "LMT-001" << true << 19200u << true;
-    QTest::newRow("program card") << 2 << "program-card" << "VID_03EB&PID_6119" << false << 19200u << false;
-    QTest::newRow("SOLTRAX") << 3 << "soltrax" << "LMT-001" << true << 1200u << true;
-    QTest::newRow("MIRDA") << 4 << "mirda" << "LMT-001" << true << 19200u << true;
-    QTest::newRow("expansion unit") << 5 << "expansion" << "VID_10C4&PID_EA60" << false << 19200u << true;
+namespace {
+KindIdentity standIn(int number)
+{
+    return {number, "stand-in", "Stand-in", UsbMatch::ids(0x0000, 0x0000), false, 19200};
+}
 }
 
-void tst_DeviceKinds::eachKindsLink()
+// Whatever kinds the registry holds: in the order of their numbers, each
+// found by its number and by its name in any case, and no two offered by one
+// of the main window's kind buttons (1000 to 1004).
+void tst_DeviceKinds::everyKindIsFoundByItsNumberAndItsName()
 {
-    QFETCH(int, kind);
-    QFETCH(QString, name);
-    QFETCH(QString, matchText);
-    QFETCH(bool, echoes);
-    QFETCH(quint32, baudRate);
-    QFETCH(bool, readsVersion);
-
-    const DeviceKind *device = DeviceKindRegistry::find(kind);
-    QVERIFY(device);
-    QCOMPARE(device->number(), kind);
-    QCOMPARE(device->name(), name);
-    QCOMPARE(device->match().text(), matchText);
-    QCOMPARE(device->echoes(), echoes);
-    QCOMPARE(device->baudRate(), baudRate);
-    QCOMPARE(device->readsVersion(), readsVersion);
-    QCOMPARE(DeviceKindRegistry::all().at(kind - 1), device);
+    int previous = 0;
+    QList<int> buttons;
+    for (const DeviceKind *kind : DeviceKindRegistry::all()) {
+        QVERIFY2(kind->number() > previous, qPrintable(kind->name()));
+        previous = kind->number();
+        QCOMPARE(DeviceKindRegistry::find(kind->number()), kind);
+        QCOMPARE(DeviceKindRegistry::fromName(QString::number(kind->number())), kind);
+        QCOMPARE(DeviceKindRegistry::fromName(kind->name()), kind);
+        QCOMPARE(DeviceKindRegistry::fromName(kind->name().toUpper()), kind);
+        if (kind->radioButton() == 0)
+            continue;
+        QVERIFY2(kind->radioButton() >= 1000 && kind->radioButton() <= 1004, qPrintable(kind->name()));
+        QVERIFY2(!buttons.contains(kind->radioButton()), qPrintable(kind->name()));
+        buttons << kind->radioButton();
+    }
 }
 
-void tst_DeviceKinds::kindsByName_data()
+void tst_DeviceKinds::textsThatNameNoKind_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("kind");
 
-    QTest::newRow("a number") << "3" << 3;
-    QTest::newRow("a name") << "expansion" << 5;
-    QTest::newRow("a name in capitals") << "PROGRAM-CARD" << 2;
-    QTest::newRow("number 0") << "0" << 0;
-    QTest::newRow("number 6") << "6" << 0;
-    QTest::newRow("an unknown name") << "vex2" << 0;
-    QTest::newRow("nothing") << "" << 0;
+    QTest::newRow("number 0, no kind chosen") << "0";
+    QTest::newRow("a negative number") << "-1";
+    QTest::newRow("the number after the last kind's")
+        << QString::number(DeviceKindRegistry::all().constLast()->number() + 1);
+    QTest::newRow("an unknown name") << "no-such-kind";
+    QTest::newRow("a kind's title") << "Expansion unit";
+    QTest::newRow("nothing") << "";
 }
 
-void tst_DeviceKinds::kindsByName()
+void tst_DeviceKinds::textsThatNameNoKind()
 {
     QFETCH(QString, text);
-    QFETCH(int, kind);
 
-    const DeviceKind *found = DeviceKindRegistry::fromName(text);
-    QCOMPARE(found ? found->number() : 0, kind);
-    QCOMPARE(DeviceKindRegistry::find(kind), found);
+    QCOMPARE(DeviceKindRegistry::fromName(text), nullptr);
 }
 
-void tst_DeviceKinds::helpTextsNameTheRegisteredKinds()
+void tst_DeviceKinds::numbersRunOnOrAreListed_data()
 {
-    QCOMPARE(DeviceKindRegistry::choicesText(), QStringLiteral("1 to 5, vex1, program-card, soltrax, mirda or expansion"));
-    QCOMPARE(DeviceKindRegistry::numbersText(DeviceKindRegistry::echoing(), QStringLiteral("and")),
-             QStringLiteral("1, 3 and 4"));
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("five that run on") << QList<int>{1, 2, 3, 4, 5} << "1 to 5";
+    QTest::newRow("three that run on") << QList<int>{4, 5, 6} << "4 to 6";
+    QTest::newRow("a gap") << QList<int>{1, 3, 4} << "1, 3 and 4";
+    QTest::newRow("two that run on are listed") << QList<int>{5, 6} << "5 and 6";
+    QTest::newRow("one") << QList<int>{5} << "5";
+    QTest::newRow("none") << QList<int>{} << "";
 }
 
-// A sixth kind that speaks kind 4's protocol at 38,400 baud behind an adaptor
-// of its own is nothing but its identity, here made in the test alone, and
-// the kind-4 model plays it when made with that identity.
+void tst_DeviceKinds::numbersRunOnOrAreListed()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QString, text);
+
+    std::vector<std::unique_ptr<Kind4Device>> kinds;
+    QList<const DeviceKind *> list;
+    for (const int number : numbers) {
+        kinds.push_back(std::make_unique<Kind4Device>(standIn(number)));
+        list << kinds.back().get();
+    }
+    QCOMPARE(DeviceKindRegistry::numbersText(list, QStringLiteral("and")), text);
+}
+
+// What a user may give --kind: the numbers, then every name, the last after "or".
+void tst_DeviceKinds::choicesNameEveryKind()
+{
+    const QString choices = DeviceKindRegistry::choicesText();
+    const QList<const DeviceKind *> &kinds = DeviceKindRegistry::all();
+    QVERIFY2(choices.startsWith(DeviceKindRegistry::numbersText(kinds, QStringLiteral("or")) + QStringLiteral(", ")),
+             qPrintable(choices));
+    QVERIFY2(choices.endsWith(QStringLiteral(" or ") + kinds.constLast()->name()), qPrintable(choices));
+    int from = 0;
+    for (const DeviceKind *kind : kinds) {
+        const int at = choices.indexOf(kind->name(), from);
+        QVERIFY2(at >= from, qPrintable(kind->name()));
+        from = at + int(kind->name().size());
+    }
+}
+
+// A kind that speaks kind 4's protocol at 38,400 baud behind an adaptor of
+// its own is nothing but its identity, here made in the test alone; the
+// simulator plays it with the kind-4 model made with that identity.
 void tst_DeviceKinds::kind4sProtocolAtAnotherSpeedIsOneIdentity()
 {
-    const Kind4Device sixth({6, "stand-in", "Stand-in", UsbMatch::serialNumber(QStringLiteral("LMT-006")), true, 38400});
-    AdaptorEcho adaptor(std::make_unique<Kind4Model>(sixth.identity()));
+    KindIdentity identity = standIn(6);
+    identity.match = UsbMatch::serialNumber(QStringLiteral("LMT-006"));
+    identity.echoes = true;
+    identity.baudRate = 38400;
+    const Kind4Device another(identity);
+    const SimDevice device = SimDeviceFactory::create(another);
+    QVERIFY(device.model);
 
-    MonitorBench bench(&adaptor);
+    MonitorBench bench(device.model.get());
     bench.source.add(0x0403, 0x6001, QStringLiteral("LMT-001"), QStringLiteral("ttyUSB0"));
     bench.source.add(0x0403, 0x6001, QStringLiteral("LMT-006"), QStringLiteral("ttyUSB1"));
     // Kind 4 itself opens the first adaptor at 19,200 baud, where this device hears nothing.
@@ -96,7 +129,7 @@ void tst_DeviceKinds::kind4sProtocolAtAnotherSpeedIsOneIdentity()
     bench.tick();
     QCOMPARE(bench.states(), qMakePair(ConnectionState::Connected, ConnectionState::Silent));
 
-    bench.monitor.chooseKind(sixth);
+    bench.monitor.chooseKind(another);
     const int mark = bench.wire.trace().size();
     bench.tick();
     bench.tick();
@@ -106,15 +139,15 @@ void tst_DeviceKinds::kind4sProtocolAtAnotherSpeedIsOneIdentity()
     QCOMPARE(bench.states(), qMakePair(ConnectionState::Connected, ConnectionState::Connected));
     QCOMPARE(bench.view.versions, QStringList{QStringLiteral("01.02.03.04")});
 
-    UpdateRig rig(adaptor);
-    rig.setUpFor(sixth);
+    UpdateRig rig(*device.model);
+    rig.setUpFor(another);
     rig.chooseFile(QStringLiteral("fw.lmt"), KindBench::kRecordFile);
-    UpdateCommand(rig.context()).onUpdate(&sixth);
+    UpdateCommand(rig.context()).onUpdate(&another);
     const QByteArray d6 = QByteArray::fromHex("D6");
     QCOMPARE(rig.writes(), QList<QByteArray>() << d6 << d6 << d6 << d6 << QByteArray::fromHex("39")
-                                               << QByteArray::fromHex("31") << KindBench::unitsOf(4)
+                                               << QByteArray::fromHex("31") << KindBench::unitsOf(another)
                                                << QList<QByteArray>(6, d6));
-    QCOMPARE(static_cast<Kind4Model *>(adaptor.device())->records().accepted(), KindBench::unitsOf(4));
+    QCOMPARE(device.units->accepted(), KindBench::unitsOf(another));
     QVERIFY(rig.endedAsSuccess());
 }
 

@@ -2,17 +2,18 @@
 
 #include <QObject>
 
-// The registry of device kinds: what each kind sets the session to, how the
-// command line names them, and a kind that is only an identity.
+// The registry of device kinds: each kind found by its number and its name,
+// how help texts list kinds, and a kind that is only an identity.
 class tst_DeviceKinds : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void eachKindsLink_data();
-    void eachKindsLink();
-    void kindsByName_data();
-    void kindsByName();
-    void helpTextsNameTheRegisteredKinds();
+    void everyKindIsFoundByItsNumberAndItsName();
+    void textsThatNameNoKind_data();
+    void textsThatNameNoKind();
+    void numbersRunOnOrAreListed_data();
+    void numbersRunOnOrAreListed();
+    void choicesNameEveryKind();
     void kind4sProtocolAtAnotherSpeedIsOneIdentity();
 };

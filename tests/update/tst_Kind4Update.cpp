@@ -59,7 +59,7 @@ void tst_Kind4Update::missingAnswersAreCountedOverTheWholeTransfer()
 void tst_Kind4Update::anAnswerReadBeforeIsNoReply()
 {
     KindBench bench(4);
-    static_cast<AdaptorEcho &>(*bench.m_model).setSilent(true);
+    static_cast<AdaptorEcho &>(bench.model()).setSilent(true);
     CommandReplies &commands = bench.device<Kind4Model>().commands();
     commands.answerFor(0xD6, 3);
     commands.silentFor(0xD6, 1);

@@ -3,6 +3,8 @@
 #include "KindBench.h"
 #include "support/HexBytes.h"
 
+#include "core/devices/DeviceKind.h"
+#include "core/serial/LineTime.h"
 #include "core/serial/SerialPort.h"
 #include "core/update/UpdateSteps.h"
 #include "sim/ExpansionModel.h"
@@ -51,7 +53,7 @@ std::unique_ptr<KindBench> makeBench(Device device)
 std::unique_ptr<KindBench> setUp(Device device, quint32 replyDelayMs, std::optional<quint32> entryDelayMs = {})
 {
     std::unique_ptr<KindBench> bench = makeBench(device);
-    bench->m_model->setReplyDelay(replyDelayMs);
+    bench->model().setReplyDelay(replyDelayMs);
     if (entryDelayMs)
         bench->device<ExpansionModel>().setEntryDelay(*entryDelayMs);
     return bench;
@@ -128,9 +130,9 @@ void tst_LateDevices::updateSucceedsWhateverTheReplyDelay_data()
     }
 }
 
-// Bytes take their time on the line here, a millisecond each (ten at kind
-// 3's 1200 baud), so that answers sent one after another also arrive one
-// after another, as they do from a real device.
+// Bytes take their time on the line here, their time at the kind's speed in
+// whole milliseconds (one at 19,200 baud, ten at 1,200), so that answers sent
+// one after another also arrive one after another, as they do from a real device.
 void tst_LateDevices::updateSucceedsWhateverTheReplyDelay()
 {
     QFETCH(Device, device);
@@ -141,7 +143,7 @@ void tst_LateDevices::updateSucceedsWhateverTheReplyDelay()
 
     const std::unique_ptr<KindBench> bench = setUp(device, replyDelayMs, entryDelayMs);
     UpdateRig &rig = bench->m_rig;
-    rig.m_wire.setByteTimeMs(bench->m_kind == 3 ? 10 : 1);
+    rig.m_wire.setByteTimeMs(LineTime::wholeMs(1, bench->m_kind.baudRate()));
 
     bench->run();
 

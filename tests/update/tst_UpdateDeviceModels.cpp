@@ -4,6 +4,10 @@
 
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
+#include "core/devices/expansion/ExpansionDevice.h"
+#include "core/devices/kind4/Kind4Device.h"
+#include "core/devices/kinds1and3/Kinds1And3Device.h"
+#include "core/devices/programcard/ProgramCardDevice.h"
 #include "core/serial/ManualClock.h"
 #include "sim/AdaptorEcho.h"
 #include "sim/ExpansionModel.h"
@@ -18,6 +22,22 @@
 #include <memory>
 
 namespace {
+// A kind of a protocol that no model speaks.
+class NewProtocolKind : public DeviceKind
+{
+public:
+    NewProtocolKind()
+        : DeviceKind({12, "new-protocol", "", UsbMatch::ids(0x1234, 0x5678), false, 19200})
+    {
+    }
+    void probe(ProbeContext &) const override {}
+    QString versionText(const quint8 *) const override { return {}; }
+    UpdateFileFormat fileFormat() const override { return UpdateFileFormat::HexRecords; }
+    PreparedTransfer prepareTransfer(const QString &) const override { return {}; }
+    void runUpdate(const UpdateContext &) const override {}
+    UpdatePlan planTransfer(const PreparedTransfer &) const override { return {}; }
+};
+
 // Each write in turn, with a pause of pauseMs before every write but the first.
 QByteArray answersTo(DeviceModel &model, const QList<QByteArray> &writes, quint32 pauseMs)
 {
@@ -48,9 +68,9 @@ std::unique_ptr<DeviceModel> make(Model model)
     case Model::ProgramCard:
         return std::make_unique<ProgramCardModel>();
     case Model::Expansion:
-        return std::make_unique<ExpansionModel>();
+        return std::make_unique<ExpansionModel>(identityOf(5));
     case Model::ExpansionFourthD6: {
-        auto unit = std::make_unique<ExpansionModel>();
+        auto unit = std::make_unique<ExpansionModel>(identityOf(5));
         unit->setEntryAnswers(ExpansionModel::EntryAnswers::FourthD6InARow);
         return unit;
     }
@@ -68,6 +88,7 @@ std::unique_ptr<DeviceModel> make(Model model)
 }
 }
 Q_DECLARE_METATYPE(Model)
+Q_DECLARE_METATYPE(std::shared_ptr<DeviceKind>)
 
 void tst_UpdateDeviceModels::answers_data()
 {
@@ -183,7 +204,7 @@ void tst_UpdateDeviceModels::echoPassesAnAnswerOnItsWay()
 // for the one before it, still being prepared.
 void tst_UpdateDeviceModels::answersLeaveInTheOrderOfTheirQuestions()
 {
-    ExpansionModel unit;
+    ExpansionModel unit(identityOf(5));
     unit.setEntryDelay(250);
     ManualClock clock;
     MemoryWire wire(clock, &unit);
@@ -197,52 +218,82 @@ void tst_UpdateDeviceModels::answersLeaveInTheOrderOfTheirQuestions()
     QCOMPARE(clock.nowMs(), quint64(250));
 }
 
-// lumetra-sim's models take their kind's identity: they hear the host at the
-// kind's speed only, and the kinds behind the maker's adaptor come with its echo.
-void tst_UpdateDeviceModels::simulatorPlaysEachKindAtItsSpeed_data()
+// lumetra-sim plays each kind with the model of its protocol, made with the
+// kind's identity: the model hears the host at the kind's speed only (the
+// program card, a USB device of its own, at every speed), and the kinds
+// behind the maker's adaptor come with its echo. The kinds here are made in
+// the test alone, as a new kind of a protocol the program has would be.
+void tst_UpdateDeviceModels::simulatorPlaysAKindWithTheModelOfItsProtocol_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<std::shared_ptr<DeviceKind>>("kind");
     QTest::addColumn<quint32>("baudRate");
     QTest::addColumn<QByteArray>("poll");
     QTest::addColumn<QByteArray>("answer");
 
-    QTest::newRow("VEX1 at 19200 baud") << 1 << 19200u << hex("D4") << hex("D4D300");
-    QTest::newRow("VEX1 at 1200 baud: only the echo") << 1 << 1200u << hex("D4") << hex("D4");
-    QTest::newRow("SOLTRAX at 1200 baud") << 3 << 1200u << hex("D4") << hex("D4D300");
-    QTest::newRow("SOLTRAX at 19200 baud: only the echo") << 3 << 19200u << hex("D4") << hex("D4");
-    QTest::newRow("MIRDA at 19200 baud") << 4 << 19200u << hex("D6") << hex("D6D7");
-    QTest::newRow("program card, no echo") << 2 << 19200u << hex("040001120142") << hex("01");
-    QTest::newRow("expansion unit, no echo") << 5 << 19200u << hex("D5") << hex("26");
+    const UsbMatch adaptor = UsbMatch::serialNumber(QStringLiteral("LMT-009"));
+    const UsbMatch bridge = UsbMatch::ids(0x10C4, 0xEA70);
+    const auto soltraxLike = std::make_shared<Kinds1And3Device>(
+        KindIdentity{7, "soltrax-like", "", adaptor, true, 9600}, Kinds1And3Device::soltrax());
+    const auto vex1Like = std::make_shared<Kinds1And3Device>(KindIdentity{8, "vex1-like", "", adaptor, true, 19200},
+                                                             Kinds1And3Device::vex1());
+    const auto kind4Like = std::make_shared<Kind4Device>(KindIdentity{9, "kind4-like", "", adaptor, true, 38400});
+    const auto unitLike = std::make_shared<ExpansionDevice>(KindIdentity{10, "unit-like", "", bridge, false, 57600});
+    const auto cardLike = std::make_shared<ProgramCardDevice>(
+        KindIdentity{11, "card-like", "", UsbMatch::ids(0x03EB, 0x6120), false, 19200});
+
+    QTest::newRow("kinds 1 and 3's protocol at its speed") << std::shared_ptr<DeviceKind>(soltraxLike) << 9600u
+                                                           << hex("D4") << hex("D4D300");
+    QTest::newRow("kinds 1 and 3's protocol at another speed: only the echo")
+        << std::shared_ptr<DeviceKind>(soltraxLike) << 19200u << hex("D4") << hex("D4");
+    QTest::newRow("a version in the hexadecimal form") << std::shared_ptr<DeviceKind>(soltraxLike) << 9600u
+                                                       << hex("D7") << hex("D7" "0102030400FFFF");
+    QTest::newRow("a version in VEX1's form") << std::shared_ptr<DeviceKind>(vex1Like) << 19200u << hex("D7")
+                                              << hex("D7" "0000C3050007FF");
+    QTest::newRow("kind 4's protocol at its speed") << std::shared_ptr<DeviceKind>(kind4Like) << 38400u << hex("D6")
+                                                    << hex("D6D7");
+    QTest::newRow("kind 4's protocol at another speed: only the echo")
+        << std::shared_ptr<DeviceKind>(kind4Like) << 19200u << hex("D6") << hex("D6");
+    QTest::newRow("the expansion unit's protocol at its speed, no echo")
+        << std::shared_ptr<DeviceKind>(unitLike) << 57600u << hex("D5") << hex("26");
+    QTest::newRow("the expansion unit's protocol at another speed: nothing")
+        << std::shared_ptr<DeviceKind>(unitLike) << 19200u << hex("D5") << QByteArray();
+    QTest::newRow("the program card's protocol at any speed")
+        << std::shared_ptr<DeviceKind>(cardLike) << 1200u << hex("040001120142") << hex("01");
 }
 
-void tst_UpdateDeviceModels::simulatorPlaysEachKindAtItsSpeed()
+void tst_UpdateDeviceModels::simulatorPlaysAKindWithTheModelOfItsProtocol()
 {
-    QFETCH(int, kind);
+    QFETCH(std::shared_ptr<DeviceKind>, kind);
     QFETCH(quint32, baudRate);
     QFETCH(QByteArray, poll);
     QFETCH(QByteArray, answer);
 
-    RecordReplies *records = nullptr;
-    const std::unique_ptr<DeviceModel> device =
-        SimDeviceFactory::create(identityOf(kind), SimFaults(), &records);
-    QVERIFY(device);
-    QVERIFY(records);
+    const SimDevice device = SimDeviceFactory::create(*kind);
+    QVERIFY(device.model);
+    QVERIFY(device.device);
+    QVERIFY(device.units);
     ManualClock clock;
-    MemoryWire wire(clock, device.get());
+    MemoryWire wire(clock, device.model.get());
     wire.hostConfigure(baudRate);
     quint32 count = 0;
     wire.hostWrite(reinterpret_cast<const quint8 *>(poll.constData()), quint32(poll.size()), count);
-    QByteArray got(8, '\0');
+    QByteArray got(16, '\0');
     wire.hostRead(reinterpret_cast<quint8 *>(got.data()), quint32(got.size()), count, 10);
     QCOMPARE(got.left(int(count)).toHex(' '), answer.toHex(' '));
 }
 
-void tst_UpdateDeviceModels::simulatorRefusesAKindWithoutAModel()
+// Every kind the registry holds has a model; a kind of a protocol that no
+// model speaks has none.
+void tst_UpdateDeviceModels::simulatorPlaysEveryRegisteredKindOnly()
 {
-    const KindIdentity sixth{6, "stand-in", "Stand-in", UsbMatch::serialNumber(QStringLiteral("LMT-006")), true, 38400};
-    RecordReplies *records = nullptr;
-    QVERIFY(!SimDeviceFactory::create(sixth, SimFaults(), &records));
-    QVERIFY(!records);
+    for (const DeviceKind *kind : DeviceKindRegistry::all())
+        QVERIFY2(SimDeviceFactory::plays(*kind), qPrintable(kind->name()));
+    const NewProtocolKind kind;
+    QVERIFY(!SimDeviceFactory::plays(kind));
+    QVERIFY(!SimDeviceFactory::takesEntryDelay(kind));
+    const SimDevice device = SimDeviceFactory::create(kind);
+    QVERIFY(!device.model);
+    QVERIFY(!device.units);
 }
 
 QTEST_GUILESS_MAIN(tst_UpdateDeviceModels)

@@ -15,7 +15,7 @@ private slots:
     void answersComeAfterTheReplyDelay();
     void echoPassesAnAnswerOnItsWay();
     void answersLeaveInTheOrderOfTheirQuestions();
-    void simulatorPlaysEachKindAtItsSpeed_data();
-    void simulatorPlaysEachKindAtItsSpeed();
-    void simulatorRefusesAKindWithoutAModel();
+    void simulatorPlaysAKindWithTheModelOfItsProtocol_data();
+    void simulatorPlaysAKindWithTheModelOfItsProtocol();
+    void simulatorPlaysEveryRegisteredKindOnly();
 };

@@ -177,7 +177,7 @@ void tst_UpdatePlanner::waitsAsTheProcedureWaits()
     QFETCH(quint32, replyDelayMs);
 
     KindBench bench(kind);
-    bench.m_model->setReplyDelay(replyDelayMs);
+    bench.model().setReplyDelay(replyDelayMs);
     const UpdatePlan plan = planOf(kind, bench.m_path);
 
     bench.run();

@@ -25,33 +25,36 @@ QList<QByteArray> hexes(std::initializer_list<const char *> texts)
     return list;
 }
 
+using Protocol = KindBench::Protocol;
+
 // What each kind writes before its first unit and after its last.
 QList<QByteArray> entryWrites(int kind)
 {
-    switch (kind) {
-    case 1:
-    case 3:
+    switch (KindBench::protocolOf(kind)) {
+    case Protocol::Kinds1And3:
         return hexes({"D6", "D6", "D6", "D7", "D6"});
-    case 4:
+    case Protocol::Kind4:
         return hexes({"D6", "D6", "D6", "D6", "39", "31"});
-    case 5:
+    case Protocol::Expansion:
         return hexes({"D6", "D6", "D6", "D6", "31"});
-    default:
-        return {};
+    case Protocol::ProgramCard:
+        break;
     }
+    return {};
 }
 
 QList<QByteArray> closingWrites(int kind)
 {
-    switch (kind) {
-    case 1:
-    case 3:
+    switch (KindBench::protocolOf(kind)) {
+    case Protocol::Kinds1And3:
         return QList<QByteArray>(6, hex("D4"));
-    case 4:
+    case Protocol::Kind4:
         return QList<QByteArray>(6, hex("D6"));
-    default:
-        return {};
+    case Protocol::ProgramCard:
+    case Protocol::Expansion:
+        break;
     }
+    return {};
 }
 
 // The events of an update that fails after the file was accepted: kinds 1
@@ -60,17 +63,17 @@ QList<QByteArray> closingWrites(int kind)
 QStringList eventsOfAFailure(int kind, const QString &message)
 {
     const QString shown = QStringLiteral("message: ") + message;
-    switch (kind) {
-    case 1:
-    case 3:
+    switch (KindBench::protocolOf(kind)) {
+    case Protocol::Kinds1And3:
         return {"dialog", "ask: Run Update!", "stop monitor", shown, "restart monitor"};
-    case 2:
+    case Protocol::ProgramCard:
         return {"stop monitor", "dialog", shown, "restart monitor"};
-    case 4:
+    case Protocol::Kind4:
         return {"dialog", "ask: Run Update!", shown, "restart monitor"};
-    default:
-        return {"stop monitor", "dialog", "ask: Run Update!", shown, "restart monitor"};
+    case Protocol::Expansion:
+        break;
     }
+    return {"stop monitor", "dialog", "ask: Run Update!", shown, "restart monitor"};
 }
 
 // The reads the host made after each of its last n writes, one count per write.
@@ -409,7 +412,8 @@ void tst_UpdateProcedures::failureEndings()
     QCOMPARE(rig.m_host.m_failures.at(0).cause, cause);
     // Kinds 1 and 3 left in the middle of their entry must be switched off
     // and on before the next update.
-    const bool leftInEntry = (kind == 1 || kind == 3) && message.contains(QStringLiteral("TX="));
+    const bool leftInEntry =
+        KindBench::protocolOf(kind) == Protocol::Kinds1And3 && message.contains(QStringLiteral("TX="));
     QCOMPARE(rig.m_host.m_failures.at(0).restart == UpdateFailure::Restart::AfterPowerCycle, leftInEntry);
     QCOMPARE(rig.m_host.m_messages.at(0).icon, UpdateHost::Icon::None);
     QCOMPARE(rig.m_monitor.m_restartedAtMs, failedAtMs);
@@ -468,7 +472,7 @@ void tst_UpdateProcedures::failureNamesTheFurthestUnitAccepted()
 
     const QList<UpdateFailure> &failures = bench.m_rig.m_host.m_failures;
     QCOMPARE(failures.size(), 1);
-    QCOMPARE(UpdateFailureText::place(failures.at(0).place), place);
+    QCOMPARE(UpdateFailureText::place(failures.at(0).m_place), place);
     QCOMPARE(failures.at(0).cause, cause);
 }
 
@@ -499,10 +503,7 @@ void tst_UpdateProcedures::closingReadsOneMoreByteAfterSomeReplies()
     QFETCH(quint64, closingMs);
 
     KindBench bench(kind);
-    if (kind == 4)
-        bench.device<Kind4Model>().setClosingReply(reply);
-    else
-        bench.device<Kinds1And3Model>().setClosingReply(reply);
+    bench.device<AdaptorDeviceModel>().setClosingReply(reply);
     UpdateRig &rig = bench.m_rig;
 
     bench.run();
@@ -576,7 +577,8 @@ void tst_UpdateProcedures::sendsTheFileAsItWasChecked_data()
     for (const int kind : {1, 4, 5}) {
         QTest::addRow("kind %d: file removed while Run Update! is open", kind) << kind << QByteArray();
         QTest::addRow("kind %d: file grown while Run Update! is open", kind)
-            << kind << QByteArray(kind == 1 ? "0001EE" : ":00000001FF\r\n");
+            << kind
+            << QByteArray(KindBench::protocolOf(kind) == Protocol::Kinds1And3 ? "0001EE" : ":00000001FF\r\n");
     }
 }
 

@@ -20,6 +20,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/MemoryWire.h"
 #include "sim/RecordReplies.h"
+#include "sim/SimDeviceFactory.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,13 +130,14 @@ struct RecoveryBench : MonitorControl {
     {
         if (m_model)
             m_oldModels.push_back(std::move(m_model));
-        DeviceModel *device = nullptr;
-        const auto faultyLink = [this](std::unique_ptr<DeviceModel> inner) {
+        const auto faultyLink = [this](std::unique_ptr<DeviceModel> inner) -> std::unique_ptr<DeviceModel> {
             auto link = std::make_unique<FaultyLink>(std::move(inner), m_fault);
             m_link = link.get();
             return link;
         };
-        m_model = KindBench::makeModel(m_kind->number(), device, m_units, faultyLink);
+        SimDevice device = SimDeviceFactory::create(*m_kind, SimFaults(), faultyLink);
+        m_units = device.units;
+        m_model = std::move(device.model);
         if (m_wire)
             m_wire->unplug();
         plugIn();

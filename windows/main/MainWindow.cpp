@@ -155,26 +155,26 @@ void MainWindow::createControls(const QList<const DeviceKind *> &kinds)
     createLamps();
 }
 
-// The window's five kind buttons keep their places and captions; which kind
-// each offers is the kind's own word. A button no kind names is never chosen.
+// The window's five kind buttons keep their places; which kind each offers,
+// and its caption, are the kind's own word. A button no kind names is never chosen.
 void MainWindow::createKindButtons(const QList<const DeviceKind *> &kinds)
 {
     const struct
     {
         int id;
-        const char *caption;
         QRect templateUnits;
     } buttons[] = {
-        {kKind1, "VEX1", {21, 29, 34, 10}},
-        {kKind2, "", {}},
-        {kKind3, "SOLTRAX", {85, 89, 48, 10}},
-        {kKind4, "MIRDA", {85, 103, 34, 10}},
-        {kKind5, "", {}},
+        {kKind1, {21, 29, 34, 10}},
+        {kKind2, {}},
+        {kKind3, {85, 89, 48, 10}},
+        {kKind4, {85, 103, 34, 10}},
+        {kKind5, {}},
     };
     m_kindGroup = new QButtonGroup(this);
     for (size_t i = 0; i < std::size(buttons); ++i) {
         const auto &button = buttons[i];
-        auto *radio = new QRadioButton(QString::fromLatin1(button.caption), this);
+        const DeviceKind *offered = kindOfferedBy(kinds, button.id);
+        auto *radio = new QRadioButton(offered ? offered->caption() : QString(), this);
         radio->setObjectName(QString::number(button.id));
         m_kindGroup->addButton(radio);
         radio->installEventFilter(this);
@@ -182,7 +182,6 @@ void MainWindow::createKindButtons(const QList<const DeviceKind *> &kinds)
             radio->setGeometry(kTemplateUnits.toPixels(button.templateUnits));
             radio->hide();
         }
-        const DeviceKind *offered = kindOfferedBy(kinds, button.id);
         const int kind = offered ? offered->number() : 0;
         if (offered)
             connect(radio, &QRadioButton::clicked, this, [this, kind] { chooseKind(kind); });

@@ -13,7 +13,7 @@ namespace {
 constexpr quint8 kPoll = 0xD4;
 constexpr quint32 kReplyWaitMs = 150;
 
-QString vex1Version(const quint8 b[7])
+QString programNumber(const quint8 b[7])
 {
     return QString::asprintf("P%1d.%02d.%02d", int(b[2]) - 192, int(b[3]), int(b[5]));
 }
@@ -21,12 +21,12 @@ QString vex1Version(const quint8 b[7])
 
 Kinds1And3Device::Model Kinds1And3Device::vex1()
 {
-    return {"config Files (*.pkc)|*.pkc", "*.pkc", false, vex1Version};
+    return {"config Files (*.pkc)|*.pkc", "*.pkc", false, VersionForm::ProgramNumber};
 }
 
 Kinds1And3Device::Model Kinds1And3Device::soltrax()
 {
-    return {"config Files (*.lmt)|*.lmt", "*.lmt", true, hexFieldsVersion};
+    return {"config Files (*.lmt)|*.lmt", "*.lmt", true, VersionForm::HexFields};
 }
 
 Kinds1And3Device::Kinds1And3Device(const KindIdentity &identity, const Model &model)
@@ -53,7 +53,7 @@ void Kinds1And3Device::probe(ProbeContext &context) const
 
 QString Kinds1And3Device::versionText(const quint8 reply[7]) const
 {
-    return m_model.versionText(reply);
+    return m_model.versionForm == VersionForm::ProgramNumber ? programNumber(reply) : hexFieldsVersion(reply);
 }
 
 // The whole image is read and checked before anything goes out: a file the

@@ -9,12 +9,18 @@
 class Kinds1And3Device : public DeviceKind
 {
 public:
+    // How a model's 7-byte version reply reads.
+    enum class VersionForm {
+        HexFields,     // b0 to b3 in hexadecimal: "01.02.1A.FF"
+        ProgramNumber, // VEX1's: "P3.05.07"
+    };
+
     // What sets the two models apart besides their identities.
     struct Model {
         const char *filter;
         const char *pattern;
         bool writePause;
-        QString (*versionText)(const quint8 reply[7]);
+        VersionForm versionForm;
     };
 
     static Model vex1();
@@ -32,6 +38,7 @@ public:
     QString fileFilter() const { return QString::fromLatin1(m_model.filter); }
     QString filePattern() const { return QString::fromLatin1(m_model.pattern); }
     bool holdsBlockWrites() const { return m_model.writePause; }
+    VersionForm versionForm() const { return m_model.versionForm; }
 
 private:
     Model m_model;
