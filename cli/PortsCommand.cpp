@@ -17,10 +17,10 @@ struct KindsOfOneDevice {
     QList<const DeviceKind *> kinds;
 };
 
-QList<KindsOfOneDevice> kindsByDevice()
+QList<KindsOfOneDevice> kindsByDevice(const QList<const DeviceKind *> &kinds)
 {
     QList<KindsOfOneDevice> devices;
-    for (const DeviceKind *kind : DeviceKindRegistry::all()) {
+    for (const DeviceKind *kind : kinds) {
         auto same = std::find_if(devices.begin(), devices.end(), [kind](const KindsOfOneDevice &device) {
             return device.match.text() == kind->match().text();
         });
@@ -97,9 +97,14 @@ QString PortsCommand::summary() const
 
 QString PortsCommand::report(const QList<PortInfo> &ports)
 {
+    return report(ports, DeviceKindRegistry::all());
+}
+
+QString PortsCommand::report(const QList<PortInfo> &ports, const QList<const DeviceKind *> &kinds)
+{
     if (ports.isEmpty())
         return QStringLiteral("no serial ports\n");
-    const QList<KindsOfOneDevice> devices = kindsByDevice();
+    const QList<KindsOfOneDevice> devices = kindsByDevice(kinds);
     QString text;
     for (const PortInfo &port : ports)
         text += portLine(port) + QStringLiteral("\n    ") + kindLine(port, devices) + QLatin1Char('\n');

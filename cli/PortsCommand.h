@@ -4,6 +4,7 @@
 
 #include <QList>
 
+class DeviceKind;
 struct PortInfo;
 
 class PortsCommand : public CliCommand
@@ -16,5 +17,7 @@ public:
     // What the command prints for these ports: for each, a line with its
     // name, USB ids, serial number and description, and one with the kinds it
     // matches, or for a port that matches none, what the kinds look for.
+    // Every kind the program knows, or those given.
     static QString report(const QList<PortInfo> &ports);
+    static QString report(const QList<PortInfo> &ports, const QList<const DeviceKind *> &kinds);
 };

@@ -3,6 +3,7 @@
 #include "support/RealWorldPorts.h"
 
 #include "cli/PortsCommand.h"
+#include "core/devices/DeviceKindRegistry.h"
 
 #include <QtTest>
 
@@ -14,6 +15,16 @@ PortInfo realPort(const QString &portName)
             return real.port;
     }
     return {};
+}
+
+// The kinds this test speaks of; a kind added later does not change what
+// they match.
+QList<const DeviceKind *> firstFiveKinds()
+{
+    QList<const DeviceKind *> kinds;
+    for (int number = 1; number <= 5; ++number)
+        kinds << DeviceKindRegistry::find(number);
+    return kinds;
 }
 
 #ifdef Q_OS_WIN
@@ -39,7 +50,8 @@ void tst_PortsCommand::eachPortWithItsKinds()
 {
     const QString report = PortsCommand::report(
         {realPort(QStringLiteral("COM3")), realPort(QStringLiteral("COM7")), realPort(QStringLiteral("COM12")),
-         realPort(QStringLiteral("COM4")), realPort(QStringLiteral("COM1"))});
+         realPort(QStringLiteral("COM4")), realPort(QStringLiteral("COM1"))},
+        firstFiveKinds());
 
     const QString wanted = QStringLiteral("kinds 1, 3 and 4 look for a serial number containing \"LMT-001\", "
                                           "kind 2 for %1, kind 5 for %2")
