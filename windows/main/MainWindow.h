@@ -2,9 +2,11 @@
 
 #include "core/app/MainTexts.h"
 #include "core/serial/ConnectionState.h"
+#include "core/update/TransferMeter.h"
 #include "core/update/UpdateStatus.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -28,6 +30,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QLineEdit;
 class QPainter;
+class QProgressBar;
 class QRadioButton;
 
 // The skinned main window: device-kind choice, two connection lamps, the
@@ -68,7 +71,9 @@ public slots:
     void setVersionText(const QString &text);
     void setStatusText(const QString &text);
     // An update's status, worded in the window's language, again when the
-    // language changes.
+    // language changes. While its transfer runs, a bar under the status line
+    // shows how far it has come, how fast and how long it has left, and the
+    // hint asks to keep the device connected.
     void showUpdateStatus(const UpdateStatus &status);
     void clearStatus();
     void setSentBytesText(const QString &text);
@@ -115,12 +120,18 @@ private:
     void createSentBytes();
     void createImageButtons();
     void createLamps();
+    void createTransferProgress();
     void moveControls();
     void orderTabs();
     void useLanguage(int language);
     void showTexts();
     void nameControls();
     void showStatusLine(const QString &text);
+    void wordUpdateStatus();
+    void followTransfer(const UpdateStatus &status);
+    bool transferShown() const;
+    void showTransfer();
+    void showHint();
     QRadioButton *kindButton(int control) const;
     void chooseKind(int kind);
     void checkKindButton(int kind);
@@ -156,6 +167,11 @@ private:
     FittedLabel *m_version = nullptr;
     FittedLabel *m_hint = nullptr;
     FittedLabel *m_openProblem = nullptr;
+    QProgressBar *m_transferBar = nullptr;
+    FittedLabel *m_transferDetail = nullptr;
+    // Measures the transfer the status line tells of, on the window's clock.
+    TransferMeter m_transferMeter;
+    QElapsedTimer m_transferClock;
     // Never shown: the running byte count of a program-card update.
     QLineEdit *m_sentBytes = nullptr;
     // Painted by the window; these only name the lamps and their states.
