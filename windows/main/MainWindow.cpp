@@ -12,6 +12,7 @@
 #include "core/link/LinkWorker.h"
 #include "core/update/UpdateStatusText.h"
 #include "render/SkinPainter.h"
+#include "windows/main/TransferBar.h"
 #include "windows/main/WindowUpdateHost.h"
 #include "windows/common/DialogPlace.h"
 #include "windows/common/FittedLabel.h"
@@ -31,7 +32,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
 #include <QRadioButton>
 #include <QWindow>
 
@@ -49,12 +49,6 @@ const QRect kOpenProblemPlace(100, 512, 400, 40);
 // connection frame, below the lamps, the status field and Update.
 const QRect kTransferBarPlace(92, 399, 456, 10);
 const QRect kTransferDetailPlace(92, 412, 456, 18);
-// The bar in the skin's colours: a frame's line around a field's dark fill,
-// filled with the accent's blue.
-const char *const kTransferBarStyle =
-    "QProgressBar { border: 1px solid rgb(94, 140, 208); border-radius: 5px; background: rgb(3, 16, 42); }"
-    "QProgressBar::chunk { border-radius: 4px; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
-    " stop: 0 rgb(150, 222, 255), stop: 1 rgb(60, 142, 242)); }";
 
 const QColor kLampOn(0, 255, 0);
 const QColor kLampOff(255, 0, 0);
@@ -243,11 +237,9 @@ void MainWindow::createLamps()
 
 void MainWindow::createTransferProgress()
 {
-    m_transferBar = new QProgressBar(this);
+    m_transferBar = new TransferBar(this);
     m_transferBar->setObjectName(QStringLiteral("transferBar"));
     m_transferBar->setRange(0, 100);
-    m_transferBar->setTextVisible(false);
-    m_transferBar->setStyleSheet(QString::fromLatin1(kTransferBarStyle));
     m_transferBar->setGeometry(kTransferBarPlace);
     m_transferBar->hide();
     m_transferDetail = new FittedLabel(this);

@@ -22,6 +22,7 @@ class GraphWindow;
 class ParamWindow;
 class WindowUpdateHost;
 class LinkThread;
+class TransferBar;
 class FittedLabel;
 class ImageButton;
 class QKeyEvent;
@@ -30,7 +31,6 @@ class QAbstractButton;
 class QButtonGroup;
 class QLineEdit;
 class QPainter;
-class QProgressBar;
 class QRadioButton;
 
 // The skinned main window: device-kind choice, two connection lamps, the
@@ -167,7 +167,7 @@ private:
     FittedLabel *m_version = nullptr;
     FittedLabel *m_hint = nullptr;
     FittedLabel *m_openProblem = nullptr;
-    QProgressBar *m_transferBar = nullptr;
+    TransferBar *m_transferBar = nullptr;
     FittedLabel *m_transferDetail = nullptr;
     // Measures the transfer the status line tells of, on the window's clock.
     TransferMeter m_transferMeter;
