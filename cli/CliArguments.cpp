@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 
+#include "cli/CliOutput.h"
 #include "core/devices/DeviceKindRegistry.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ bool CliArguments::parse(const QStringList &arguments, ExitCode &exitCode)
         return false;
     }
     if (m_parser.isSet(QStringLiteral("help"))) {
-        std::printf("%s", qPrintable(helpText(m_parser, m_command)));
+        CliOutput::print("%s", qPrintable(helpText(m_parser, m_command)));
         exitCode = ExitCode::Success;
         return false;
     }

@@ -8,6 +8,15 @@
 #include <cstdio>
 
 namespace {
+// Names the device as this host shows it: "10c4:ea60" on Linux.
+QString notFound(const UsbMatch &match)
+{
+    const QString device = match.isById() ? match.description() : QStringLiteral("with ") + match.description();
+    return QStringLiteral("no USB device %1 was found: see what 'lumetra-cli ports' lists, or name the device's port "
+                          "with --port")
+        .arg(device);
+}
+
 void printTrace(quint64 atMs, bool written, const QByteArray &bytes)
 {
     std::fprintf(stderr, "%8llu ms %s %s\n", static_cast<unsigned long long>(atMs), written ? ">" : "<",
@@ -55,7 +64,7 @@ QString CliConnection::failure() const
     if (!m_openProblem.isEmpty())
         return QStringLiteral("cannot open %1").arg(m_openProblem);
     if (m_monitor.adaptorState() != ConnectionState::Connected && m_portOverride.isEmpty())
-        return QStringLiteral("no USB device matching %1 was found (see 'lumetra-cli ports')").arg(m_kind.match().text());
+        return notFound(m_kind.match());
     if (m_monitor.adaptorState() != ConnectionState::Connected)
         return QStringLiteral("cannot open %1").arg(m_portOverride);
     return QStringLiteral("the device did not answer its probe");

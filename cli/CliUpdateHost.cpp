@@ -1,9 +1,9 @@
 #include "cli/CliUpdateHost.h"
 
+#include "core/update/UpdateFailureText.h"
 #include "core/update/UpdateStatus.h"
 #include "core/update/UpdateStatusText.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -17,6 +17,29 @@
 namespace {
 constexpr int kBarWidth = 30;
 constexpr int kLineWidth = 100;
+
+// What the user of a terminal does next; every procedure sends a file from
+// its start again.
+QString nextStep(const UpdateFailure &failure)
+{
+    if (failure.m_restart == UpdateFailure::Restart::AfterPowerCycle)
+        return QStringLiteral("It may have been left waiting in its update mode, from which a new update cannot "
+                              "start: switch it off (disconnect its battery) for a few seconds and on again, and "
+                              "check its cable; then run the same command.");
+    switch (failure.m_cause) {
+    case UpdateFailure::Cause::DeviceGone:
+        return QStringLiteral("Connect it again and run the same command to send the file from the start.");
+    case UpdateFailure::Cause::DeviceSilent:
+        return QStringLiteral("Check that it is powered and that its cable is in firmly, then run the same "
+                              "command to send the file from the start.");
+    case UpdateFailure::Cause::Refused:
+        return QStringLiteral("Check that the file is the one made for this device and that --kind names it, "
+                              "then run the command again.");
+    case UpdateFailure::Cause::Ended:
+        return QStringLiteral("Run the same command to send the file from the start.");
+    }
+    return {};
+}
 }
 
 CliUpdateHost::CliUpdateHost(const QString &file, bool assumeYes, const UpdateTexts &texts, std::FILE *out)
@@ -54,13 +77,11 @@ void CliUpdateHost::showMessage(const QString &text, Icon)
     std::fprintf(m_out, "lumetra-cli update: %s\n", qPrintable(text));
 }
 
-void CliUpdateHost::showFailure(const QString &text, const TransferPlace &place)
+void CliUpdateHost::showFailure(const UpdateFailure &failure)
 {
-    showMessage(text, Icon::None);
-    const QString where = place.m_unit > 0 ? QStringLiteral("at") : QStringLiteral("before");
-    std::fprintf(m_out, "lumetra-cli update: the update failed %s %s %lld of %lld\n", qPrintable(where),
-                 qPrintable(m_unitName), static_cast<long long>(std::max<qint64>(place.m_unit, 1)),
-                 static_cast<long long>(place.m_units));
+    showMessage(failure.m_text, Icon::None);
+    showMessage(UpdateFailureText::place(failure.m_place), Icon::None);
+    showMessage(UpdateFailureText::cause(failure.m_cause) + QLatin1Char(' ') + nextStep(failure), Icon::None);
 }
 
 void CliUpdateHost::showStatus(const UpdateStatus &status)
@@ -104,7 +125,6 @@ void CliUpdateHost::showTransfer(const UpdateStatus &status)
 void CliUpdateHost::describeTransfer(const UpdatePlan &plan)
 {
     m_unitBytes = plan.m_totalBytes;
-    m_unitName = plan.m_unit;
     m_unsentNote = plan.m_unsentBytes > 0 ? UpdatePlan::unsentNote(plan.m_unsentBytes, plan.m_totalBytes) : QString();
 }
 

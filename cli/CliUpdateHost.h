@@ -20,8 +20,8 @@ public:
     QString chooseFile(const QString &filter, const QString &pattern) override;
     bool askOkCancel(const QString &text, Icon icon) override;
     void showMessage(const QString &text, Icon icon) override;
-    // The device's text, then the block or record where the transfer stopped.
-    void showFailure(const QString &text, const TransferPlace &place) override;
+    // The device's text, then where the transfer stopped and what to do next.
+    void showFailure(const UpdateFailure &failure) override;
     void showStatus(const UpdateStatus &status) override;
 
     // What goes out of the file once the update succeeds, what of it is not
@@ -53,7 +53,6 @@ private:
     QString m_lastStatus;
     QString m_unsentNote;
     qint64 m_unitBytes = 0;
-    QString m_unitName = QStringLiteral("record");
     QElapsedTimer m_clock;
     TransferMeter m_meter;
     // The last tenth of the transfer written as a line where there is no terminal.

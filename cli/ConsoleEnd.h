@@ -9,8 +9,9 @@ class Clock;
 //
 // Windows asks through the console's control events: Ctrl+C, Ctrl+Break,
 // and the console window closed, the user logging off or the machine
-// shutting down, after which it ends the program within seconds. Elsewhere
-// the signals keep their default handling, which ends the program at once.
+// shutting down, after which it ends the program within seconds. Other hosts
+// ask through SIGINT (Ctrl+C), SIGTERM and SIGHUP (the terminal closed);
+// their default handling comes back when the command is done.
 class ConsoleEnd
 {
 public:

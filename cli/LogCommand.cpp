@@ -9,6 +9,7 @@
 #include "core/graph/LogSlot.h"
 #include "core/graph/LogSummary.h"
 #include "core/common/SafeSave.h"
+#include "cli/CliOutput.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -85,9 +86,9 @@ QString LogCommand::summary() const
     return QStringLiteral("Show, export or plot the ESC's data logs");
 }
 
-void LogCommand::printUsage(FILE *out)
+void LogCommand::printUsage()
 {
-    std::fputs(kUsage, out);
+    CliOutput::write(kUsage);
 }
 
 ExitCode LogCommand::run(const QStringList &arguments)
@@ -96,7 +97,7 @@ ExitCode LogCommand::run(const QStringList &arguments)
         return usageError(QStringLiteral("missing action: show, export or plot"));
     const QString action = arguments.first();
     if (action == QLatin1String("--help") || action == QLatin1String("-h")) {
-        printUsage(stdout);
+        printUsage();
         return ExitCode::Success;
     }
 
@@ -124,7 +125,7 @@ ExitCode LogCommand::run(const QStringList &arguments)
     if (!parser.parse(QStringList{commandName()} + arguments.mid(1)))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
-        printUsage(stdout);
+        printUsage();
         return ExitCode::Success;
     }
     if (action == QLatin1String("show"))
@@ -144,9 +145,9 @@ ExitCode LogCommand::show(const QCommandLineParser &parser)
         return ExitCode::Failure;
     const LogSummary summary = LogSummary::of(log);
     if (parser.isSet(QStringLiteral("json"))) {
-        std::fputs(QJsonDocument(summary.toJson()).toJson(QJsonDocument::Indented).constData(), stdout);
+        CliOutput::write(QJsonDocument(summary.toJson()).toJson(QJsonDocument::Indented));
     } else {
-        std::printf("File:             %s\n%s", qPrintable(files.first()), qPrintable(summary.toText()));
+        CliOutput::print("File:             %s\n%s", qPrintable(files.first()), qPrintable(summary.toText()));
     }
     return ExitCode::Success;
 }
@@ -171,7 +172,7 @@ ExitCode LogCommand::exportCsv(const QCommandLineParser &parser)
         // for each of them.
         _setmode(_fileno(stdout), _O_BINARY);
 #endif
-        std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout);
+        CliOutput::write(csv);
         return ExitCode::Success;
     }
     return writeFile(parser.value(QStringLiteral("output")), csv) ? ExitCode::Success : ExitCode::Failure;

@@ -3,7 +3,6 @@
 #include "cli/CliCommand.h"
 
 #include <array>
-#include <cstdio>
 #include <optional>
 
 class GraphModel;
@@ -37,7 +36,7 @@ private:
     static std::optional<PlotView> plotView(const QCommandLineParser &parser);
     // The row of a channel named as in the CSV's columns; 0 for none.
     static int channelRow(const QString &key);
-    static void printUsage(FILE *out);
+    static void printUsage();
     static bool load(LogSlot &log, const QString &path);
     static bool loadInto(GraphModel &model, int log, const QString &path);
     static bool reportLoad(int result, const QString &path, const QString &reason);

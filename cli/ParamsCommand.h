@@ -2,10 +2,12 @@
 
 #include "cli/CliCommand.h"
 
+#include "core/params/ParamBlock.h"
+
 class ParamChoices;
 
-// "lumetra-cli params": shows and edits ESC parameter files the way the
-// Parameter View window does (Read, Overwrite, Save).
+// "lumetra-cli params": shows, compares and edits ESC parameter files the way
+// the Parameter View window does (Read, Overwrite, Save).
 class ParamsCommand : public CliCommand
 {
 public:
@@ -17,6 +19,7 @@ private:
     ExitCode show(const QStringList &arguments);
     ExitCode set(const QStringList &given);
     ExitCode create(const QStringList &arguments);
+    ExitCode diff(const QStringList &arguments);
     // Applies LABEL=CHOICE texts; false (with a message) if any is unknown.
     bool applyAssignments(const QStringList &assignments, ParamChoices &choices);
 };

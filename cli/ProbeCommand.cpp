@@ -3,6 +3,7 @@
 #include "core/devices/DeviceKind.h"
 #include "cli/CliArguments.h"
 #include "cli/CliConnection.h"
+#include "cli/CliOutput.h"
 
 #include <cstdio>
 
@@ -40,7 +41,7 @@ ExitCode ProbeCommand::run(const QStringList &arguments)
         return ExitCode::Failure;
     }
     if (!kind->readsVersion()) {
-        std::printf("connected\n");
+        CliOutput::print("connected\n");
         return ExitCode::Success;
     }
     if (connection.version().isEmpty()) {
@@ -48,6 +49,6 @@ ExitCode ProbeCommand::run(const QStringList &arguments)
                              "be read\n");
         return ExitCode::Failure;
     }
-    std::printf("%s\n", qPrintable(connection.version()));
+    CliOutput::print("%s\n", qPrintable(connection.version()));
     return ExitCode::Success;
 }

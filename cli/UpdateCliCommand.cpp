@@ -2,6 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliConnection.h"
+#include "cli/CliOutput.h"
 #include "cli/CliUpdateHost.h"
 #include "core/app/MainTexts.h"
 #include "core/devices/DeviceKind.h"
@@ -33,7 +34,7 @@ void traceMark(bool trace, const Clock &clock, const char *what)
 
 ExitCode dryRun(const UpdatePlan &plan, UpdatePlan::Detail detail)
 {
-    plan.describe(detail, [](const QString &line) { std::printf("%s\n", qPrintable(line)); });
+    plan.describe(detail, [](const QString &line) { CliOutput::print("%s\n", qPrintable(line)); });
     return plan.m_ok ? ExitCode::Success : ExitCode::UsageError;
 }
 }
@@ -52,8 +53,8 @@ ExitCode UpdateCliCommand::run(const QStringList &arguments)
 {
     CliArguments args(name(), QStringLiteral(
         "Connects to the device as 'probe' does, then sends FILE with the kind's update procedure: the same bytes, "
-        "waits and texts as the window. Progress goes to stderr; a failure names the block or record where the "
-        "transfer stopped.\n"
+        "waits and texts as the window. Progress goes to stderr; a failure names where the transfer stopped and "
+        "what to do next. Ctrl+C ends an update in order, as a failure.\n"
         "Exit 0 when the update succeeded; 1 when it failed (the reason on stderr), was cancelled or no device "
         "answered; 2 for bad arguments or a file refused before anything was sent."));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Do not ask \"Run Update!\" first."));

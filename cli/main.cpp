@@ -1,11 +1,13 @@
 #include "cli/CliApplication.h"
 #include "cli/CliCommand.h"
+#include "cli/CliOutput.h"
 #include "cli/ExitCode.h"
 #include "cli/PortsCommand.h"
 #include "cli/ProbeCommand.h"
 #include "cli/ParamsCommand.h"
 #include "cli/UpdateCliCommand.h"
 #include "cli/LogCommand.h"
+#include "LumetraVersion.h"
 
 #include <QCoreApplication>
 
@@ -25,12 +27,13 @@ std::vector<std::unique_ptr<CliCommand>> allCommands()
     return commands;
 }
 
-void printUsage(const std::vector<std::unique_ptr<CliCommand>> &commands, FILE *out)
+QByteArray usage(const std::vector<std::unique_ptr<CliCommand>> &commands)
 {
-    std::fprintf(out, "Usage: lumetra-cli COMMAND [OPTIONS] [ARGUMENTS]\n\nCommands:\n");
+    QString text = QStringLiteral("Usage: lumetra-cli COMMAND [OPTIONS] [ARGUMENTS]\n\nCommands:\n");
     for (const auto &command : commands)
-        std::fprintf(out, "  %-8s %s\n", qPrintable(command->name()), qPrintable(command->summary()));
-    std::fprintf(out, "\n'lumetra-cli COMMAND --help' tells more about a command.\n");
+        text += QString::asprintf("  %-8s %s\n", qPrintable(command->name()), qPrintable(command->summary()));
+    text += QStringLiteral("\n'lumetra-cli COMMAND --help' tells more about a command.\n");
+    return text.toLocal8Bit();
 }
 }
 
@@ -43,23 +46,23 @@ int main(int argc, char *argv[])
     const auto commands = allCommands();
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
-        printUsage(commands, stderr);
+        std::fputs(usage(commands).constData(), stderr);
         return int(ExitCode::UsageError);
     }
     const QString first = arguments.takeFirst();
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        printUsage(commands, stdout);
-        return int(ExitCode::Success);
+        CliOutput::write(usage(commands));
+        return int(CliOutput::finish(ExitCode::Success));
     }
     if (first == QLatin1String("--version")) {
-        std::printf("lumetra-cli %s\n", LUMETRA_VERSION);
-        return int(ExitCode::Success);
+        CliOutput::print("lumetra-cli %s\n", LUMETRA_VERSION);
+        return int(CliOutput::finish(ExitCode::Success));
     }
     for (const auto &command : commands) {
         if (command->name() == first)
-            return int(command->run(arguments));
+            return int(CliOutput::finish(command->run(arguments)));
     }
     std::fprintf(stderr, "lumetra-cli: unknown command '%s'\n\n", qPrintable(first));
-    printUsage(commands, stderr);
+    std::fputs(usage(commands).constData(), stderr);
     return int(ExitCode::UsageError);
 }

@@ -23,17 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qint64 total = 0;
     int lines = 0;
     TransferUnits records;
-    // The pass stops at the end of a line with a bad digit.
+    // The pass stops at the first line that is no record, which it counts
+    // but does not keep.
     while (lines < count.m_lines && reader.readLine(line)) {
         const QByteArray record = HexRecordFile::decodeLine(line);
         if (record.size() != HexRecordFile::recordLength(line.size()) || (!record.isEmpty() && record[0] != ':'))
             std::abort();
-        if (!HexRecordFile::isSkipped(line))
+        ++lines;
+        if (!HexRecordFile::isSkipped(line) && lines != count.m_problem.m_line)
             records.append(record);
         total += record.size();
-        ++lines;
     }
-    if (!count.m_badDigit.isValid() && reader.readLine(line))
+    if (!count.m_problem.isProblem() && reader.readLine(line))
         std::abort();
     if (total != count.m_total || lines != count.m_lines || records.count() != count.m_records.count())
         std::abort();

@@ -42,3 +42,8 @@ bool MemoryPort::isOpen() const
 {
     return m_open;
 }
+
+bool MemoryPort::isLost() const
+{
+    return m_wire.isUnplugged();
+}

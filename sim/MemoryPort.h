@@ -16,6 +16,7 @@ public:
     bool configure(quint32 baudRate) override;
     void close() override;
     bool isOpen() const override;
+    bool isLost() const override;
 
 private:
     MemoryWire &m_wire;

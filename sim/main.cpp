@@ -6,6 +6,7 @@
 #include "sim/SimDeviceFactory.h"
 #include "sim/PtyDevice.h"
 #include "sim/ScriptedModel.h"
+#include "LumetraVersion.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

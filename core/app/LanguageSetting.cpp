@@ -1,5 +1,7 @@
 #include "core/app/LanguageSetting.h"
 
+#include "core/app/Translations.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -11,6 +13,7 @@
 const QString LanguageSetting::kKeyPath =
     QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Merendor");
 const QString LanguageSetting::kValueName = QStringLiteral("Language");
+const QString LanguageSetting::kCodeValueName = QStringLiteral("LanguageCode");
 const QString LanguageSetting::kOrganization = QStringLiteral("Merendor");
 const QString LanguageSetting::kApplication = QStringLiteral("Lumetra");
 
@@ -83,9 +86,15 @@ QString LanguageSetting::userLocation()
     return QStringLiteral("HKEY_CURRENT_USER\\") + kKeyPath;
 }
 
-QString LanguageSetting::userKey()
+QString LanguageSetting::userKey(const QString &valueName)
 {
-    return kValueName;
+    return valueName;
+}
+
+QString LanguageSetting::chosenCode()
+{
+    const QSettings registry(userLocation(), QSettings::NativeFormat);
+    return registry.value(kCodeValueName).toString();
 }
 
 // The user's choice first. A 32-bit installer writes the machine's value
@@ -143,17 +152,26 @@ QString LanguageSetting::userLocation()
     return settingsFiles().constFirst();
 }
 
-QString LanguageSetting::userKey()
+QString LanguageSetting::userKey(const QString &valueName)
 {
-    QString key = kKeyPath + QLatin1Char('/') + kValueName;
+    QString key = kKeyPath + QLatin1Char('/') + valueName;
     return key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+QString LanguageSetting::chosenCode()
+{
+    const QString path = userLocation();
+    if (!isReadableFile(path))
+        return QString();
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.value(userKey(kCodeValueName)).toString();
 }
 
 // Each file is read on its own, so that one that cannot be read is passed
 // over as if it were missing.
 QVariant LanguageSetting::storedValue()
 {
-    const QString key = userKey();
+    const QString key = userKey(kValueName);
     for (const QString &path : settingsFiles()) {
         if (!isReadableFile(path))
             continue;
@@ -165,12 +183,30 @@ QVariant LanguageSetting::storedValue()
 }
 #endif
 
-QList<LanguageSetting::Choice> LanguageSetting::choices()
+int LanguageSetting::numberFor(const QString &code)
 {
-    return {{kJapanese, QStringLiteral("日本語")}, {1, QStringLiteral("English")}};
+    return code == Translations::kJapanese ? kJapanese : 1;
 }
 
-int LanguageSetting::read()
+int LanguageSetting::storedNumber()
 {
     return languageFromValue(storedValue());
+}
+
+// A code stored for a language the program no longer carries, or that was
+// never one, is passed over as if none were stored.
+QString LanguageSetting::read()
+{
+    const QString chosen = chosenCode();
+    if (!chosen.isEmpty() && Translations::isAvailable(chosen))
+        return chosen;
+    return Translations::codeFor(storedNumber());
+}
+
+QList<LanguageSetting::Choice> LanguageSetting::choices()
+{
+    QList<Choice> choices;
+    for (const QString &code : Translations::available())
+        choices.append({code, Translations::nativeName(code)});
+    return choices;
 }

@@ -3,7 +3,9 @@
 #include "core/app/LanguageSetting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 #include <QTranslator>
@@ -52,6 +54,10 @@ QStringList qtCatalogueFolders()
             QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
 }
 
+const QString kCataloguePrefix = QStringLiteral("lumetra_");
+const QString kCatalogueSuffix = QStringLiteral(".qm");
+const QString kCatalogueFolder = QStringLiteral(":/i18n");
+
 QTranslator *installedFrom(const QString &file, const QStringList &folders)
 {
     QTranslator *translator = loaded(file, folders);
@@ -66,6 +72,37 @@ QString Translations::codeFor(int languageNumber)
     return LanguageSetting::isJapanese(languageNumber) ? kJapanese : kEnglish;
 }
 
+QStringList Translations::available()
+{
+    QStringList codes{kEnglish};
+    const QStringList catalogues = QDir(kCatalogueFolder).entryList({kCataloguePrefix + QLatin1Char('*') + kCatalogueSuffix},
+                                                                    QDir::Files);
+    for (const QString &catalogue : catalogues)
+        codes << catalogue.mid(kCataloguePrefix.size(), catalogue.size() - kCataloguePrefix.size() - kCatalogueSuffix.size());
+    codes.sort();
+    if (codes.removeOne(kJapanese))
+        codes.prepend(kJapanese);
+    return codes;
+}
+
+bool Translations::isAvailable(const QString &code)
+{
+    return available().contains(code);
+}
+
+// Qt's locale data names a language as it is written inside a sentence
+// ("français"); a menu entry starts with a capital.
+QString Translations::nativeName(const QString &code)
+{
+    if (code == kEnglish)
+        return QStringLiteral("English");
+    const QLocale locale(code);
+    const QString name = locale.nativeLanguageName();
+    if (locale.language() == QLocale::C || name.isEmpty())
+        return code;
+    return name.left(1).toUpper() + name.mid(1);
+}
+
 bool Translations::use(const QString &code)
 {
     Installed &state = installed();
@@ -74,9 +111,10 @@ bool Translations::use(const QString &code)
     remove(state.program);
     remove(state.qt);
     state.code = code;
-    if (code != kEnglish) {
+    // Only a catalogue the program carries names the files looked for.
+    if (code != kEnglish && isAvailable(code)) {
         state.qt = installedFrom(QStringLiteral("qtbase_") + code, qtCatalogueFolders());
-        state.program = installedFrom(QStringLiteral("lumetra_") + code, {QStringLiteral(":/i18n")});
+        state.program = installedFrom(kCataloguePrefix + code, {kCatalogueFolder});
     }
     // Counted once every catalogue is in: a window that hears of the change
     // meanwhile takes the texts only once they are complete.

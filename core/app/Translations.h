@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The catalogues the program's texts and Qt's own texts are read through. The
 // texts are written in English in the code; every other language is one
@@ -20,6 +21,15 @@ public:
     // The language a language number of the setting selects: 0 Japanese, any
     // other English.
     static QString codeFor(int languageNumber);
+
+    // The languages the program speaks: English and one for each catalogue it
+    // carries. Japanese, the language it speaks when nothing is set, comes
+    // first, the others follow in the order of their codes.
+    static QStringList available();
+    static bool isAvailable(const QString &code);
+    // The language's name in itself ("日本語", "English", "Deutsch"), the
+    // code itself for a language the host's locale data does not know.
+    static QString nativeName(const QString &code);
 
     // Installs the catalogues of the language in the application, after
     // taking out those installed before; English takes them all out. False

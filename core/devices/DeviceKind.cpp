@@ -1,11 +1,13 @@
 #include "core/devices/DeviceKind.h"
 
 #include "core/common/ReadableFile.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "core/devices/ProbeContext.h"
 #include "core/serial/Clock.h"
 #include "core/serial/SerialSession.h"
 #include "core/update/HexRecordFile.h"
 #include "core/update/UpdateFileCheck.h"
+#include "core/update/UpdateFileLook.h"
 #include "core/update/UpdateSteps.h"
 
 #include <QFile>
@@ -23,7 +25,7 @@ UpdatePlan DeviceKind::startPlan(const QString &unit, const PreparedTransfer &tr
 }
 
 std::optional<PreparedTransfer> DeviceKind::openUpdateFile(QFile &file, const QString &path, qint64 maxBytes,
-                                                           const QString &format, const CannotOpen &cannotOpen)
+                                                           const CannotOpen &cannotOpen) const
 {
     QString reason;
     switch (ReadableFile::open(file, path, reason)) {
@@ -35,22 +37,44 @@ std::optional<PreparedTransfer> DeviceKind::openUpdateFile(QFile &file, const QS
         return PreparedTransfer::refused(path, cannotOpen.m_text, cannotOpen.m_icon);
     }
     if (file.size() > maxBytes)
-        return PreparedTransfer::refused(path, UpdateFileCheck::overBound(path, file.size(), maxBytes, format),
-                                         UpdateHost::Icon::Error);
+        return refuseFile(path, file, UpdateFileCheck::overBound(path, file.size(), maxBytes, fileFormat()));
     return std::nullopt;
 }
 
-PreparedTransfer DeviceKind::prepareHexRecords(const QString &path, qint64 maxRecord)
+std::optional<PreparedTransfer> DeviceKind::refuseOtherFormat(const QString &path, QIODevice &file) const
+{
+    const std::optional<UpdateFileFormat> found = UpdateFileLook::recognise(file);
+    if (!found || *found == fileFormat())
+        return std::nullopt;
+    QList<QPair<int, QString>> takers;
+    for (const DeviceKind *kind : DeviceKindRegistry::all())
+        if (kind->fileFormat() == *found)
+            takers.append({kind->number(), kind->title()});
+    const QString kinds = UpdateFileCheck::kindList(takers);
+    return PreparedTransfer::refused(path, UpdateFileCheck::madeForOtherKinds(path, *found, kinds, title(), fileFormat()),
+                                     UpdateHost::Icon::Error);
+}
+
+PreparedTransfer DeviceKind::refuseFile(const QString &path, QIODevice &file, const QString &refusal) const
+{
+    if (auto other = refuseOtherFormat(path, file))
+        return *other;
+    return PreparedTransfer::refused(path, refusal, UpdateHost::Icon::Error);
+}
+
+PreparedTransfer DeviceKind::prepareHexRecords(const QString &path, qint64 maxRecord) const
 {
     QFile file;
     const CannotOpen cannotOpen{QString::fromLatin1(UpdateSteps::kReadFileError), UpdateHost::Icon::Error};
-    if (const auto refused = openUpdateFile(file, path, HexRecordFile::kMaxFileBytes, QStringLiteral("a hex record file"),
-                                            cannotOpen))
+    if (const auto refused = openUpdateFile(file, path, HexRecordFile::kMaxFileBytes, cannotOpen))
         return *refused;
     const HexRecordFile::Count count = HexRecordFile::countFile(file);
+    if (count.m_readFailure.m_failed)
+        return PreparedTransfer::refused(path, UpdateFileCheck::readFailed(path, count.m_readFailure),
+                                         UpdateHost::Icon::Error);
     const QString refusal = UpdateFileCheck::hexRecords(path, count, maxRecord);
     if (!refusal.isEmpty())
-        return PreparedTransfer::refused(path, refusal, UpdateHost::Icon::Error);
+        return refuseFile(path, file, refusal);
     PreparedTransfer transfer = PreparedTransfer::ready(path, count.m_records, count.m_total);
     transfer.m_skippedLines = count.m_blankLines;
     return transfer;

@@ -2,6 +2,7 @@
 
 #include "core/devices/KindIdentity.h"
 #include "core/update/PreparedTransfer.h"
+#include "core/update/UpdateFileFormat.h"
 #include "core/update/UpdatePlan.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 
 class ProbeContext;
 class QFile;
+class QIODevice;
 class SerialSession;
 struct UpdateContext;
 
@@ -44,6 +46,8 @@ public:
     // The text of a 7-byte version reply.
     virtual QString versionText(const quint8 reply[7]) const = 0;
 
+    // The format of the update files it takes.
+    virtual UpdateFileFormat fileFormat() const = 0;
     // Reads and checks an update file, once: what runUpdate sends and
     // planTransfer describes. Touches no port.
     virtual PreparedTransfer prepareTransfer(const QString &path) const = 0;
@@ -66,14 +70,20 @@ protected:
         UpdateHost::Icon m_icon;
     };
     // Opens path for the one reading of an update file, when it names a
-    // regular file of at most maxBytes bytes; format names the kind of file
-    // in the refusal. Otherwise the transfer refused, without a byte read.
-    static std::optional<PreparedTransfer> openUpdateFile(QFile &file, const QString &path, qint64 maxBytes,
-                                                          const QString &format, const CannotOpen &cannotOpen);
+    // regular file of at most maxBytes bytes of the kind's format.
+    // Otherwise the transfer refused, without a byte read.
+    std::optional<PreparedTransfer> openUpdateFile(QFile &file, const QString &path, qint64 maxBytes,
+                                                   const CannotOpen &cannotOpen) const;
+    // When the file is of another format than the kind takes, the transfer
+    // refused for that, naming the kinds that take it instead.
+    std::optional<PreparedTransfer> refuseOtherFormat(const QString &path, QIODevice &file) const;
+    // A file that the kind's checks refused: for what it is, where it is a
+    // file of another format.
+    PreparedTransfer refuseFile(const QString &path, QIODevice &file, const QString &refusal) const;
 
     // Reads and checks a hex record file (kinds 4 and 5): its records are the
     // units, its blank lines skipped. maxRecord as UpdateFileCheck::hexRecords takes it.
-    static PreparedTransfer prepareHexRecords(const QString &path, qint64 maxRecord);
+    PreparedTransfer prepareHexRecords(const QString &path, qint64 maxRecord) const;
 
     // The ESC models' version: b0 to b3 as two hexadecimal digits each, "01.02.1A.FF".
     static QString hexFieldsVersion(const quint8 reply[7]);

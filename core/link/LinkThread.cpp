@@ -1,12 +1,16 @@
 #include "core/link/LinkThread.h"
 
 #include "core/link/LinkWorker.h"
+#include "core/serial/CachedPortSource.h"
+#include "core/serial/DeviceFolderStamp.h"
 #include "core/serial/QtPortOpener.h"
 #include "core/serial/QtPortSource.h"
 #include "core/serial/SteadyClock.h"
 
 LinkThread::LinkThread(QObject *parent)
-    : LinkThread(std::make_unique<SteadyClock>(), std::make_unique<QtPortSource>(),
+    : LinkThread(std::make_unique<SteadyClock>(),
+                 std::make_unique<CachedPortSource>(std::make_unique<QtPortSource>(),
+                                                    std::make_unique<DeviceFolderStamp>()),
                  std::make_unique<QtPortOpener>(), parent)
 {
 }

@@ -115,6 +115,13 @@ void LinkWorker::showMessage(const QString &text, Icon icon)
     m_updateHost->showMessage(text, icon);
 }
 
+void LinkWorker::showFailure(const UpdateFailure &failure)
+{
+    showStates();
+    endProgressText();
+    m_updateHost->showFailure(failure);
+}
+
 void LinkWorker::showStatus(const UpdateStatus &status)
 {
     m_progressShown = status.m_stage != UpdateStatus::Stage::Succeeded;

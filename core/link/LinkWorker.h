@@ -86,6 +86,7 @@ private:
     QString chooseFile(const QString &filter, const QString &pattern) override;
     bool askOkCancel(const QString &text, Icon icon) override;
     void showMessage(const QString &text, Icon icon) override;
+    void showFailure(const UpdateFailure &failure) override;
     void showStatus(const UpdateStatus &status) override;
     void showStates();
     // Clears a status of this update that is no success, once.

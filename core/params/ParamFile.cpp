@@ -2,6 +2,8 @@
 
 #include "core/common/ReadableFile.h"
 #include "core/common/SafeSave.h"
+#include "core/params/ParamChoices.h"
+#include "core/params/ParamTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -207,8 +209,10 @@ QString ParamFile::Result::message(const QString &path) const
         return QString();
     case Status::CannotOpen:
         return readError;
-    case Status::NotAFile:
     case Status::TooShort:
+    case Status::NotParameters:
+        return detail;
+    case Status::NotAFile:
     case Status::ReadFailed:
         return QStringLiteral("%1\n\n%2\n%3").arg(readError, path, detail);
     case Status::WriteFailed:
@@ -230,13 +234,24 @@ ParamFile::Result ParamFile::read(const QString &path, ParamBlock &block)
     const QByteArray bytes = file.read(kParamCount);
     if (file.error() != QFileDevice::NoError)
         return failure(Status::ReadFailed, file.errorString());
-    if (bytes.size() < kParamCount) {
-        return failure(Status::TooShort,
-                       QStringLiteral("The file holds %1 bytes; a parameter file holds %2.")
-                           .arg(bytes.size())
-                           .arg(kParamCount));
-    }
+    if (bytes.size() < kParamCount)
+        return failure(Status::TooShort, ParamTexts::tooShort(path, bytes.size()));
     std::copy(bytes.cbegin(), bytes.cend(), block.begin());
+    return {};
+}
+
+ParamFile::Result ParamFile::readParameters(const QString &path, ParamBlock &block)
+{
+    ParamBlock found{};
+    const Result result = read(path, found);
+    if (!result.ok())
+        return result;
+    const int param = ParamChoices::firstForeignByte(found);
+    if (param != ParamChoices::kNone) {
+        return failure(Status::NotParameters,
+                       ParamTexts::notParameterFile(path, param, found[static_cast<size_t>(param)]));
+    }
+    block = found;
     return {};
 }
 
@@ -262,6 +277,10 @@ ParamFile::Result ParamFile::overwrite(const QString &path, const ParamBlock &bl
     const QString unwritable = unwritableReason(path);
     if (!unwritable.isEmpty())
         return failure(Status::CannotOpen, unwritable);
+    if (original.size() > kMaxCopiedBytes) {
+        original.close();
+        return writeInPlace(path, blockBytes(block), Rest::Kept);
+    }
     if (!original.seek(qMin<qint64>(original.size(), kParamCount)))
         return failure(Status::ReadFailed, original.errorString());
     return replaceBlock(path, block, &original);

@@ -16,13 +16,3 @@ QString PortFinder::find(const UsbMatch &match) const
     }
     return {};
 }
-
-QList<PortInfo> PortFinder::usbPorts() const
-{
-    QList<PortInfo> usb;
-    for (const PortInfo &port : m_source.ports()) {
-        if (port.isUsb())
-            usb.append(port);
-    }
-    return usb;
-}

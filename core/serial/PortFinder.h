@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 class PortSource;
 class UsbMatch;
-struct PortInfo;
 
 // Finds the port of a USB device among the host's serial ports.
 class PortFinder
@@ -14,10 +12,9 @@ public:
     explicit PortFinder(PortSource &source);
 
     // The name of the first port, in the host's order, whose device the
-    // match names; empty when none does. Asks the host anew each time.
+    // match names; empty when none does. Asks the source each time, which
+    // may answer from its last listing (CachedPortSource).
     QString find(const UsbMatch &match) const;
-    // Every port on USB, in the host's order.
-    QList<PortInfo> usbPorts() const;
 
 private:
     PortSource &m_source;

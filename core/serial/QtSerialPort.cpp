@@ -1,6 +1,7 @@
 #include "core/serial/QtSerialPort.h"
 
 #include "core/serial/Clock.h"
+#include "core/serial/DeviceLock.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -22,13 +23,23 @@ constexpr qint64 kCancelSliceMs = 20;
 }
 
 namespace {
-#ifdef Q_OS_UNIX
-// Where Qt opens a port named without a folder.
-QByteArray devicePath(const QString &name)
+// What QSerialPort opens for a name: a path as it stands, a bare name in /dev.
+QString devicePath(const QString &name)
 {
-    return QFile::encodeName(name.contains(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name);
-}
+#ifdef Q_OS_UNIX
+    const bool isPath = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
+        || name.startsWith(QLatin1String("../"));
+    return isPath ? name : QStringLiteral("/dev/") + name;
+#else
+    return name;
 #endif
+}
+
+QString inUseAdvice()
+{
+    return QStringLiteral("the port is in use by another program. Close that program, or wait until it lets the port "
+                          "go, and try again.");
+}
 
 // Qt reports a port this user may not open and a port another program holds
 // as the same permission error. Only the first is mended by joining the
@@ -41,7 +52,7 @@ bool heldByAnotherProgram(const QSerialPort &port, const QString &name)
     // The holder has Qt's lock file or has taken the terminal for itself;
     // either way a device this user may read and write is in use. Looking
     // does not open it.
-    return ::access(devicePath(name).constData(), R_OK | W_OK) == 0;
+    return ::access(QFile::encodeName(devicePath(name)).constData(), R_OK | W_OK) == 0;
 #else
     // Windows gives a serial port to one program at a time and refuses it to
     // the others as access denied.
@@ -54,8 +65,7 @@ QString describeOpenError(const QSerialPort &port, const QString &name)
 {
     QString text = port.errorString();
     if (heldByAnotherProgram(port, name))
-        return text + QStringLiteral(": the port is in use by another program. Close that program, or wait until "
-                                     "it lets the port go, and try again.");
+        return text + QStringLiteral(": ") + inUseAdvice();
 #ifdef Q_OS_LINUX
     if (port.error() == QSerialPort::PermissionError)
         text += QStringLiteral(". Add your user to the serial-port group (sudo usermod -aG dialout $USER) "
@@ -65,15 +75,26 @@ QString describeOpenError(const QSerialPort &port, const QString &name)
 }
 }
 
-QtSerialPort::QtSerialPort(std::unique_ptr<QSerialPort> port)
+QtSerialPort::QtSerialPort(std::unique_ptr<QSerialPort> port, std::unique_ptr<DeviceLock> lock)
     : m_port(std::move(port))
+    , m_lock(std::move(lock))
 {
 }
 
-QtSerialPort::~QtSerialPort() = default;
+QtSerialPort::~QtSerialPort()
+{
+    close();
+}
 
 std::unique_ptr<QtSerialPort> QtSerialPort::open(const QString &name, QString *errorText)
 {
+    // Taken before the port is opened: opening it sets its line.
+    auto lock = std::make_unique<DeviceLock>(devicePath(name));
+    if (lock->state() == DeviceLock::State::InUse) {
+        if (errorText)
+            *errorText = inUseAdvice();
+        return nullptr;
+    }
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(name);
     if (!port->open(QIODevice::ReadWrite)) {
@@ -81,7 +102,7 @@ std::unique_ptr<QtSerialPort> QtSerialPort::open(const QString &name, QString *e
             *errorText = describeOpenError(*port, name);
         return nullptr;
     }
-    return std::unique_ptr<QtSerialPort>(new QtSerialPort(std::move(port)));
+    return std::unique_ptr<QtSerialPort>(new QtSerialPort(std::move(port), std::move(lock)));
 }
 
 void QtSerialPort::setClock(const Clock &clock)
@@ -99,9 +120,15 @@ int QtSerialPort::sliceOf(qint64 remainingMs) const
     return int(m_clock ? std::min(remainingMs, kCancelSliceMs) : remainingMs);
 }
 
-bool QtSerialPort::hasFailed() const
+// A port read or written within its time-outs fails only when its device
+// went away: Qt says so with a resource error, or, where the system tells
+// the port hung up (a USB serial port unplugged on Linux), a read or write
+// error.
+bool QtSerialPort::checkFailed()
 {
     const auto error = m_port->error();
+    m_lost = m_lost || error == QSerialPort::ResourceError || error == QSerialPort::ReadError
+        || error == QSerialPort::WriteError;
     return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
 }
 
@@ -114,15 +141,17 @@ bool QtSerialPort::read(quint8 *dst, quint32 count, quint32 &bytesRead, quint32 
     QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         const qint64 got = m_port->read(reinterpret_cast<char *>(dst) + bytesRead, count - bytesRead);
-        if (got < 0)
+        if (got < 0) {
+            checkFailed();
             return false;
+        }
         bytesRead += quint32(got);
         if (bytesRead == count)
             return true;
         const qint64 left = deadline.remainingTime();
         if (left <= 0 || cancelled())
             return false;
-        if (!m_port->waitForReadyRead(sliceOf(left)) && hasFailed())
+        if (!m_port->waitForReadyRead(sliceOf(left)) && checkFailed())
             return false;
     }
 }
@@ -134,13 +163,15 @@ bool QtSerialPort::write(const quint8 *src, quint32 count, quint32 &bytesWritten
         return false;
     m_port->clearError();
     const qint64 queued = m_port->write(reinterpret_cast<const char *>(src), count);
-    if (queued < 0)
+    if (queued < 0) {
+        checkFailed();
         return false;
+    }
     QDeadlineTimer deadline(kWriteLimitMs);
     while (m_port->bytesToWrite() > 0) {
         if (deadline.hasExpired() || cancelled())
             return false;
-        if (!m_port->waitForBytesWritten(sliceOf(deadline.remainingTime())) && hasFailed())
+        if (!m_port->waitForBytesWritten(sliceOf(deadline.remainingTime())) && checkFailed())
             return false;
     }
     bytesWritten = quint32(queued);
@@ -164,13 +195,20 @@ bool QtSerialPort::configure(quint32 baudRate)
     return ok;
 }
 
+// The device is let go once the port is closed.
 void QtSerialPort::close()
 {
     if (m_port->isOpen())
         m_port->close();
+    m_lock->release();
 }
 
 bool QtSerialPort::isOpen() const
 {
     return m_port->isOpen();
+}
+
+bool QtSerialPort::isLost() const
+{
+    return m_lost;
 }

@@ -5,3 +5,8 @@ SerialPort::~SerialPort() = default;
 void SerialPort::setClock(const Clock &)
 {
 }
+
+bool SerialPort::isLost() const
+{
+    return false;
+}

@@ -31,6 +31,10 @@ public:
 
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+    // Whether the port went from under the program: a read or write failed
+    // because its device is no longer there (unplugged). A port that cannot
+    // tell says no.
+    virtual bool isLost() const;
 
     // The clock whose cancelled waits end this port's own waits early: a
     // read or write then fails at once. A port that never waits on real

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serial/ReadLimit.h"
 #include "core/serial/SerialPort.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ class SerialSession
 {
 public:
     // The most one read takes in: a reply, or the echo of a block.
-    static constexpr quint32 kMaxReadBytes = 250;
+    static constexpr quint32 kMaxReadBytes = ReadLimit::kMaxReadBytes;
     // How long a block write is held with the write pause set.
     static constexpr quint32 kWritePauseMs = 500;
 
@@ -89,6 +90,8 @@ public:
     // Closes the port, if any.
     void closePort();
     bool isOpen() const { return m_port != nullptr; }
+    // Whether the open port went from under the program: its device is gone.
+    bool portLost() const { return m_port && m_port->isLost(); }
     Clock &clock() const { return m_clock; }
 
 private:

@@ -45,6 +45,11 @@ bool TracingPort::isOpen() const
     return m_port->isOpen();
 }
 
+bool TracingPort::isLost() const
+{
+    return m_port->isLost();
+}
+
 void TracingPort::setClock(const Clock &clock)
 {
     m_port->setClock(clock);

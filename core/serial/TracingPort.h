@@ -24,6 +24,7 @@ public:
     bool configure(quint32 baudRate) override;
     void close() override;
     bool isOpen() const override;
+    bool isLost() const override;
     void setClock(const Clock &clock) override;
 
 private:

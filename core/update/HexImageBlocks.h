@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/serial/SerialSession.h"
+#include "core/serial/ReadLimit.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -12,7 +12,7 @@ class HexImageBlocks
 {
 public:
     // The adaptor echoes every block, and the session reads an echo whole.
-    static constexpr int kMaxWireLength = int(SerialSession::kMaxReadBytes);
+    static constexpr int kMaxWireLength = int(ReadLimit::kMaxReadBytes);
 
     struct Block {
         int m_position = 0;

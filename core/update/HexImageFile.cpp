@@ -27,5 +27,6 @@ HexImageFile::Result HexImageFile::read(QIODevice &file)
         }
         result.m_image.append(char(hexDigitValue(high) * 16 + hexDigitValue(low)));
     }
+    result.m_readFailure = reader.failure();
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/update/ReadFailure.h"
 #include "core/update/TextPlace.h"
 
 #include <QByteArray>
@@ -22,6 +23,8 @@ public:
         // The first character outside the digits that went into a byte; the
         // reading stops there.
         TextPlace m_badDigit;
+        // The file could not be read to its end; m_image stops there.
+        ReadFailure m_readFailure;
     };
 
     // Reads the whole image, from at most kMaxFileBytes of the file. A last

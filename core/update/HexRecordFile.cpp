@@ -5,19 +5,6 @@
 
 #include <QIODevice>
 
-namespace {
-// The column of the first character of the line's pairs that is no digit, or 0.
-int badDigitColumn(const QByteArray &line)
-{
-    const int lastDecoded = 2 * ((line.size() - 1) / 2);
-    for (int i = 1; i <= lastDecoded; ++i) {
-        if (!isHexDigit(line[i]))
-            return i + 1;
-    }
-    return 0;
-}
-}
-
 qint64 HexRecordFile::recordLength(qint64 lineLength)
 {
     return (lineLength + 1) / 2;
@@ -45,19 +32,21 @@ HexRecordFile::Count HexRecordFile::countFile(QIODevice &file)
         ++count.m_lines;
         const qint64 length = recordLength(line.size());
         count.m_total += length;
-        if (isSkipped(line))
+        if (isSkipped(line)) {
             ++count.m_blankLines;
-        else
-            count.m_records.append(decodeLine(line));
+            continue;
+        }
+        count.m_problem = HexRecordCheck::checkLine(line);
+        if (count.m_problem.isProblem()) {
+            count.m_problem.m_line = reader.lineNumber();
+            break;
+        }
+        count.m_records.append(decodeLine(line));
         if (length > count.m_longestRecord) {
             count.m_longestRecord = length;
             count.m_longestRecordLine = reader.lineNumber();
         }
-        const int column = badDigitColumn(line);
-        if (column > 0) {
-            count.m_badDigit = {reader.lineNumber(), column, line[column - 1]};
-            break;
-        }
     }
+    count.m_readFailure = reader.failure();
     return count;
 }

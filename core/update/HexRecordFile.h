@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/update/TextPlace.h"
+#include "core/update/HexRecordCheck.h"
+#include "core/update/ReadFailure.h"
 #include "core/update/TransferUnits.h"
 
 #include <QByteArray>
@@ -8,8 +9,8 @@
 class QIODevice;
 
 // A hex record file: text lines in the form of Intel HEX records. Each line goes
-// on the wire as one record, ':' and the bytes its digit pairs spell; the record
-// fields themselves are the device's business.
+// on the wire as one record, ':' and the bytes its digit pairs spell, and each
+// line that is not blank is checked to be a whole record before any is sent.
 class HexRecordFile
 {
 public:
@@ -28,9 +29,10 @@ public:
         int m_blankLines = 0;
         qint64 m_longestRecord = 0;
         int m_longestRecordLine = 0;
-        // The first character outside the digits that goes into a byte; the
-        // pass stops at the end of its line.
-        TextPlace m_badDigit;
+        // The first line that is no Intel HEX record; the pass stops there.
+        HexRecordCheck::Problem m_problem;
+        // The file could not be read to its end; the pass stops there.
+        ReadFailure m_readFailure;
     };
 
     // A line of n characters gives (n + 1) / 2 bytes, whatever they are.

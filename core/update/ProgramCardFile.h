@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/update/ReadFailure.h"
 #include "core/update/TransferUnits.h"
 
 #include <QByteArray>
@@ -7,6 +8,8 @@
 // A program-card file: raw records, each a 2-byte little-endian data length and
 // that many data bytes, sent to the card whole. The records end at the first
 // one the file does not hold in full; that tail is never sent.
+class QIODevice;
+
 class ProgramCardFile
 {
 public:
@@ -28,6 +31,9 @@ public:
         int m_cutLength = -1;
     };
 
+    // The file's content, no more than the length it had when it was opened.
+    // A read that fails, even past that length, fails the whole.
+    static QByteArray read(QIODevice &file, ReadFailure &failure);
     static Scan scan(const QByteArray &content);
     // The whole records of the file's content, in order.
     static TransferUnits records(QByteArray content);

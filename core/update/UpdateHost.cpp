@@ -2,7 +2,7 @@
 
 UpdateHost::~UpdateHost() = default;
 
-void UpdateHost::showFailure(const QString &text, const TransferPlace &)
+void UpdateHost::showFailure(const UpdateFailure &failure)
 {
-    showMessage(text, Icon::None);
+    showMessage(failure.m_text, Icon::None);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/update/TransferPlace.h"
+#include "core/update/UpdateFailure.h"
 
 #include <QString>
 
@@ -26,10 +26,10 @@ public:
     virtual bool askOkCancel(const QString &text, Icon icon) = 0;
     // A box with an OK button; returns when the user has closed it.
     virtual void showMessage(const QString &text, Icon icon) = 0;
-    // The box of an update that failed: text names the step that failed,
-    // place where the transfer stood. Unless a host says more, the box shows
-    // the text alone, as the window's does.
-    virtual void showFailure(const QString &text, const TransferPlace &place);
+    // The box of an update that failed: the step that failed, where the
+    // transfer stood and what became of the device. Unless a host says
+    // more, the box shows the step's text alone.
+    virtual void showFailure(const UpdateFailure &failure);
     // Where the update is; UpdateStatusText words it.
     virtual void showStatus(const UpdateStatus &status) = 0;
 };

@@ -7,10 +7,11 @@
 
 #include <algorithm>
 
-UpdateSteps::UpdateSteps(const UpdateContext &context, UpdateStatus::Wording wording)
+UpdateSteps::UpdateSteps(const UpdateContext &context, TransferPlace::Unit unit, UpdateStatus::Wording wording)
     : m_context(context)
     , m_wording(wording)
 {
+    m_place.m_unitKind = unit;
 }
 
 QString UpdateSteps::endingPausesNote()
@@ -38,7 +39,7 @@ PreparedTransfer UpdateSteps::chooseTransfer(const QString &filter, const QStrin
 {
     const PreparedTransfer transfer =
         m_context.m_prepared ? *m_context.m_prepared : prepare(m_context.m_host.chooseFile(filter, pattern));
-    m_place = TransferPlace{0, transfer.m_units.count()};
+    m_place.m_units = transfer.m_units.count();
     return transfer;
 }
 
@@ -95,7 +96,14 @@ void UpdateSteps::sendPlain(quint8 command)
 
 bool UpdateSteps::replyIs(quint32 timeoutMs, quint8 expected)
 {
-    return session().readReplyByte(timeoutMs) == expected;
+    const std::optional<quint8> reply = session().readReplyByte(timeoutMs);
+    m_lastReplyCame = reply.has_value();
+    return reply == expected;
+}
+
+UpdateFailure::Cause UpdateSteps::missedReplyCause() const
+{
+    return m_lastReplyCame ? UpdateFailure::Cause::Refused : UpdateFailure::Cause::DeviceSilent;
 }
 
 void UpdateSteps::skipReply(quint32 timeoutMs)
@@ -126,6 +134,7 @@ bool UpdateSteps::replyPastLateAnswersIs(quint8 command, quint32 timeoutMs, quin
         if (*reply == expected || !late || port.clock().nowMs() >= deadline)
             break;
     }
+    m_lastReplyCame = reply.has_value();
     return reply == expected;
 }
 
@@ -155,10 +164,19 @@ void UpdateSteps::sendClosingCommands(quint8 command, std::initializer_list<quin
     }
 }
 
-void UpdateSteps::failureEnding()
+void UpdateSteps::unitAccepted(qint64 number)
 {
+    m_place.m_accepted = std::max(m_place.m_accepted, number);
+}
+
+void UpdateSteps::failureEnding(UpdateFailure::Cause cause, UpdateFailure::Restart restart)
+{
+    if (session().clock().waitsCancelled())
+        cause = UpdateFailure::Cause::Ended;
+    else if (session().portLost())
+        cause = UpdateFailure::Cause::DeviceGone;
     m_context.m_monitor.dropConnection();
-    m_context.m_host.showFailure(m_message, m_place);
+    m_context.m_host.showFailure(UpdateFailure{m_message, m_place, cause, restart});
     restartMonitor();
 }
 

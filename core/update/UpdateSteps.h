@@ -3,6 +3,7 @@
 #include "core/update/PreparedTransfer.h"
 #include "core/update/TransferPlace.h"
 #include "core/update/UpdateContext.h"
+#include "core/update/UpdateFailure.h"
 #include "core/update/UpdateHost.h"
 #include "core/update/UpdateStatus.h"
 
@@ -42,7 +43,9 @@ public:
     static constexpr quint32 kDrainQuietMs = 100;
     static constexpr quint32 kDrainLimitMs = 500;
 
-    UpdateSteps(const UpdateContext &context, UpdateStatus::Wording wording = UpdateStatus::Wording::Fixed);
+    // unit: what the procedure's transfer is made of, blocks or records.
+    UpdateSteps(const UpdateContext &context, TransferPlace::Unit unit,
+                UpdateStatus::Wording wording = UpdateStatus::Wording::Fixed);
 
     // For the dry runs: where the success ending's pauses and the drain's
     // quiet after the first three 0xD6 of an entry sequence come from.
@@ -78,6 +81,9 @@ public:
     void sendPlain(quint8 command);
     // Reads one reply byte; true when it came in time and is expected.
     [[nodiscard]] bool replyIs(quint32 timeoutMs, quint8 expected);
+    // Why the last reply that replyIs or commandExchange read was not the
+    // one expected: it did not come, or it was another.
+    UpdateFailure::Cause missedReplyCause() const;
     // Reads one reply byte and drops it, whatever came.
     void skipReply(quint32 timeoutMs);
     // The one-byte command exchange: send, then the reply; no reply is read
@@ -108,10 +114,15 @@ public:
     // The unit of the chosen transfer now going out, the first being 1, which
     // the failure ending names as where the transfer stopped.
     void sendingUnit(qint64 number) { m_place.m_unit = number; }
+    // The device accepted that unit; the failure ending names the furthest.
+    void unitAccepted(qint64 number);
 
     // Has the monitor close the port and drop both connection states, shows
     // the message and restarts the monitor, which then finds the device anew.
-    void failureEnding();
+    // cause is what the step saw; a port that went away, or the program's
+    // end, is found here and said instead. restart: how the device takes
+    // the next update.
+    void failureEnding(UpdateFailure::Cause cause, UpdateFailure::Restart restart = UpdateFailure::Restart::Again);
     // Leaves the port open and the monitor told of the update, which sets the
     // device state Silent: the device lamp turns green only once the updated
     // device answers a probe.
@@ -125,4 +136,5 @@ private:
     UpdateStatus::Wording m_wording;
     QString m_message;
     TransferPlace m_place;
+    bool m_lastReplyCame = false;
 };

@@ -17,10 +17,21 @@ bool UpdateTextReader::fillBuffer()
 {
     if (m_next < m_buffer.size())
         return true;
-    m_buffer = m_device.read(qMin(kChunk, m_left));
-    m_left -= m_buffer.size();
+    if (m_failure.m_failed)
+        return false;
     m_next = 0;
-    return !m_buffer.isEmpty();
+    m_buffer.resize(int(qMin(kChunk, m_left)));
+    ReadFailure::clearBeforeRead(m_device);
+    const qint64 got = m_buffer.isEmpty() ? 0 : m_device.read(m_buffer.data(), m_buffer.size());
+    if (ReadFailure::lastReadFailed(m_device, got)) {
+        m_failure = ReadFailure::of(m_device, m_read);
+        m_buffer.clear();
+        return false;
+    }
+    m_buffer.truncate(int(got));
+    m_left -= got;
+    m_read += got;
+    return got > 0;
 }
 
 bool UpdateTextReader::readChar(char &ch)

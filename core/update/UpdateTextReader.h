@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/update/ReadFailure.h"
 #include "core/update/TextPlace.h"
 
 #include <QByteArray>
@@ -11,7 +12,8 @@ class QIODevice;
 // It keeps the place of the last character read, for messages about it. It
 // reads ahead of what it hands out, so the device's position is of no use
 // while it reads. It never reads more than its limit of bytes: a file that
-// grows while it is read ends there.
+// grows while it is read ends there. A read that fails ends the text too,
+// and failure() says so: what came before it is not the whole file.
 class UpdateTextReader
 {
 public:
@@ -24,6 +26,7 @@ public:
     bool readLine(QByteArray &line);
 
     TextPlace placeOfLast() const;
+    const ReadFailure &failure() const { return m_failure; }
     // Number of the line that the last readLine returned.
     int lineNumber() const { return m_lineOfLastLine; }
 
@@ -32,6 +35,8 @@ private:
 
     QIODevice &m_device;
     qint64 m_left;
+    qint64 m_read = 0;
+    ReadFailure m_failure;
     QByteArray m_buffer;
     int m_next = 0;
     bool m_ended = false;

@@ -7,6 +7,7 @@
 #include "core/app/UserSettings.h"
 #include "core/update/TransferMeter.h"
 #include "core/update/UpdateStatus.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,8 +38,12 @@ private slots:
     void transferLineInEachLanguage();
     void chosenLanguageIsReadFirst_data();
     void chosenLanguageIsReadFirst();
+    void storedCodesAndNumbers_data();
+    void storedCodesAndNumbers();
     void whatIsNoSettingsFileIsLeftAlone_data();
     void whatIsNoSettingsFileIsLeftAlone();
+    void whatIsNotReadAsSettingsIsNeverWritten_data();
+    void whatIsNotReadAsSettingsIsNeverWritten();
     void foldersAreRememberedForEachKindOfFile();
 };
 
@@ -107,7 +112,8 @@ void tst_AppCore::languageFromSettingsFiles()
         settings.writeUser(user);
     if (!system.isEmpty())
         settings.writeSystem(system);
-    QCOMPARE(LanguageSetting::read(), language);
+    QCOMPARE(LanguageSetting::storedNumber(), language);
+    QCOMPARE(LanguageSetting::read(), language == 0 ? QStringLiteral("ja") : QStringLiteral("en"));
 }
 
 void tst_AppCore::hintAsksForWhatIsMissingFirst_data()
@@ -205,16 +211,18 @@ void tst_AppCore::chosenLanguageIsReadFirst_data()
 {
     QTest::addColumn<QByteArray>("user");
     QTest::addColumn<QByteArray>("system");
-    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("number");
 
     const auto ini = &SettingsFixture::languageIni;
-    QTest::newRow("English over the system's Japanese") << QByteArray() << ini("0") << 1;
-    QTest::newRow("Japanese over the system's English") << QByteArray() << ini("1") << 0;
-    QTest::newRow("Japanese over the user's own English") << ini("1") << QByteArray() << 0;
+    QTest::newRow("English over the system's Japanese") << QByteArray() << ini("0") << "en" << "1";
+    QTest::newRow("Japanese over the system's English") << QByteArray() << ini("1") << "ja" << "0";
+    QTest::newRow("Japanese over the user's own English") << ini("1") << QByteArray() << "ja" << "0";
     QTest::newRow("beside the user's other settings")
-        << QByteArray("[Folders]\nesc=/home\n") << QByteArray() << 1;
+        << QByteArray("[Folders]\nesc=/home\n") << QByteArray() << "en" << "1";
 }
 
+// Stored as its code, and as the number an earlier version reads.
 void tst_AppCore::chosenLanguageIsReadFirst()
 {
 #ifdef Q_OS_WIN
@@ -222,7 +230,8 @@ void tst_AppCore::chosenLanguageIsReadFirst()
 #endif
     QFETCH(QByteArray, user);
     QFETCH(QByteArray, system);
-    QFETCH(int, chosen);
+    QFETCH(QString, chosen);
+    QFETCH(QString, number);
 
     SettingsFixture settings;
     if (!user.isEmpty())
@@ -231,9 +240,48 @@ void tst_AppCore::chosenLanguageIsReadFirst()
         settings.writeSystem(system);
     QCOMPARE(UserSettings::storeLanguage(chosen), QString());
     QCOMPARE(LanguageSetting::read(), chosen);
+    const QSettings stored(LanguageSetting::userLocation(), QSettings::IniFormat);
+    QCOMPARE(stored.value("SOFTWARE/Microsoft/Windows/CurrentVersion/Merendor/LanguageCode"), QVariant(chosen));
+    QCOMPARE(stored.value("SOFTWARE/Microsoft/Windows/CurrentVersion/Merendor/Language"), QVariant(number));
     if (user.startsWith("[Folders]"))
-        QCOMPARE(QSettings(LanguageSetting::userLocation(), QSettings::IniFormat).value("Folders/esc"),
-                 QVariant(QStringLiteral("/home")));
+        QCOMPARE(stored.value("Folders/esc"), QVariant(QStringLiteral("/home")));
+}
+
+void tst_AppCore::storedCodesAndNumbers_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("system");
+    QTest::addColumn<QString>("language");
+
+    const auto ini = &SettingsFixture::languageIni;
+    const QByteArray section = "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Merendor]\n";
+    QTest::newRow("an earlier version's English") << ini("1") << ini("0") << "en";
+    QTest::newRow("an earlier version's Japanese") << ini("0") << ini("1") << "ja";
+    QTest::newRow("the code over the number")
+        << section + "LanguageCode=ja\nLanguage=1\n" << ini("1") << "ja";
+    QTest::newRow("a code not shipped: the user's number")
+        << section + "LanguageCode=xx\nLanguage=1\n" << QByteArray() << "en";
+    QTest::newRow("a path for a code: the system's number")
+        << section + "LanguageCode=../../../tmp/x\n" << ini("1") << "en";
+    QTest::newRow("an empty code: the system's number") << section + "LanguageCode=\n" << ini("3") << "en";
+    QTest::newRow("the code read as the user's only")
+        << QByteArray() << section + "LanguageCode=en\n" << "ja";
+}
+
+// A choice stored by an earlier version is read as it always was; a code is
+// taken only for a language the program speaks and only from the user.
+void tst_AppCore::storedCodesAndNumbers()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, system);
+    QFETCH(QString, language);
+
+    SettingsFixture settings;
+    if (!user.isEmpty())
+        settings.writeUser(user);
+    if (!system.isEmpty())
+        settings.writeSystem(system);
+    QCOMPARE(LanguageSetting::read(), language);
 }
 
 void tst_AppCore::whatIsNoSettingsFileIsLeftAlone_data()
@@ -266,7 +314,7 @@ void tst_AppCore::whatIsNoSettingsFileIsLeftAlone()
         settings.writeUser(large);
     const QFileInfo before(path);
 
-    QCOMPARE(UserSettings::storeLanguage(1),
+    QCOMPARE(UserSettings::storeLanguage(QStringLiteral("en")),
              QStringLiteral("The language could not be saved in %1.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(!UserSettings::rememberFolder(QStringLiteral("*.esc"), QDir::tempPath()));
     QCOMPARE(UserSettings::folderFor(QStringLiteral("*.esc")), QString());
@@ -275,6 +323,73 @@ void tst_AppCore::whatIsNoSettingsFileIsLeftAlone()
     QCOMPARE(after.isDir(), before.isDir());
     QCOMPARE(after.isFile(), before.isFile());
     QCOMPARE(after.size(), before.size());
+}
+
+// The same bytes on every run: a file of no text format, as a document of
+// another program might be.
+QByteArray randomBytes()
+{
+    QByteArray bytes;
+    quint32 state = 12345;
+    for (int i = 0; i < 512; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes.append(char(state >> 24));
+    }
+    return bytes;
+}
+
+void tst_AppCore::whatIsNotReadAsSettingsIsNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QString>("reason");
+
+    const QString notSettings = QStringLiteral("cannot be read as a settings file, so it is left as it is.");
+    const QString link = QStringLiteral("is a symbolic link, and the file it points to is not replaced.");
+    QTest::newRow("random bytes") << randomBytes() << false << notSettings;
+    QTest::newRow("binary lines that each hold an equals sign")
+        << QByteArray("\x8f\x01=\xfe\xff\n\x93=\x07\x10\n", 11) << false << notSettings;
+    QTest::newRow("a text of no settings") << QByteArray("Shopping list\nmilk\n") << false << notSettings;
+    QTest::newRow("a link to a document") << QByteArray("My notes\n") << true << link;
+    QTest::newRow("a link to a settings file") << QByteArray("[Folders]\nesc=/home\n") << true << link;
+    QTest::newRow("a link to nothing") << QByteArray() << true << link;
+}
+
+// Written, such a file would lose what it holds; through a link, the file
+// the link points to would be replaced. Either is left as it is, and the
+// message says why.
+void tst_AppCore::whatIsNotReadAsSettingsIsNeverWritten()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Windows keeps the settings in the registry");
+#else
+    QFETCH(QByteArray, content);
+    QFETCH(bool, linked);
+    QFETCH(QString, reason);
+
+    SettingsFixture settings;
+    QTemporaryDir documents;
+    const QString path = LanguageSetting::userLocation();
+    const QString document = documents.filePath(QStringLiteral("notes.txt"));
+    if (!linked) {
+        settings.writeUser(content);
+    } else {
+        if (!content.isEmpty())
+            writeFile(document, content);
+        QVERIFY(QFile::link(document, path));
+    }
+
+    QCOMPARE(UserSettings::storeLanguage(QStringLiteral("en")),
+             QStringLiteral("The language could not be saved: %1 %2").arg(path, reason));
+    QVERIFY(!UserSettings::rememberFolder(QStringLiteral("*.esc"), QDir::tempPath()));
+
+    QCOMPARE(QFileInfo(path).isSymLink(), linked);
+    if (linked)
+        QCOMPARE(QFileInfo::exists(document), !content.isEmpty());
+    if (!content.isEmpty())
+        QCOMPARE(readFile(linked ? document : path), content);
+    QCOMPARE(LanguageSetting::read(), QStringLiteral("ja"));
+#endif
 }
 
 void tst_AppCore::foldersAreRememberedForEachKindOfFile()
@@ -293,7 +408,7 @@ void tst_AppCore::foldersAreRememberedForEachKindOfFile()
     QCOMPARE(UserSettings::folderFor(QStringLiteral("*.upd")), firmware.path());
     QCOMPARE(UserSettings::folderFor(QStringLiteral("*.log")), QString());
     QCOMPARE(UserSettings::folderFor(QStringLiteral("*.*")), QString());
-    QCOMPARE(LanguageSetting::read(), 0);
+    QCOMPARE(LanguageSetting::read(), QStringLiteral("ja"));
 }
 
 QTEST_GUILESS_MAIN(tst_AppCore)

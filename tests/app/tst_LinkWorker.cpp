@@ -36,6 +36,7 @@ public:
     void probe(ProbeContext &context) const override { context.answered(); }
     bool readsVersion() const override { return false; }
     QString versionText(const quint8 *) const override { return {}; }
+    UpdateFileFormat fileFormat() const override { return UpdateFileFormat::ProgramCard; }
     PreparedTransfer prepareTransfer(const QString &) const override { return {}; }
     void runUpdate(const UpdateContext &) const override
     {

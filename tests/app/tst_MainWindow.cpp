@@ -61,6 +61,7 @@ public:
     }
     void probe(ProbeContext &) const override {}
     QString versionText(const quint8 *) const override { return {}; }
+    UpdateFileFormat fileFormat() const override { return UpdateFileFormat::ProgramCard; }
     PreparedTransfer prepareTransfer(const QString &) const override { return {}; }
     void runUpdate(const UpdateContext &) const override {}
     UpdatePlan planTransfer(const PreparedTransfer &) const override { return {}; }
@@ -306,6 +307,27 @@ void chooseFromBodyMenu(QWidget &window, const QString &entry)
     QApplication::sendEvent(&window, &event);
 }
 
+// The languages the window's body menu offers, in its order, the one ticked
+// marked so.
+QStringList bodyMenuLanguages(QWidget &window)
+{
+    QStringList languages;
+    QTimer::singleShot(0, [&languages] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions()) {
+            if (action->isCheckable())
+                languages << action->text() + (action->isChecked() ? QStringLiteral(" (ticked)") : QString());
+        }
+        menu->close();
+    });
+    const QPoint body(300, 250);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, body, window.mapToGlobal(body));
+    QApplication::sendEvent(&window, &event);
+    return languages;
+}
+
 // A text as the catalogue the program ships, or Qt's own, gives it.
 QString shippedText(const QString &catalogue, const char *context, const char *source)
 {
@@ -347,15 +369,16 @@ private slots:
     void aKindChangeClearsVersionAndResult();
     void japaneseWindowsDialogsSpeakJapanese();
     void bodyMenuSwitchesTheLanguageAtOnce();
+    void aLanguageThatCannotBeSavedChangesNothing_data();
     void aLanguageThatCannotBeSavedChangesNothing();
-    void aThirdLanguageIsOneCatalogue();
+    void aThirdLanguageIsChosenFromTheMenu();
     void dialogsOpenCentredOnTheirWindow_data();
     void dialogsOpenCentredOnTheirWindow();
     void paramsFileIsTheOneTheBoxNames();
     void textsOfEachLanguage_data();
     void textsOfEachLanguage();
-    void languageNumberIsKept_data();
-    void languageNumberIsKept();
+    void languageOfTheStoredNumber_data();
+    void languageOfTheStoredNumber();
     void japaneseTextsHaveAJapaneseFont();
     void buttonsShowPressedImageWhileHeld();
     void captionButtonsLookTheSameInBothLanguages();
@@ -765,30 +788,56 @@ void tst_MainWindow::bodyMenuSwitchesTheLanguageAtOnce()
     QCOMPARE(controlText(window, 1005), QStringLiteral("アップデート中...37%"));
 
     chooseFromBodyMenu(window, QStringLiteral("English"));
-    QCOMPARE(window.language(), 1);
-    QCOMPARE(LanguageSetting::read(), 1);
+    QCOMPARE(window.language(), QStringLiteral("en"));
+    QCOMPARE(LanguageSetting::read(), QStringLiteral("en"));
     QCOMPARE(controlText(window, 1006), QStringLiteral("Update"));
     QCOMPARE(controlText(window, 1008), QStringLiteral("Keep the device connected and powered until the update has ended."));
     QCOMPARE(controlText(window, 1005), QStringLiteral("Transferring...37%"));
     QCOMPARE(accessibleName(window, QStringLiteral("1059")), QStringLiteral("Close"));
 
     chooseFromBodyMenu(window, QStringLiteral("日本語"));
-    QCOMPARE(window.language(), 0);
-    QCOMPARE(LanguageSetting::read(), 0);
+    QCOMPARE(window.language(), QStringLiteral("ja"));
+    QCOMPARE(LanguageSetting::read(), QStringLiteral("ja"));
     QCOMPARE(controlText(window, 1006), QStringLiteral("開始"));
     QCOMPARE(controlText(window, 1008), QStringLiteral("アップデートが終わるまで、機器の接続と電源を切らないでください。"));
     QCOMPARE(controlText(window, 1005), QStringLiteral("アップデート中...37%"));
 }
 
-// Where the user's settings file should be there is a folder: the box says
-// so and the window keeps its language.
+void tst_MainWindow::aLanguageThatCannotBeSavedChangesNothing_data()
+{
+    QTest::addColumn<QString>("inTheWay");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a folder") << "folder" << "%1 に言語を保存できませんでした。";
+    QTest::newRow("random bytes") << "bytes"
+                                  << "言語を保存できませんでした。%1 は設定ファイルとして読めないため、そのままにしてあります。";
+    QTest::newRow("a link to a document")
+        << "link" << "言語を保存できませんでした。%1 はシンボリックリンクです。リンク先のファイルは置き換えません。";
+}
+
+// Where the user's settings file should be there is something that must not
+// be replaced: the box says why in the window's language, nothing is
+// written and the window keeps its language.
 void tst_MainWindow::aLanguageThatCannotBeSavedChangesNothing()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows keeps the choice in the registry, where no folder can stand in its way");
-#endif
+#ifndef Q_OS_UNIX
+    QSKIP("Windows keeps the choice in the registry, where nothing can stand in its way");
+#else
+    QFETCH(QString, inTheWay);
+    QFETCH(QString, message);
     SettingsFixture settings;
-    QVERIFY(QDir().mkpath(LanguageSetting::userLocation()));
+    QTemporaryDir documents;
+    const QString path = LanguageSetting::userLocation();
+    const QString document = documents.filePath(QStringLiteral("letter.odt"));
+    const QByteArray bytes("PK\x03\x04\x14\0\0\0\x08\0\n\xff\xfe\x01", 14);
+    if (inTheWay == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (inTheWay == QLatin1String("bytes")) {
+        writeFile(path, bytes);
+    } else {
+        writeFile(document, bytes);
+        QVERIFY(QFile::link(document, path));
+    }
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -800,28 +849,53 @@ void tst_MainWindow::aLanguageThatCannotBeSavedChangesNothing()
 
     chooseFromBodyMenu(window, QStringLiteral("English"));
 
-    QCOMPARE(shown, QStringLiteral("%1 に言語を保存できませんでした。").arg(QDir::toNativeSeparators(
-                                                                         LanguageSetting::userLocation())));
-    QCOMPARE(window.language(), 0);
+    QCOMPARE(shown, message.arg(path));
+    QCOMPARE(window.language(), QStringLiteral("ja"));
     QCOMPARE(controlText(window, 1006), QStringLiteral("開始"));
-    QVERIFY(QFileInfo(LanguageSetting::userLocation()).isDir());
+    QCOMPARE(QFileInfo(path).isDir(), inTheWay == QLatin1String("folder"));
+    QCOMPARE(QFileInfo(path).isSymLink(), inTheWay == QLatin1String("link"));
+    if (inTheWay != QLatin1String("folder"))
+        QCOMPARE(readFile(path), bytes);
+#endif
 }
 
-// lumetra_eo.ts beside this test translates one text into Esperanto: once
-// its catalogue is in use, that text changes and the rest stay English.
-void tst_MainWindow::aThirdLanguageIsOneCatalogue()
+// lumetra_eo.ts beside this test translates one text into Esperanto, a
+// catalogue the program carries in this test alone. The body menu offers it
+// beside the others, each in its own name, and the window switches to it and
+// back; it keeps the English skin, and the next start speaks it.
+void tst_MainWindow::aThirdLanguageIsChosenFromTheMenu()
 {
-    const auto window = startWindow("1");
-    window->setConnectionStates(ConnectionState::Connected, ConnectionState::Connected);
-    QCOMPARE(controlText(*window, 1008), QStringLiteral("You can update the software."));
+    SettingsFixture settings;
+    settings.writeUser(SettingsFixture::languageIni("1"));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setConnectionStates(ConnectionState::Connected, ConnectionState::Connected);
+    const QImage englishUpdate = buttonImage(control(window, 1006), false);
+    QCOMPARE(bodyMenuLanguages(window), (QStringList{"日本語", "English (ticked)", "Esperanto"}));
 
-    QVERIFY(Translations::use(QStringLiteral("eo")));
-    QTRY_COMPARE(controlText(*window, 1008), QStringLiteral("Vi povas ĝisdatigi la programon."));
-    QCOMPARE(controlText(*window, 1006), QStringLiteral("Update"));
-    QCOMPARE(accessibleName(*window, QStringLiteral("1059")), QStringLiteral("Close"));
+    chooseFromBodyMenu(window, QStringLiteral("Esperanto"));
+    QCOMPARE(window.language(), QStringLiteral("eo"));
+    QCOMPARE(controlText(window, 1008), QStringLiteral("Vi povas ĝisdatigi la programon."));
+    QCOMPARE(controlText(window, 1006), QStringLiteral("Update"));
+    QCOMPARE(buttonImage(control(window, 1006), false), englishUpdate);
+    QCOMPARE(bodyMenuLanguages(window), (QStringList{"日本語", "English", "Esperanto (ticked)"}));
+    QCOMPARE(LanguageSetting::read(), QStringLiteral("eo"));
+    {
+        const MainWindow restarted;
+        QCOMPARE(restarted.language(), QStringLiteral("eo"));
+        QCOMPARE(restarted.texts().hintReady, QStringLiteral("Vi povas ĝisdatigi la programon."));
+    }
 
-    QVERIFY(Translations::use(Translations::kEnglish));
-    QTRY_COMPARE(controlText(*window, 1008), QStringLiteral("You can update the software."));
+    chooseFromBodyMenu(window, QStringLiteral("English"));
+    QCOMPARE(window.language(), QStringLiteral("en"));
+    QCOMPARE(controlText(window, 1008), QStringLiteral("You can update the software."));
+    QCOMPARE(LanguageSetting::read(), QStringLiteral("en"));
+
+    chooseFromBodyMenu(window, QStringLiteral("Esperanto"));
+    chooseFromBodyMenu(window, QStringLiteral("日本語"));
+    QCOMPARE(controlText(window, 1008), QStringLiteral("アップデートができます。"));
+    QCOMPARE(bodyMenuLanguages(window), (QStringList{"日本語 (ticked)", "English", "Esperanto"}));
 }
 
 void tst_MainWindow::dialogsOpenCentredOnTheirWindow_data()
@@ -945,23 +1019,23 @@ void tst_MainWindow::textsOfEachLanguage()
     QCOMPARE(actual, fields);
 }
 
-void tst_MainWindow::languageNumberIsKept_data()
+void tst_MainWindow::languageOfTheStoredNumber_data()
 {
     QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<int>("language");
-    QTest::newRow("none") << QByteArray() << 0;
-    QTest::newRow("1") << QByteArray("1") << 1;
-    QTest::newRow("7") << QByteArray("7") << 7;
-    QTest::newRow("E") << QByteArray("E") << 0;
+    QTest::addColumn<QString>("language");
+    QTest::newRow("none") << QByteArray() << "ja";
+    QTest::newRow("1") << QByteArray("1") << "en";
+    QTest::newRow("7") << QByteArray("7") << "en";
+    QTest::newRow("E") << QByteArray("E") << "ja";
 }
 
-void tst_MainWindow::languageNumberIsKept()
+void tst_MainWindow::languageOfTheStoredNumber()
 {
     QFETCH(QByteArray, stored);
-    QFETCH(int, language);
+    QFETCH(QString, language);
     const auto window = startWindow(stored);
     QCOMPARE(window->language(), language);
-    QCOMPARE(controlText(*window, 1006), language ? QStringLiteral("Update") : QStringLiteral("開始"));
+    QCOMPARE(controlText(*window, 1006), language == "en" ? QStringLiteral("Update") : QStringLiteral("開始"));
 }
 
 void tst_MainWindow::japaneseTextsHaveAJapaneseFont()
@@ -1007,7 +1081,7 @@ void tst_MainWindow::buttonsDrawTheirFacesAgainInTheNewLanguage()
         for (bool down : {false, true})
             buttonImage(control(switched, id), down);
     }
-    switched.chooseLanguage(1);
+    switched.chooseLanguage(QStringLiteral("en"));
     const MainWindow english;
     for (int id : labelButtons) {
         for (bool down : {false, true})

@@ -2,6 +2,8 @@
 // a display, a FIFO as its settings file does not hold its start, and it
 // ends within 3 s of SIGTERM, SIGHUP or SIGINT whatever it shows, even with
 // its link thread stuck in a call that no cancellation reaches.
+#include "LumetraVersion.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>

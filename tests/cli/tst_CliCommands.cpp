@@ -3,6 +3,7 @@
 #include "support/CliProcess.h"
 #include "support/TestFiles.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,10 @@ private slots:
     void dryRunSummarises_data();
     void dryRunSummarises();
     void verboseIsForTheDryRun();
+    void outputThatCannotBeWrittenEndsWithOne_data();
+    void outputThatCannotBeWrittenEndsWithOne();
+    void probeNamesTheDeviceItLookedFor_data();
+    void probeNamesTheDeviceItLookedFor();
 };
 
 void tst_CliCommands::helpFitsATerminal_data()
@@ -138,6 +143,74 @@ void tst_CliCommands::verboseIsForTheDryRun()
     const CliRun run = runCli({"update", "--verbose", "--kind", "1", "--port", dir.filePath("none"), path});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, QByteArray("lumetra-cli update: --verbose goes with --dry-run\n"));
+}
+
+void tst_CliCommands::outputThatCannotBeWrittenEndsWithOne_data()
+{
+    // PARAMS and OTHER: parameter files that differ in one byte; FW: an update file.
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("the command list") << QStringList{"--help"};
+    QTest::newRow("the version") << QStringList{"--version"};
+    QTest::newRow("ports") << QStringList{"ports"};
+    QTest::newRow("probe's help") << QStringList{"probe", "--help"};
+    QTest::newRow("update's dry run") << QStringList{"update", "--dry-run", "--kind", "1", "FW"};
+    QTest::newRow("params show") << QStringList{"params", "show", "PARAMS"};
+    QTest::newRow("params show --json") << QStringList{"params", "show", "PARAMS", "--json"};
+    QTest::newRow("params diff") << QStringList{"params", "diff", "PARAMS", "OTHER"};
+    QTest::newRow("params's help") << QStringList{"params", "--help"};
+}
+
+// Standard output on a full disk: every command says so and ends with 1, not
+// with the 0 of a command whose output was lost.
+void tst_CliCommands::outputThatCannotBeWrittenEndsWithOne()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    const QString params = writeFile(dir.filePath("car.esc"), QByteArray(24, '\0'));
+    const QString other = writeFile(dir.filePath("other.esc"), QByteArray(23, '\0') + '\x01');
+    const QString firmware = writeFile(dir.filePath("fw"), "0003AABBCC0001DD");
+    arguments.replaceInStrings(QRegularExpression("^PARAMS$"), params);
+    arguments.replaceInStrings(QRegularExpression("^OTHER$"), other);
+    arguments.replaceInStrings(QRegularExpression("^FW$"), firmware);
+
+    const CliRun run = runCliInto(arguments, QStringLiteral("/dev/full"));
+    QCOMPARE(run.err, QByteArray("lumetra-cli: standard output could not be written: No space left on device\n"));
+    QCOMPARE(run.exitCode, 1);
+#else
+    QSKIP("/dev/full is Linux's");
+#endif
+}
+
+void tst_CliCommands::probeNamesTheDeviceItLookedFor_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("device");
+
+#ifdef Q_OS_WIN
+    QTest::newRow("the expansion unit, by its ids") << "expansion" << "VID_10C4&PID_EA60";
+#else
+    QTest::newRow("the expansion unit, by its ids") << "expansion" << "10c4:ea60";
+#endif
+    QTest::newRow("the adaptor, by its serial number") << "mirda" << "with a serial number containing \"LMT-001\"";
+}
+
+// Without --port, a probe that finds no device says what it looked for as
+// the host's own tools show USB devices, and how to go on.
+void tst_CliCommands::probeNamesTheDeviceItLookedFor()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, device);
+    if (textOf(runCli({QStringLiteral("ports")}).out).contains(kind))
+        QSKIP("a device of this kind is plugged in");
+
+    const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--kind"), kind});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.err).trimmed(),
+             QStringLiteral("lumetra-cli probe: no USB device %1 was found: see what 'lumetra-cli ports' lists, or "
+                            "name the device's port with --port")
+                 .arg(device));
 }
 
 QTEST_GUILESS_MAIN(tst_CliCommands)

@@ -2,6 +2,7 @@
 #include "support/CliProcess.h"
 #include "support/SimulatorProcess.h"
 #include "support/TestFiles.h"
+#include "support/UpdateFiles.h"
 
 #include "core/serial/QtSerialPort.h"
 
@@ -30,7 +31,7 @@ QByteArray programCardFile(int records)
     return file;
 }
 
-enum class Fixture { Content, Sparse, Folder, NamedPipe };
+enum class Fixture { Content, Sparse, Folder, NamedPipe, SystemFile };
 
 QList<QByteArray> recordsOf(const QByteArray &file)
 {
@@ -71,9 +72,13 @@ struct Descriptor {
 };
 
 enum class Holder { QtProgram, ExclusiveUse, NoOne };
+// Who runs the probe: this test's user, or where that is the administrator,
+// who opens every device, nobody.
+enum class Prober { Unprivileged, ThisUser };
 }
 Q_DECLARE_METATYPE(Fixture)
 Q_DECLARE_METATYPE(Holder)
+Q_DECLARE_METATYPE(Prober)
 
 class tst_CliUpdate : public QObject
 {
@@ -165,34 +170,54 @@ void tst_CliUpdate::failureNamesWhereTheTransferStopped_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("fault");
-    QTest::addColumn<QByteArray>("said");  // the device's failure text, then where the transfer stopped
+    // The device's failure text, where the transfer stopped, and what to do.
+    QTest::addColumn<QByteArray>("said");
 
     const QByteArray image = "0003AABBCC0001DD";
     const QByteArray hexRecords = ":0300300002337A1E\n:02003300AABB66\n:00000001FF\n";
+    const QByteArray gone = "lumetra-cli update: The device was disconnected. Connect it again and run the same "
+                            "command to send the file from the start.\n";
+    const QByteArray silent = "lumetra-cli update: The device stopped answering. Check that it is powered and that "
+                              "its cable is in firmly, then run the same command to send the file from the start.\n";
+    const QByteArray refused = "lumetra-cli update: The device did not accept what was sent. Check that the file "
+                               "is the one made for this device and that --kind names it, then run the command "
+                               "again.\n";
     QTest::newRow("kind 1: the second block fails its check")
         << "1" << image << QStringList{"--faults-after", "1", "--crc-errors", "1"}
-        << QByteArray("Update Error: Data transfer crc error!\n"
-                      "lumetra-cli update: the update failed at block 2 of 2\n");
+        << "Update Error: Data transfer crc error!\n"
+           "lumetra-cli update: The update failed at block 2 of 2. The device had accepted up to block 1.\n"
+               + refused;
     QTest::newRow("program card: the second record never acknowledged")
         << "2" << programCardFile(3) << QStringList{"--faults-after", "1", "--silent-records", "4"}
-        << QByteArray("Update Error: Data transfer no ack! (record 2 at file byte 42)\n"
-                      "lumetra-cli update: the update failed at record 2 of 3\n");
+        << "Update Error: Data transfer no ack! (record 2 at file byte 42)\n"
+           "lumetra-cli update: The update failed at record 2 of 3. The device had accepted up to record 1.\n"
+               + silent;
     QTest::newRow("kind 3: unplugged after the first block")
         << "3" << image << QStringList{"--unplug-after", "1"}
-        << QByteArray("Update Error: Data transfer no ack!\n"
-                      "lumetra-cli update: the update failed at block 2 of 2\n");
+        << "Update Error: Data transfer no ack!\n"
+           "lumetra-cli update: The update failed at block 2 of 2. The device had accepted up to block 1.\n"
+               + gone;
     QTest::newRow("kind 4: unplugged after two records")
         << "4" << hexRecords << QStringList{"--unplug-after", "2"}
-        << QByteArray("Update Error: Data transfer no ack!\n"
-                      "lumetra-cli update: the update failed at record 3 of 3\n");
+        << "Update Error: Data transfer no ack!\n"
+           "lumetra-cli update: The update failed at record 3 of 3. The device had accepted up to record 2.\n"
+               + gone;
+    QTest::newRow("expansion unit: unplugged after two records, while it starts the file over")
+        << "5" << hexRecords << QStringList{"--unplug-after", "2"}
+        << "Update Error: TX=0xd6, TX Timeover!\n"
+           "lumetra-cli update: The update failed at record 3 of 3. The device had accepted up to record 2.\n"
+               + gone;
     QTest::newRow("expansion unit: the second record refused five times")
         << "5" << hexRecords << QStringList{"--faults-after", "1", "--wrong-replies", "5"}
-        << QByteArray("Update Error: Data transfer no ack!\n"
-                      "lumetra-cli update: the update failed at record 2 of 3\n");
+        << "Update Error: Data transfer no ack!\n"
+           "lumetra-cli update: The update failed at record 2 of 3. The device had accepted up to record 1.\n"
+               + refused;
     QTest::newRow("expansion unit: its entry answered too late")
         << "5" << hexRecords << QStringList{"--entry-delay", "1500"}
-        << QByteArray("Update Error: TX=0xd6, TX Timeover!\n"
-                      "lumetra-cli update: the update failed before record 1 of 3\n");
+        << "Update Error: TX=0xd6, TX Timeover!\n"
+           "lumetra-cli update: The update failed before record 1 of 3, while the device was being readied; "
+           "nothing of the file was sent.\n"
+               + silent;
 }
 
 // The box's text is the device's, as the window shows it; the line after it
@@ -233,7 +258,7 @@ void tst_CliUpdate::refusedFilesSendNothing_data()
         << "fw: the file is 131075 bytes long; a hex image file is at most 131074 bytes." + notSent;
     QTest::newRow("kind 4: one byte over 32 MiB")
         << "4" << Fixture::Sparse << QByteArray("33554433")
-        << "fw: the file is 33554433 bytes long; a hex record file is at most 33554432 bytes." + notSent;
+        << "fw: the file is 33554433 bytes long; an Intel HEX file is at most 33554432 bytes." + notSent;
     QTest::newRow("program card: 4 GiB")
         << "program-card" << Fixture::Sparse << QByteArray("4294967296")
         << "fw: the file is 4294967296 bytes long; a program-card file is at most 4294967295 bytes." + notSent;
@@ -247,6 +272,41 @@ void tst_CliUpdate::refusedFilesSendNothing_data()
     QTest::newRow("expansion unit: a bad character on line 1")
         << "expansion" << Fixture::Content << QByteArray(":0300300002337a1e\n:00000001FF\n")
         << "fw: line 1, column 15: 'a' is not a hexadecimal digit (0-9, A-F)." + notSent;
+
+    // Intel HEX the devices would refuse once their flashing had begun.
+    QTest::newRow("expansion unit: lines without ':'")
+        << "5" << Fixture::Content << QByteArray("0300300002337A1E\r\n00000001FF\r\n")
+        << "fw: line 1, column 1: an Intel HEX record starts with ':', not with '0'." + notSent;
+    QTest::newRow("expansion unit: a wrong checksum on line 2")
+        << "5" << Fixture::Content << QByteArray(":0300300002337A1E\r\n:02003300AABB67\r\n:00000001FF\r\n")
+        << "fw: line 2, column 14: the checksum is 0x67 but the record's bytes need 0x66." + notSent;
+
+    // Files made for another kind.
+    const QString hexForAdaptorKinds = "kind 4 (ESC model MIRDA) or kind 5 (Expansion unit)";
+    QTest::newRow("expansion unit: a hex image")
+        << "5" << Fixture::Content << UpdateFiles::hexImageFile(4)
+        << "fw: it is a hex image file, for kind 1 (Model VEX1) or kind 3 (ESC model SOLTRAX); the Expansion unit "
+           "takes an Intel HEX file." + notSent;
+    QTest::newRow("kind 4: a program-card file")
+        << "4" << Fixture::Content << programCardFile(3)
+        << "fw: it is a program-card file, for kind 2 (Program card); the ESC model MIRDA takes an Intel HEX file."
+               + notSent;
+    QTest::newRow("kind 1: Intel HEX")
+        << "1" << Fixture::Content << UpdateFiles::intelHexFile(4)
+        << "fw: it is an Intel HEX file, for " + hexForAdaptorKinds + "; the Model VEX1 takes a hex image file."
+               + notSent;
+    QTest::newRow("program card: Intel HEX")
+        << "2" << Fixture::Content << UpdateFiles::intelHexFile(600)
+        << "fw: it is an Intel HEX file, for " + hexForAdaptorKinds + "; the Program card takes a program-card file."
+               + notSent;
+    QTest::newRow("program card: a hex image")
+        << "2" << Fixture::Content << UpdateFiles::hexImageFile(2000)
+        << "fw: it is a hex image file, for kind 1 (Model VEX1) or kind 3 (ESC model SOLTRAX); the Program card "
+           "takes a program-card file." + notSent;
+
+    QTest::newRow("expansion unit: a file whose reading fails")
+        << "5" << Fixture::SystemFile << QByteArray("/proc/self/mem")
+        << "mem: reading it failed after 0 bytes: Input/output error." + notSent;
 }
 
 // Each is refused before lumetra-cli opens the port: the device, there to
@@ -258,7 +318,7 @@ void tst_CliUpdate::refusedFilesSendNothing()
     QFETCH(QByteArray, content);
     QFETCH(QString, refusal);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("fw"));
+    QString path = dir.filePath(QStringLiteral("fw"));
     switch (fixture) {
     case Fixture::Content:
         writeFile(path, content);
@@ -274,6 +334,9 @@ void tst_CliUpdate::refusedFilesSendNothing()
     case Fixture::NamedPipe:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         break;
+    case Fixture::SystemFile:
+        path = QString::fromLatin1(content);
+        break;
     }
     const QString logPath = dir.filePath(QStringLiteral("accepted.log"));
     SimulatorProcess sim({QStringLiteral("--kind"), kind, QStringLiteral("--record-log"), logPath});
@@ -288,6 +351,10 @@ void tst_CliUpdate::refusedFilesSendNothing()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(QString::fromUtf8(run.err), "lumetra-cli update: " + refusal + "\n");
     QCOMPARE(readFile(logPath), QByteArray());
+
+    const CliRun dryRun = runCli({QStringLiteral("update"), QStringLiteral("--kind"), kind, QStringLiteral("--dry-run"), path});
+    QCOMPARE(dryRun.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(dryRun.out), refusal + "\n");
 }
 
 // What follows the last whole record is not sent, and lumetra-cli says so
@@ -321,24 +388,33 @@ void tst_CliUpdate::programCardTailIsNotSentAndSaidSo()
 
 // Devices that answer as late as the monitor still takes them for connected:
 // kind 4 within 500 ms of its poll, the expansion unit within 150 ms of its
-// probe and, arming its loader, 250 ms after each 0xD6.
+// probe and, arming its loader, 250 ms after each 0xD6, the program card
+// within 500 ms of its probe. Each gets every record once.
 void tst_CliUpdate::slowestDevicesStillUpdate_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("lateness");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("said");
 
-    QTest::newRow("kind 4, every answer 450 ms late") << "4" << QStringList{"--reply-delay", "450"};
+    const QByteArray hexRecords = ":0300300002337A1E\n:02003300AABB66\n:00000001FF\n";
+    QTest::newRow("kind 4, every answer 450 ms late")
+        << "4" << QStringList{"--reply-delay", "450"} << hexRecords << QByteArray("SUCCESSFULL");
     QTest::newRow("expansion unit, 140 ms late, each 0xD6 250 ms")
-        << "expansion" << QStringList{"--reply-delay", "140", "--entry-delay", "250"};
+        << "expansion" << QStringList{"--reply-delay", "140", "--entry-delay", "250"} << hexRecords
+        << QByteArray("SUCCESSFULL");
+    QTest::newRow("program card, every answer 400 ms late")
+        << "program-card" << QStringList{"--reply-delay", "400"} << programCardFile(3) << QByteArray("Successfull");
 }
 
 void tst_CliUpdate::slowestDevicesStillUpdate()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, lateness);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, said);
     QTemporaryDir dir;
-    const QString updatePath =
-        writeFile(dir.filePath(QStringLiteral("firmware")), ":0300300002337A1E\n:02003300AABB66\n:00000001FF\n");
+    const QString updatePath = writeFile(dir.filePath(QStringLiteral("firmware")), file);
     const QString logPath = dir.filePath(QStringLiteral("accepted.log"));
 
     SimulatorProcess sim(QStringList{"--kind", kind, "--baud-pace", "--record-log", logPath} + lateness);
@@ -348,12 +424,12 @@ void tst_CliUpdate::slowestDevicesStillUpdate()
     QVERIFY(cli.finished);
     const QByteArray errors = cli.process.readAllStandardError();
     QVERIFY2(cli.process.exitCode() == 0, errors.constData());
-    QVERIFY2(errors.contains("SUCCESSFULL"), errors.constData());
+    QVERIFY2(errors.contains(said), errors.constData());
     sim.stop();
 
-    QFile log(logPath);
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QCOMPARE(log.readAll(), QByteArray("3A0300300002337A1E\n3A02003300AABB66\n3A00000001FF\n"));
+    const QByteArrayList records = kind == QLatin1String("program-card") ? recordsOf(file) : QByteArrayList{
+        "3A0300300002337A1E", "3A02003300AABB66", "3A00000001FF"};
+    QCOMPARE(readFile(logPath), records.join('\n') + '\n');
 }
 
 void tst_CliUpdate::nothingAnsweringIsAFailure()
@@ -373,28 +449,41 @@ void tst_CliUpdate::nothingAnsweringIsAFailure()
 void tst_CliUpdate::probeSaysWhyThePortWouldNotOpen_data()
 {
     QTest::addColumn<Holder>("holder");
+    QTest::addColumn<QString>("alias");  // the name the probe is given; %1 is the terminal's path
+    QTest::addColumn<Prober>("prober");
     QTest::addColumn<QByteArray>("advice");
     QTest::addColumn<QByteArray>("wrongAdvice");
 
     const QByteArray inUse("the port is in use by another program");
     const QByteArray group("sudo usermod -aG dialout $USER");
-    QTest::newRow("held by a program that locked it") << Holder::QtProgram << inUse << group;
-    QTest::newRow("taken by a program for its exclusive use") << Holder::ExclusiveUse << inUse << group;
-    QTest::newRow("not this user's to open") << Holder::NoOne << group << inUse;
+    const auto other = Prober::Unprivileged;
+    QTest::newRow("held by a program that locked it") << Holder::QtProgram << "%1" << other << inUse << group;
+    QTest::newRow("taken by a program for its exclusive use") << Holder::ExclusiveUse << "%1" << other << inUse << group;
+    QTest::newRow("not this user's to open") << Holder::NoOne << "%1" << other << group << inUse;
+    // Another Lumetra updating the device through its own name of it: the
+    // probe must not reset the line under that update.
+    QTest::newRow("held under another name") << Holder::QtProgram << "/%1" << Prober::ThisUser << inUse << group;
+    QTest::newRow("held under another name, by another user")
+        << Holder::QtProgram << "/%1" << other << inUse << group;
 }
 
 // An administrator opens every device and may take a terminal another
-// program holds for itself, so the test then runs lumetra-cli as nobody.
+// program holds for itself, so the test then runs lumetra-cli as nobody
+// where the row asks for another user.
 void tst_CliUpdate::probeSaysWhyThePortWouldNotOpen()
 {
     QFETCH(Holder, holder);
+    QFETCH(QString, alias);
+    QFETCH(Prober, prober);
     QFETCH(QByteArray, advice);
     QFETCH(QByteArray, wrongAdvice);
     Terminal terminal;
     QVERIFY(!terminal.path.isEmpty());
     const QByteArray device = QFile::encodeName(terminal.path);
+    const QString name = alias.arg(terminal.path);
     const bool administrator = ::geteuid() == 0;
-    const auto user = administrator ? CliProcess::User::Nobody : CliProcess::User::Tester;
+    const auto user = administrator && prober == Prober::Unprivileged ? CliProcess::User::Nobody
+                                                                      : CliProcess::User::Tester;
 
     std::unique_ptr<QtSerialPort> lockedByQt;
     Descriptor exclusive;
@@ -415,10 +504,11 @@ void tst_CliUpdate::probeSaysWhyThePortWouldNotOpen()
     }
 
     const CliRun run = runCli({QStringLiteral("probe"), QStringLiteral("--kind"), QStringLiteral("expansion"),
-                               QStringLiteral("--port"), terminal.path},
+                               QStringLiteral("--port"), name},
                               user);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.startsWith("lumetra-cli probe: cannot open " + device + ": "), run.err.constData());
+    QVERIFY2(run.err.startsWith("lumetra-cli probe: cannot open " + QFile::encodeName(name) + ": "),
+             run.err.constData());
     QVERIFY2(run.err.contains(advice), run.err.constData());
     QVERIFY2(!run.err.contains(wrongAdvice), run.err.constData());
 }

@@ -20,6 +20,8 @@ private slots:
     void showJsonGivesNullForUnknownCodes();
     void showSaysHowManySamplesACutShortLogHolds();
     void exportWritesOneRowPerSample();
+    void outputThatCannotBeWrittenEndsWithOne_data();
+    void outputThatCannotBeWrittenEndsWithOne();
     void plotWritesThePlotsAsAPng();
     void plotTakesTheWindowsView_data();
     void plotTakesTheWindowsView();
@@ -123,6 +125,42 @@ void tst_GraphCli::exportWritesOneRowPerSample()
     const CliRun toStdout = runCli({"log", "export", m_log});
     QCOMPARE(toStdout.exitCode, 0);
     QCOMPARE(toStdout.out.count('\n'), 513);
+}
+
+void tst_GraphCli::outputThatCannotBeWrittenEndsWithOne_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("output"); // empty: a file in the test's folder
+    QTest::addColumn<qint64>("maxFileBytes");
+    QTest::addColumn<QByteArray>("reason");
+
+    QTest::newRow("show into /dev/full") << QStringList{"show"} << "/dev/full" << CliProcess::kNoLimit
+                                         << QByteArray("No space left on device");
+    QTest::newRow("show --json into /dev/full") << QStringList{"show", "--json"} << "/dev/full"
+                                                << CliProcess::kNoLimit << QByteArray("No space left on device");
+    QTest::newRow("export into /dev/full") << QStringList{"export"} << "/dev/full" << CliProcess::kNoLimit
+                                           << QByteArray("No space left on device");
+    // 12,386 bytes of CSV; the disk takes 8192 of them.
+    QTest::newRow("export into a file the disk fills") << QStringList{"export"} << "" << qint64(8192)
+                                                       << QByteArray("File too large");
+}
+
+// "> out.csv" on a full disk: the command says so and ends with 1.
+void tst_GraphCli::outputThatCannotBeWrittenEndsWithOne()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QStringList, options);
+    QFETCH(QString, output);
+    QFETCH(qint64, maxFileBytes);
+    QFETCH(QByteArray, reason);
+
+    const QString target = output.isEmpty() ? m_dir->filePath("out.csv") : output;
+    const CliRun run = runCliInto(QStringList{"log", options.first(), m_log} + options.mid(1), target, maxFileBytes);
+    QCOMPARE(run.err, "lumetra-cli: standard output could not be written: " + reason + "\n");
+    QCOMPARE(run.exitCode, 1);
+#else
+    QSKIP("/dev/full and file-size limits are Linux's");
+#endif
 }
 
 void tst_GraphCli::plotWritesThePlotsAsAPng()

@@ -53,12 +53,15 @@ private slots:
     void readUsesTheFirst24Bytes();
     void readRefusesWhatIsNoParameterFile_data();
     void readRefusesWhatIsNoParameterFile();
+    void readParametersNamesTheFirstForeignByte_data();
+    void readParametersNamesTheFirstForeignByte();
     void saveOverALongerFileLeaves24Bytes();
     void saveCreatesANewFile();
     void saveRefusesAReadOnlyFile();
     void saveIntoAMissingFolderCreatesNothing();
     void overwriteKeepsTheBytesAfterTheBlock();
     void overwriteGrowsAShortFileTo24Bytes();
+    void overwriteOfAHugeFileCopiesNothing();
     void overwriteNeedsAnExistingWritableFile_data();
     void overwriteNeedsAnExistingWritableFile();
     void readThenOverwriteNormalisesTheBlock();
@@ -126,6 +129,55 @@ void tst_ParamFile::readRefusesWhatIsNoParameterFile()
     QCOMPARE(block, untouched);
 }
 
+void tst_ParamFile::readParametersNamesTheFirstForeignByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("detail"); // %1: the path; empty: read
+
+    QByteArray between(24, '\0');
+    between[4] = char(33); // Neutral Brake, shown as 32%
+    QByteArray outOfRange(24, '\0');
+    outOfRange[0] = char(16);
+    outOfRange[7] = char(48); // Forward Speed below 50%
+    outOfRange[9] = char(6);
+
+    QTest::newRow("24 zero bytes") << QByteArray(24, '\0') << QString();
+    QTest::newRow("a value between two choices") << between << QString();
+    QTest::newRow("a value below its list")
+        << outOfRange << QStringLiteral("%1 is not a parameter file: byte 7 (0x30) is no choice of \"Forward Speed\".");
+    QTest::newRow("a hex record file")
+        << QByteArray(":10000000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00\n")
+        << QStringLiteral("%1 is not a parameter file: byte 0 (0x3A) is no choice of \"Drive Frequency\".");
+    QTest::newRow("a picture") << pngPicture()
+                               << QStringLiteral("%1 is not a parameter file: byte 0 (0x89) is no choice of \"Drive "
+                                                 "Frequency\".");
+    QTest::newRow("5 bytes") << QByteArray(5, '\0')
+                             << QStringLiteral("%1 is not a parameter file: it holds 5 bytes; a parameter file holds 24.");
+}
+
+// The window and lumetra-cli say in the same words which byte shows that a
+// file is something else; its bytes are not handed on.
+void tst_ParamFile::readParametersNamesTheFirstForeignByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, detail);
+
+    writeFile(path("f.esc"), bytes);
+    ParamBlock block;
+    block.fill(0xAA);
+    const ParamFile::Result result = ParamFile::readParameters(path("f.esc"), block);
+    if (detail.isEmpty()) {
+        QVERIFY(result.ok());
+        QCOMPARE(bytesOf(block), bytes.left(24));
+        return;
+    }
+    QVERIFY(result.isNoParameterFile());
+    QCOMPARE(result.message(path("f.esc")), detail.arg(path("f.esc")));
+    ParamBlock untouched;
+    untouched.fill(0xAA);
+    QCOMPARE(block, untouched);
+}
+
 void tst_ParamFile::saveOverALongerFileLeaves24Bytes()
 {
     writeFile(path("p.esc"), bytesFrom(100, 48));
@@ -178,6 +230,40 @@ void tst_ParamFile::overwriteGrowsAShortFileTo24Bytes()
     writeFile(path("p.esc"), bytesFrom(100, 10));
     QVERIFY(ParamFile::overwrite(path("p.esc"), blockOf(bytesFrom(1, 24))).ok());
     QCOMPARE(readFile(path("p.esc")), bytesFrom(1, 24));
+}
+
+// A file longer than any parameter file (a firmware image or a disk image
+// chosen by mistake) has its first 24 bytes written where they are: no copy
+// of the rest is made beside it, which for gigabytes would hold the window
+// as long and need the room twice.
+void tst_ParamFile::overwriteOfAHugeFileCopiesNothing()
+{
+    QFile huge(path("huge.esc"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.write(bytesFrom(100, 48)));
+    QVERIFY(huge.resize(ParamFile::kMaxCopiedBytes + 1));
+    QVERIFY(huge.seek(ParamFile::kMaxCopiedBytes));
+    QVERIFY(huge.putChar('\x42'));
+    huge.close();
+#ifdef Q_OS_UNIX
+    struct stat before{};
+    QCOMPARE(::stat(QFile::encodeName(path("huge.esc")).constData(), &before), 0);
+#endif
+
+    QVERIFY(ParamFile::overwrite(path("huge.esc"), blockOf(bytesFrom(1, 24))).ok());
+
+    QVERIFY(huge.open(QIODevice::ReadOnly));
+    QCOMPARE(huge.size(), ParamFile::kMaxCopiedBytes + 1);
+    QCOMPARE(huge.read(48), bytesFrom(1, 24) + bytesFrom(124, 24));
+    QVERIFY(huge.seek(ParamFile::kMaxCopiedBytes));
+    QCOMPARE(huge.read(1), QByteArray("\x42"));
+#ifdef Q_OS_UNIX
+    struct stat after{};
+    QCOMPARE(::stat(QFile::encodeName(path("huge.esc")).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QVERIFY(after.st_blocks <= before.st_blocks);
+#endif
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"huge.esc"});
 }
 
 void tst_ParamFile::overwriteNeedsAnExistingWritableFile_data()
@@ -338,9 +424,8 @@ void tst_ParamFile::messagesNameTheFailure()
 {
     ParamBlock block{};
     QCOMPARE(ParamFile::read(QString(), block).message(QString()), QStringLiteral("Read File Error!"));
-    writeFile(path("short.esc"), bytesFrom(1, 5));
-    const QString shortText = ParamFile::read(path("short.esc"), block).message(path("short.esc"));
-    QVERIFY2(shortText.startsWith("Read File Error!") && shortText.contains("5 bytes"), qPrintable(shortText));
+    QCOMPARE(ParamFile::read(QStringLiteral("."), block).message(QStringLiteral(".")),
+             QStringLiteral("Read File Error!\n\n.\nIt is a folder, not a regular file."));
     const QString writeText = ParamFile::save(path("missing/p.esc"), block).message(path("missing/p.esc"));
     QVERIFY2(writeText.contains(path("missing/p.esc")), qPrintable(writeText));
 }

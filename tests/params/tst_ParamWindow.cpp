@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -41,11 +42,16 @@ public:
     QStringList m_errors;
     // The window's own message box instead of the list of errors.
     bool m_errorBoxes = false;
+    // The window's own print dialog instead of m_printerAnswer.
+    bool m_printDialog = false;
 
 protected:
     QString chooseFileToSelect() override { return m_selectAnswer; }
     QString chooseFileToSave() override { return m_saveAnswer; }
-    bool choosePrinter(QPrinter &printer) override { return m_printerAnswer(printer); }
+    bool choosePrinter(QPrinter &printer) override
+    {
+        return m_printDialog ? ParamWindow::choosePrinter(printer) : m_printerAnswer(printer);
+    }
     void showError(const QString &text) override
     {
         if (m_errorBoxes)
@@ -62,7 +68,80 @@ QString fileBoxText(const QWidget &dialog)
 }
 
 // Who writes the file that fails to be written.
-enum class Writer { WindowSave, WindowOverwrite, ParamsSet, LogExport };
+enum class Writer { WindowSave, WindowOverwrite, WindowPrint, ParamsSet, LogExport };
+
+// Answers each message box the window opens, from the event loop that runs
+// it, with the next of its answers (NoButton: Return, which presses the
+// box's default button); once they run out, with Discard where the box offers
+// it, else with its Escape button. Keeps each box's text.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers = {})
+        : m_answers(std::move(answers))
+    {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { answer(); });
+        m_poll.start();
+    }
+
+    QStringList texts;
+    // The default button of each box, as a standard button.
+    QList<QMessageBox::StandardButton> defaults;
+    // The texts of each box's buttons, in the order Save, Discard, Cancel,
+    // Yes, No, OK.
+    QList<QStringList> buttons;
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        defaults << (box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton);
+        QStringList shown;
+        for (auto standard : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel, QMessageBox::Yes,
+                              QMessageBox::No, QMessageBox::Ok}) {
+            if (QAbstractButton *button = box->button(standard))
+                shown << button->text();
+        }
+        buttons << shown;
+        if (m_answers.isEmpty()) {
+            QAbstractButton *button = box->button(QMessageBox::Discard);
+            (button ? button : box->escapeButton())->click();
+            return;
+        }
+        const QMessageBox::StandardButton next = m_answers.takeFirst();
+        if (next == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            box->button(next)->click();
+    }
+
+    QList<QMessageBox::StandardButton> m_answers;
+    QTimer m_poll;
+};
+
+// A parameter file whose every byte is a choice: Full Brake 80%, N/F/B,
+// 3.2V/Cell, FZ Adjust 5% and the rest at their lists' first choices.
+QByteArray raceFile()
+{
+    return QByteArray::fromHex("08 01 01 00 00 00 50 64 32 05 20 00 00 00 00 00 00 00 01 01 00 00 00 05");
+}
+
+// The start of a firmware file as its toolchain writes it.
+QByteArray firmwareFile()
+{
+    return QByteArrayLiteral(":100000000C9434000C9446000C9446000C9446006A\n:00000001FF\n");
+}
+
+const QString kUnsavedQuestion =
+    QStringLiteral("The parameters have changed since they were last read or saved.\n\nSave the changes?");
+const QString kChooseEveryValue = QStringLiteral("Read a file or choose every value first.");
+
+enum class Lists { Empty, Unchanged, Changed };
+enum class Act { Overwrite, Save, Read, SelectFile, Close };
 
 #ifdef Q_OS_UNIX
 // Runs body while no file may grow past maxBytes, as on a full disk. The
@@ -165,6 +244,9 @@ PdfPage readPdf(const QString &path)
 
 } // namespace
 Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(Lists)
+Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
 
 class tst_ParamWindow : public QObject
 {
@@ -184,6 +266,12 @@ private slots:
     void cancelledDialogsChangeNothing();
     void readAndOverwriteWithoutAFileReport();
     void readShowsTheFileAndOverwriteWritesItBack();
+    void overwriteAfterReopeningWritesNothing();
+    void nothingChosenIsDroppedOrWrittenUnasked_data();
+    void nothingChosenIsDroppedOrWrittenUnasked();
+    void aFirmwareFileIsNeitherReadNorOverwrittenUnasked();
+    void changedValuesAreMarked();
+    void questionsSpeakTheWindowsLanguage();
     void failedWritesLeaveTheOldFile_data();
     void failedWritesLeaveTheOldFile();
     void fileDialogsShowTheirFilters();
@@ -192,6 +280,7 @@ private slots:
     void printScale();
     void printPutsThePictureOnOnePage();
     void cancelledPrintPrintsNothing();
+    void printDialogRefusesANamedPipe();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -319,11 +408,13 @@ void tst_ParamWindow::reopeningStartsAfreshButKeepsTheFile()
 
     ScriptedParamWindow dialog;
     dialog.m_selectAnswer = path("p.esc");
+    const BoxAnswerer discard({QMessageBox::Discard});
     whileOpen(dialog, [&] {
         click(dialog, "1047");
         list(dialog, "1035")->setCurrentIndex(3);
         list(dialog, "1019")->setCurrentIndex(2);
     });
+    QCOMPARE(discard.texts, QStringList{kUnsavedQuestion});
     QCOMPARE(readFile(path("p.esc")), stored);
 
     whileOpen(dialog, [&] {
@@ -342,7 +433,8 @@ void tst_ParamWindow::reopeningStartsAfreshButKeepsTheFile()
 // Overwrite writes the file the box names: the one chosen, then the one saved.
 void tst_ParamWindow::theBoxNamesTheFileOverwriteWrites()
 {
-    writeFile(path("chosen.esc"), QByteArray(48, '\x05'));
+    const QByteArray chosen = raceFile() + QByteArray(24, '\x05');
+    writeFile(path("chosen.esc"), chosen);
     ScriptedParamWindow dialog;
     dialog.m_selectAnswer = path("chosen.esc");
     dialog.m_saveAnswer = path("saved.esc");
@@ -350,19 +442,20 @@ void tst_ParamWindow::theBoxNamesTheFileOverwriteWrites()
         click(dialog, "1047");
         QCOMPARE(fileBoxText(dialog), path("chosen.esc"));
         QCOMPARE(dialog.currentFile(), path("chosen.esc"));
+        click(dialog, "1048");
 
         click(dialog, "1049");
         QCOMPARE(dialog.currentFile(), path("saved.esc"));
         QCOMPARE(fileBoxText(dialog), path("saved.esc"));
-        QCOMPARE(readFile(path("saved.esc")), QByteArray(24, '\0'));
+        QCOMPARE(readFile(path("saved.esc")), raceFile());
 
-        list(dialog, "1045")->setCurrentText(QStringLiteral("100%"));
+        list(dialog, "1023")->setCurrentText(QStringLiteral("50%"));
         click(dialog, "1050");
     });
-    QByteArray expected(24, '\0');
-    expected[7] = char(100);
-    QCOMPARE(readFile(path("saved.esc")), expected);
-    QCOMPARE(readFile(path("chosen.esc")), QByteArray(48, '\x05'));
+    QByteArray expected = raceFile();
+    expected[6] = char(50);
+    QCOMPARE(readFile(path("saved.esc")).toHex(' '), expected.toHex(' '));
+    QCOMPARE(readFile(path("chosen.esc")), chosen);
     QVERIFY(dialog.m_errors.isEmpty());
 }
 
@@ -382,6 +475,7 @@ void tst_ParamWindow::cancelledDialogsChangeNothing()
 void tst_ParamWindow::readAndOverwriteWithoutAFileReport()
 {
     ScriptedParamWindow dialog;
+    const BoxAnswerer discard;
     whileOpen(dialog, [&] {
         list(dialog, "1035")->setCurrentIndex(4);
         click(dialog, "1048");
@@ -393,7 +487,7 @@ void tst_ParamWindow::readAndOverwriteWithoutAFileReport()
 
 void tst_ParamWindow::readShowsTheFileAndOverwriteWritesItBack()
 {
-    QByteArray stored = QByteArray(24, '\0') + QByteArray(24, '\x7f');
+    QByteArray stored = raceFile() + QByteArray(24, '\x7f');
     stored[4] = char(33);  // Neutral Brake, between 32% and 34%
     stored[9] = char(4);   // Operation Mode N/F/B/R
     stored[10] = char(30); // Cut Off Voltage 3.0V/Cell
@@ -406,13 +500,236 @@ void tst_ParamWindow::readShowsTheFileAndOverwriteWritesItBack()
         QCOMPARE(list(dialog, "1020")->currentText(), QStringLiteral("32%"));
         QCOMPARE(list(dialog, "1019")->currentText(), QStringLiteral("N/F/B/R"));
         QCOMPARE(list(dialog, "1021")->currentText(), QStringLiteral("3.0V/Cell"));
-        QCOMPARE(list(dialog, "1035")->currentIndex(), -1);
+        QCOMPARE(list(dialog, "1035")->currentText(), QStringLiteral("8 kHz"));
         click(dialog, "1050");
     });
     QByteArray expected = stored;
     expected[4] = char(32);
     QCOMPARE(readFile(path("p.esc")), expected);
     QVERIFY(dialog.m_errors.isEmpty());
+}
+
+// The lists start afresh on reopening while the file stays current: nothing
+// is written from lists that show no value, so the file keeps its bytes.
+void tst_ParamWindow::overwriteAfterReopeningWritesNothing()
+{
+    writeFile(path("race2.esc"), raceFile());
+    ScriptedParamWindow dialog;
+    dialog.m_errorBoxes = true;
+    dialog.m_selectAnswer = path("race2.esc");
+    dialog.m_saveAnswer = path("saved.esc");
+    whileOpen(dialog, [&] {
+        click(dialog, "1047");
+        click(dialog, "1048");
+        QCOMPARE(list(dialog, "1023")->currentText(), QStringLiteral("80%"));
+    });
+
+    const BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok});
+    whileOpen(dialog, [&] {
+        QCOMPARE(fileBoxText(dialog), path("race2.esc"));
+        QCOMPARE(list(dialog, "1023")->currentIndex(), -1);
+        click(dialog, "1050");
+        click(dialog, "1049");
+    });
+    QCOMPARE(answerer.texts, QStringList(2, kChooseEveryValue));
+    QCOMPARE(readFile(path("race2.esc")).toHex(' '), raceFile().toHex(' '));
+    QVERIFY(!QFileInfo::exists(path("saved.esc")));
+}
+
+void tst_ParamWindow::nothingChosenIsDroppedOrWrittenUnasked_data()
+{
+    QTest::addColumn<Lists>("lists");
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QByteArray>("raceAfter");
+    QTest::addColumn<QByteArray>("savedAfter"); // empty: no file saved
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("fullBrake"); // shown after, if open
+    QTest::addColumn<bool>("unsaved");
+
+    using B = QMessageBox::StandardButton;
+    const QByteArray race = raceFile();
+    QByteArray changed = raceFile();
+    changed[6] = char(50);
+    const QStringList none;
+    const QStringList refused{kChooseEveryValue};
+    const QStringList asked{kUnsavedQuestion};
+    const QList<B> noAnswers;
+
+    QTest::newRow("empty, Overwrite") << Lists::Empty << Act::Overwrite << QList<B>{B::Ok} << refused << race << QByteArray() << true << "" << false;
+    QTest::newRow("empty, Save") << Lists::Empty << Act::Save << QList<B>{B::Ok} << refused << race << QByteArray() << true << "" << false;
+    QTest::newRow("empty, Read") << Lists::Empty << Act::Read << noAnswers << none << race << QByteArray() << true << "80%" << false;
+    QTest::newRow("empty, close") << Lists::Empty << Act::Close << noAnswers << none << race << QByteArray() << false << "" << false;
+    QTest::newRow("unchanged, Overwrite") << Lists::Unchanged << Act::Overwrite << noAnswers << none << race << QByteArray() << true << "80%" << false;
+    QTest::newRow("unchanged, Save") << Lists::Unchanged << Act::Save << noAnswers << none << race << race << true << "80%" << false;
+    QTest::newRow("unchanged, Read") << Lists::Unchanged << Act::Read << noAnswers << none << race << QByteArray() << true << "80%" << false;
+    QTest::newRow("unchanged, Select File") << Lists::Unchanged << Act::SelectFile << noAnswers << none << race << QByteArray() << true << "80%" << false;
+    QTest::newRow("unchanged, close") << Lists::Unchanged << Act::Close << noAnswers << none << race << QByteArray() << false << "" << false;
+    QTest::newRow("changed, Overwrite") << Lists::Changed << Act::Overwrite << noAnswers << none << changed << QByteArray() << true << "50%" << false;
+    QTest::newRow("changed, Save") << Lists::Changed << Act::Save << noAnswers << none << race << changed << true << "50%" << false;
+    QTest::newRow("changed, Read, Cancel") << Lists::Changed << Act::Read << QList<B>{B::Cancel} << asked << race << QByteArray() << true << "50%" << true;
+    QTest::newRow("changed, Read, Discard") << Lists::Changed << Act::Read << QList<B>{B::Discard} << asked << race << QByteArray() << true << "80%" << false;
+    QTest::newRow("changed, Read, Save") << Lists::Changed << Act::Read << QList<B>{B::Save} << asked << race << changed << true << "80%" << false;
+    QTest::newRow("changed, Select File, Cancel") << Lists::Changed << Act::SelectFile << QList<B>{B::Cancel} << asked << race << QByteArray() << true << "50%" << true;
+    QTest::newRow("changed, Select File, Discard") << Lists::Changed << Act::SelectFile << QList<B>{B::Discard} << asked << race << QByteArray() << true << "80%" << false;
+    QTest::newRow("changed, close, Cancel") << Lists::Changed << Act::Close << QList<B>{B::Cancel} << asked << race << QByteArray() << true << "50%" << true;
+    QTest::newRow("changed, close, Discard") << Lists::Changed << Act::Close << QList<B>{B::Discard} << asked << race << QByteArray() << false << "" << false;
+    QTest::newRow("changed, close, Save by default") << Lists::Changed << Act::Close << QList<B>{B::NoButton} << asked << race << changed << false << "" << false;
+}
+
+// Each command with lists that show nothing, the file as read, or a change:
+// what is asked or refused, and what each file holds afterwards.
+void tst_ParamWindow::nothingChosenIsDroppedOrWrittenUnasked()
+{
+    QFETCH(Lists, lists);
+    QFETCH(Act, act);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(QStringList, boxes);
+    QFETCH(QByteArray, raceAfter);
+    QFETCH(QByteArray, savedAfter);
+    QFETCH(bool, open);
+    QFETCH(QString, fullBrake);
+    QFETCH(bool, unsaved);
+
+    writeFile(path("race.esc"), raceFile());
+    writeFile(path("other.esc"), raceFile());
+    ScriptedParamWindow dialog;
+    dialog.m_errorBoxes = true;
+    dialog.setCurrentFile(path("race.esc"));
+    dialog.m_selectAnswer = path("other.esc");
+    dialog.m_saveAnswer = path("saved.esc");
+    const BoxAnswerer answerer(answers);
+    QStringList asked;
+    bool stillOpen = false;
+    whileOpen(dialog, [&] {
+        if (lists != Lists::Empty)
+            click(dialog, "1048");
+        if (lists == Lists::Changed)
+            list(dialog, "1023")->setCurrentText(QStringLiteral("50%"));
+        QCOMPARE(dialog.hasUnsavedChanges(), lists == Lists::Changed);
+        switch (act) {
+        case Act::Overwrite: click(dialog, "1050"); break;
+        case Act::Save: click(dialog, "1049"); break;
+        case Act::Read: click(dialog, "1048"); break;
+        case Act::SelectFile: click(dialog, "1047"); break;
+        case Act::Close: dialog.close(); break;
+        }
+        asked = answerer.texts;
+        stillOpen = dialog.isVisible();
+        if (stillOpen) {
+            QCOMPARE(list(dialog, "1023")->currentText(), fullBrake);
+            QCOMPARE(dialog.hasUnsavedChanges(), unsaved);
+        }
+    });
+    QCOMPARE(asked, boxes);
+    QCOMPARE(stillOpen, open);
+    QCOMPARE(readFile(path("race.esc")).toHex(' '), raceAfter.toHex(' '));
+    QCOMPARE(readFile(path("other.esc")).toHex(' '), raceFile().toHex(' '));
+    QCOMPARE(QFileInfo::exists(path("saved.esc")), !savedAfter.isEmpty());
+    if (!savedAfter.isEmpty())
+        QCOMPARE(readFile(path("saved.esc")).toHex(' '), savedAfter.toHex(' '));
+}
+
+// A firmware file chosen by mistake: Read says what it is and shows none of
+// its bytes; Overwrite asks in the same words, and Return keeps the file.
+void tst_ParamWindow::aFirmwareFileIsNeitherReadNorOverwrittenUnasked()
+{
+    writeFile(path("race.esc"), raceFile());
+    writeFile(path("esc.hex"), firmwareFile());
+    const QString notParameters =
+        QStringLiteral("%1 is not a parameter file: byte 0 (0x3A) is no choice of \"Drive Frequency\".").arg(path("esc.hex"));
+
+    ScriptedParamWindow dialog;
+    dialog.m_errorBoxes = true;
+    const BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::Yes});
+    QList<QMessageBox::StandardButton> defaults;
+    whileOpen(dialog, [&] {
+        dialog.setCurrentFile(path("esc.hex"));
+        click(dialog, "1048");
+        for (const QComboBox *box : dialog.findChildren<QComboBox *>())
+            QCOMPARE(box->currentIndex(), -1);
+
+        dialog.setCurrentFile(path("race.esc"));
+        click(dialog, "1048");
+        dialog.setCurrentFile(path("esc.hex"));
+        click(dialog, "1050");
+        QCOMPARE(readFile(path("esc.hex")), firmwareFile());
+        click(dialog, "1050");
+        defaults = answerer.defaults;
+    });
+    QCOMPARE(answerer.texts,
+             (QStringList{notParameters + "\n\nNothing was read from it.",
+                          notParameters + "\n\nWrite the parameters over its first 24 bytes anyway?",
+                          notParameters + "\n\nWrite the parameters over its first 24 bytes anyway?"}));
+    QCOMPARE(defaults.value(1), QMessageBox::No);
+    QCOMPARE(readFile(path("esc.hex")).toHex(' '), (raceFile() + firmwareFile().mid(24)).toHex(' '));
+}
+
+// A mark beside each list whose choice differs from the file last read or
+// saved, told to assistive technology too; the caption says there are
+// unsaved changes. Choosing the old value again, or Overwrite, clears both.
+void tst_ParamWindow::changedValuesAreMarked()
+{
+    writeFile(path("race.esc"), raceFile());
+    ScriptedParamWindow dialog;
+    dialog.setCurrentFile(path("race.esc"));
+    const auto marked = [&] {
+        QStringList names;
+        for (const QLabel *mark : dialog.findChildren<QLabel *>(QRegularExpression("^changed")))
+            if (mark->isVisible())
+                names << mark->objectName();
+        return names;
+    };
+    whileOpen(dialog, [&] {
+        click(dialog, "1048");
+        QCOMPARE(marked(), QStringList());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameter View"));
+
+        list(dialog, "1023")->setCurrentText(QStringLiteral("50%"));
+        list(dialog, "1019")->setCurrentText(QStringLiteral("R/F/R"));
+        QCOMPARE(marked(), (QStringList{"changed1023", "changed1019"}));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameter View (unsaved changes)"));
+        QCOMPARE(list(dialog, "1023")->accessibleDescription(), QStringLiteral("Changed since the last Read or Save"));
+        QCOMPARE(list(dialog, "1035")->accessibleDescription(), QString());
+        const QLabel *mark = control<QLabel>(dialog, "changed1023");
+        QCOMPARE(mark->accessibleName(), QStringLiteral("Changed"));
+        const QRect listPlace = list(dialog, "1023")->geometry();
+        QCOMPARE(mark->geometry(), QRect(listPlace.right() + 3, listPlace.top(), 12, listPlace.height()));
+
+        list(dialog, "1019")->setCurrentText(QStringLiteral("N/F/B"));
+        QCOMPARE(marked(), QStringList{"changed1023"});
+        click(dialog, "1050");
+        QCOMPARE(marked(), QStringList());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameter View"));
+        QCOMPARE(list(dialog, "1023")->accessibleDescription(), QString());
+    });
+    QVERIFY(dialog.m_errors.isEmpty());
+}
+
+// The question, its buttons (Qt's own, from Qt's catalogue) and the caption
+// in Japanese.
+void tst_ParamWindow::questionsSpeakTheWindowsLanguage()
+{
+    Translations::use(Translations::kJapanese);
+    const auto english = qScopeGuard([] { Translations::use(Translations::kEnglish); });
+    writeFile(path("race.esc"), raceFile());
+    ScriptedParamWindow dialog;
+    dialog.m_errorBoxes = true;
+    dialog.setCurrentFile(path("race.esc"));
+    const BoxAnswerer answerer({QMessageBox::Cancel, QMessageBox::Ok});
+    whileOpen(dialog, [&] {
+        click(dialog, "1048");
+        list(dialog, "1023")->setCurrentText(QStringLiteral("50%"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameter View (未保存の変更あり)"));
+        QCOMPARE(list(dialog, "1023")->accessibleDescription(), QStringLiteral("前回の読込みまたは保存の後に変更されています"));
+        click(dialog, "1047");
+        list(dialog, "1035")->setCurrentIndex(-1);
+        click(dialog, "1050");
+    });
+    QCOMPARE(answerer.texts.value(0), QStringLiteral("前回の読込みまたは保存の後にパラメータが変更されています。\n\n変更を保存しますか？"));
+    QCOMPARE(answerer.buttons.value(0), (QStringList{"保存", "変更を破棄", "キャンセル"}));
+    QCOMPARE(answerer.texts.value(1), QStringLiteral("先にファイルを読み込むか、すべての値を選んでください。\n\n値が選ばれていない項目: Drive Frequency"));
 }
 
 void tst_ParamWindow::failedWritesLeaveTheOldFile_data()
@@ -424,11 +741,18 @@ void tst_ParamWindow::failedWritesLeaveTheOldFile_data()
     QTest::addColumn<qint64>("maxFileBytes");
     QTest::addColumn<QString>("message");  // %1: the file's path
 
-    const QByteArray parameters = QByteArray(24, '\0') + QByteArray(24, '\x7e');
+    const QByteArray parameters = raceFile() + QByteArray(24, '\x7e');
     const QString tooLarge = QStringLiteral("Write File Error!\n\nNothing was written to %1\nFile too large");
     QTest::newRow("window, Save") << Writer::WindowSave << "car.esc" << false << parameters << qint64(10) << tooLarge;
     QTest::newRow("window, Overwrite") << Writer::WindowOverwrite << "car.esc" << false << parameters << qint64(10)
                                        << tooLarge;
+    const QString notPrinted =
+        QStringLiteral("The picture could not be printed to %1; any file of that name is left as it was.\n");
+    QTest::newRow("window, Print to File") << Writer::WindowPrint << "car.pdf" << false << QByteArray("%PDF-1.4 old")
+                                           << qint64(10) << notPrinted + "File too large";
+    QTest::newRow("window, Print to File into a named pipe")
+        << Writer::WindowPrint << "pipe.pdf" << true << QByteArray() << CliProcess::kNoLimit
+        << notPrinted + "It is a named pipe (FIFO), not a regular file";
     QTest::newRow("params set") << Writer::ParamsSet << "car.esc" << false << parameters << qint64(10)
                                 << "lumetra-cli params: " + tooLarge + "\n";
     QTest::newRow("log export -o") << Writer::LogExport << "run.csv" << false << QByteArray("time_s,throttle\n")
@@ -462,17 +786,26 @@ void tst_ParamWindow::failedWritesLeaveTheOldFile()
 
     QString said;
     int exitCode = 0;
-    if (writer == Writer::WindowSave || writer == Writer::WindowOverwrite) {
+    const bool window = writer == Writer::WindowSave || writer == Writer::WindowOverwrite || writer == Writer::WindowPrint;
+    if (window) {
         ScriptedParamWindow dialog;
         dialog.m_errorBoxes = true;
         dialog.m_saveAnswer = target;
-        dialog.setCurrentFile(target);
+        dialog.m_printerAnswer = [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(target);
+            return true;
+        };
+        dialog.setCurrentFile(writer == Writer::WindowPrint ? QString() : target);
         whileOpen(dialog, [&] {
+            if (writer != Writer::WindowPrint)
+                click(dialog, "1048");
             onNextModal<QMessageBox>([&](QMessageBox *box) {
                 said = box->text();
                 box->accept();
             });
-            withFileSizeLimit(maxFileBytes, [&] { click(dialog, writer == Writer::WindowSave ? "1049" : "1050"); });
+            const char *button = writer == Writer::WindowSave ? "1049" : writer == Writer::WindowOverwrite ? "1050" : "1063";
+            withFileSizeLimit(maxFileBytes, [&] { click(dialog, button); });
         });
     } else {
         const QStringList arguments = writer == Writer::ParamsSet
@@ -484,7 +817,7 @@ void tst_ParamWindow::failedWritesLeaveTheOldFile()
     }
 
     QCOMPARE(said, message.arg(target));
-    QCOMPARE(exitCode, writer == Writer::WindowSave || writer == Writer::WindowOverwrite ? 0 : 1);
+    QCOMPARE(exitCode, window ? 0 : 1);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
     struct stat status{};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
@@ -500,7 +833,9 @@ void tst_ParamWindow::failedWritesLeaveTheOldFile()
 void tst_ParamWindow::fileDialogsShowTheirFilters()
 {
     ParamWindow dialog;
+    dialog.setCurrentFile(writeFile(path("race.esc"), raceFile()));
     whileOpen(dialog, [&] {
+        dialog.read();
         onNextModal<QFileDialog>([](QFileDialog *select) {
             select->reject();
             QCOMPARE(select->nameFilters(), QStringList{"config Files (*.esc) (*.esc)"});
@@ -528,7 +863,7 @@ void tst_ParamWindow::fileDialogsShowTheirFilters()
 void tst_ParamWindow::saveDialogTakesNoPatternForAName()
 {
     ParamWindow dialog;
-    dialog.setCurrentFile(path("kept.esc"));
+    dialog.setCurrentFile(writeFile(path("kept.esc"), raceFile()));
     QString offeredName = QStringLiteral("(not shown)");
     bool openAfterEmptySave = false;
     QString refusal;
@@ -539,6 +874,7 @@ void tst_ParamWindow::saveDialogTakesNoPatternForAName()
         QTest::keyClick(field, Qt::Key_Return);
     };
     whileOpen(dialog, [&] {
+        dialog.read();
         onNextModal<QFileDialog>([&](QFileDialog *files) {
             files->setDirectory(m_dir->path());
             auto *field = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -556,7 +892,7 @@ void tst_ParamWindow::saveDialogTakesNoPatternForAName()
         QVERIFY(openAfterEmptySave);
         QVERIFY2(refusal.contains(QStringLiteral("\"*.esc\" is not a file name")), qPrintable(refusal));
         QCOMPARE(dialog.currentFile(), path("kept.esc"));
-        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"kept.esc"});
 
         onNextModal<QFileDialog>([&](QFileDialog *files) {
             files->setDirectory(m_dir->path());
@@ -565,8 +901,8 @@ void tst_ParamWindow::saveDialogTakesNoPatternForAName()
         control<QPushButton>(dialog, "1049")->click();
     });
     QCOMPARE(dialog.currentFile(), path("fresh.esc"));
-    QCOMPARE(readFile(path("fresh.esc")), QByteArray(24, '\0'));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"fresh.esc"});
+    QCOMPARE(readFile(path("fresh.esc")), raceFile());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"fresh.esc", "kept.esc"}));
 }
 
 void tst_ParamWindow::printScale_data()
@@ -633,6 +969,42 @@ void tst_ParamWindow::cancelledPrintPrintsNothing()
     whileOpen(dialog, [&] { click(dialog, "1063"); });
     QVERIFY(!QFileInfo::exists(pdf));
     QVERIFY(dialog.m_errors.isEmpty());
+}
+
+// Qt's print dialog would open a named pipe given as its output file, and
+// wait there for a reader: the window refuses it first and the dialog stays
+// open for another name, which then prints.
+void tst_ParamWindow::printDialogRefusesANamedPipe()
+{
+#ifdef Q_OS_UNIX
+    const QString pipe = path("pipe.pdf");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ScriptedParamWindow dialog;
+    dialog.m_errorBoxes = true;
+    dialog.m_printDialog = true;
+    const BoxAnswerer answerer({QMessageBox::Ok});
+    bool openAfterRefusal = false;
+    whileOpen(dialog, [&] {
+        onNextModal<QPrintDialog>([&](QPrintDialog *print) {
+            auto *output = print->findChild<QLineEdit *>(QStringLiteral("filename"));
+            QVERIFY(output && output->isEnabled());
+            output->setText(pipe);
+            QTest::keyClick(print, Qt::Key_Return);
+            openAfterRefusal = print->isVisible();
+            output->setText(path("window.pdf"));
+            QTest::keyClick(print, Qt::Key_Return);
+        });
+        click(dialog, "1063");
+    });
+    QCOMPARE(answerer.texts, QStringList{"The picture could not be printed to " + pipe
+                                         + "; any file of that name is left as it was.\nIt is a named pipe (FIFO), "
+                                           "not a regular file"});
+    QVERIFY(openAfterRefusal);
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    QCOMPARE(readPdf(path("window.pdf")).pages, 1);
+#else
+    QSKIP("named pipes as on POSIX systems");
+#endif
 }
 
 QTEST_MAIN(tst_ParamWindow)

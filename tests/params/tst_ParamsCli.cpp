@@ -23,7 +23,9 @@ struct ParamsRun
 ParamsRun runParams(const QStringList &arguments, CliProcess::User user = CliProcess::User::Tester)
 {
     const CliRun run = runCli(QStringList{"params"} + arguments, user);
-    return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
+    // Lines of text, which a Windows console ends with CR LF.
+    const QString out = QString::fromUtf8(run.out).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return {run.exitCode, out, QString::fromUtf8(run.err)};
 }
 
 // Drive Frequency 16 kHz, Neutral Brake 33 (shows 32%), Forward Speed 48
@@ -41,6 +43,21 @@ QByteArray sampleFile()
     return bytes + QByteArray(24, '\x7e');
 }
 
+// What "params new" writes where nothing is named: 8 kHz, 1 kHz, 1 kHz, 0%,
+// 0%, 0%, Full Brake 100%, Forward Speed 100%, Reverse Speed 50%, N/F/B (5),
+// 3.2V/Cell (32), every boost, turbo and limiter off, slopes 1 deg/0.1s,
+// FZ Adjust 5%.
+QByteArray newFile()
+{
+    return QByteArray::fromHex("08 01 01 00 00 00 64 64 32 05 20 00 00 00 00 00 00 00 01 01 00 00 00 05");
+}
+
+// The start of a hex record file: ':' (0x3A) is no drive frequency.
+QByteArray firmwareFile()
+{
+    return QByteArrayLiteral(":10000000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00\n:00000001FF\n");
+}
+
 } // namespace
 
 class tst_ParamsCli : public QObject
@@ -53,6 +70,9 @@ private slots:
     void showPrintsLabelsAndChoices();
     void setRewritesTheBlockAndKeepsTheTail();
     void newSavesTheNamedChoices();
+    void diffListsTheParametersThatDiffer_data();
+    void diffListsTheParametersThatDiffer();
+    void diffJsonGivesBothSides();
     void unknownLabelOrChoiceIsRefused_data();
     void unknownLabelOrChoiceIsRefused();
     void unreadableFileIsReported();
@@ -134,16 +154,83 @@ void tst_ParamsCli::setRewritesTheBlockAndKeepsTheTail()
 void tst_ParamsCli::newSavesTheNamedChoices()
 {
     writeFile(path("p.esc"), sampleFile());
-    const ParamsRun run = runParams({"new", path("p.esc"), "Cut Off Voltage=3.2V/Cell", "Rev Limiter=100000"});
+    const ParamsRun run = runParams({"new", path("p.esc"), "Cut Off Voltage=None", "Rev Limiter=100000"});
     QCOMPARE(run.exitCode, 0);
 
-    QByteArray expected(24, '\0');
-    expected[10] = char(32);
+    QByteArray expected = newFile();
+    expected[10] = char(0);
     expected[22] = char(91);
     QCOMPARE(readFile(path("p.esc")).toHex(' '), expected.toHex(' '));
 
+    // Every parameter of a new file shows a value.
     QCOMPARE(runParams({"new", path("fresh.esc")}).exitCode, 0);
-    QCOMPARE(readFile(path("fresh.esc")), QByteArray(24, '\0'));
+    QCOMPARE(readFile(path("fresh.esc")).toHex(' '), newFile().toHex(' '));
+    const ParamsRun shown = runParams({"show", path("fresh.esc"), "--json"});
+    const QJsonArray array = QJsonDocument::fromJson(shown.out.toUtf8()).array();
+    QCOMPARE(array.size(), 24);
+    for (const QJsonValue &entry : array)
+        QVERIFY2(entry.toObject()["choice"].isString(), qPrintable(shown.out));
+}
+
+void tst_ParamsCli::diffListsTheParametersThatDiffer_data()
+{
+    QTest::addColumn<QByteArray>("second");  // the first is newFile()
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");  // %1: the second file's path
+
+    QByteArray changed = newFile();
+    changed[4] = char(33);  // Neutral Brake, shown as 32%
+    changed[6] = char(50);  // Full Brake
+    changed[23] = char(0);  // FZ Adjust: no choice
+    QTest::newRow("the same block, a longer file") << newFile() + QByteArray(100, '\x55') << 0 << QString() << QString();
+    QTest::newRow("three parameters differ")
+        << changed << 1
+        << QStringLiteral("Neutral Brake           0%                      32% (byte 33)\n"
+                          "Full Brake              100%                    50%\n"
+                          "FZ Adjust               5%                      (no choice, byte 0)\n")
+        << QString();
+    QTest::newRow("a firmware file") << firmwareFile() << 2 << QString()
+                                     << QStringLiteral("lumetra-cli params: %1 is not a parameter file: byte 0 (0x3A) "
+                                                       "is no choice of \"Drive Frequency\".\n");
+    QTest::newRow("a short file") << newFile().left(10) << 2 << QString()
+                                  << QStringLiteral("lumetra-cli params: %1 is not a parameter file: it holds 10 "
+                                                    "bytes; a parameter file holds 24.\n");
+}
+
+void tst_ParamsCli::diffListsTheParametersThatDiffer()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    writeFile(path("a.esc"), newFile());
+    writeFile(path("b.esc"), second);
+    const ParamsRun run = runParams({"diff", path("a.esc"), path("b.esc")});
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err.isEmpty() ? QString() : err.arg(path("b.esc")));
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void tst_ParamsCli::diffJsonGivesBothSides()
+{
+    QByteArray changed = newFile();
+    changed[9] = char(0);  // Operation Mode R/F/R
+    writeFile(path("a.esc"), newFile());
+    writeFile(path("b.esc"), changed);
+
+    const ParamsRun run = runParams({"diff", path("a.esc"), path("b.esc"), "--json"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QStringLiteral("[\n  {\"byte\": 9, \"label\": \"Operation Mode\", \"a\": {\"value\": 5, \"choice\": "
+                                     "\"N/F/B\"}, \"b\": {\"value\": 0, \"choice\": \"R/F/R\"}}\n]\n"));
+
+    const ParamsRun same = runParams({"diff", path("a.esc"), path("a.esc"), "--json"});
+    QCOMPARE(same.exitCode, 0);
+    QCOMPARE(same.out, QStringLiteral("[\n]\n"));
+    QVERIFY(QJsonDocument::fromJson(same.out.toUtf8()).isArray());
+
+    QCOMPARE(runParams({"diff", path("a.esc"), path("gone.esc"), "--json"}).exitCode, 2);
 }
 
 void tst_ParamsCli::unknownLabelOrChoiceIsRefused_data()
@@ -179,7 +266,7 @@ void tst_ParamsCli::unreadableFileIsReported()
 
     writeFile(path("short.esc"), QByteArray(10, '\x01'));
     const ParamsRun tooShort = runParams({"set", path("short.esc"), "Full Brake=50%"});
-    QCOMPARE(tooShort.exitCode, 1);
+    QCOMPARE(tooShort.exitCode, 2);
     QVERIFY2(tooShort.err.contains("10 bytes"), qPrintable(tooShort.err));
     QCOMPARE(readFile(path("short.esc")), QByteArray(10, '\x01'));
 }
@@ -214,7 +301,7 @@ void tst_ParamsCli::aFolderThatTakesNoNewFilesKeepsItsFilesWritable()
 
     const ParamsRun saved = runParams({"new", path("p.esc"), "FZ Adjust=3%"}, user);
     QVERIFY2(saved.exitCode == 0, qPrintable(saved.err));
-    QByteArray fresh(24, '\0');
+    QByteArray fresh = newFile();
     fresh[23] = char(3);
     QCOMPARE(readFile(path("p.esc")).toHex(' '), fresh.toHex(' '));
 
@@ -243,7 +330,8 @@ void tst_ParamsCli::helpDescribesTheCommand()
 {
     const ParamsRun run = runParams({"--help"});
     QCOMPARE(run.exitCode, 0);
-    for (const char *usage : {"params show FILE [--json]", "params set FILE LABEL=CHOICE", "params new FILE"})
+    for (const char *usage : {"params show FILE [--json]", "params set FILE LABEL=CHOICE", "params new FILE",
+                              "params diff FILE1 FILE2 [--json]", "Full Brake 100%, Forward Speed 100%"})
         QVERIFY2(run.out.contains(QLatin1String(usage)), usage);
 }
 

@@ -1,13 +1,22 @@
 // Finding the device's port among the host's serial ports by its USB
 // identity, and opening it.
 #include "support/MonitorBench.h"
+#include "support/RealWorldPorts.h"
 
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
+#include "core/serial/CachedPortSource.h"
+#include "core/serial/DeviceFolderStamp.h"
 #include "core/serial/UsbMatch.h"
 #include "sim/ScriptedModel.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 struct Entry {
@@ -37,9 +46,28 @@ void chooseExpansionUnit(MonitorBench &bench)
 {
     bench.monitor.chooseKind(*DeviceKindRegistry::find(5));
 }
+
+struct FakeStamp : PortChangeStamp {
+    QByteArray value;
+    QByteArray current() override { return value; }
+};
+
+#ifdef Q_OS_LINUX
+// Sets a folder's modification time to that many seconds ago, as though it
+// had last changed then.
+bool changedSecondsAgo(const QString &folder, int seconds)
+{
+    struct timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0;
+}
+#endif
 }
 Q_DECLARE_METATYPE(Entries)
 Q_DECLARE_METATYPE(UsbMatch)
+Q_DECLARE_METATYPE(PortInfo)
 
 class tst_PortDiscovery : public QObject
 {
@@ -48,9 +76,10 @@ class tst_PortDiscovery : public QObject
 private slots:
     void findPort_data();
     void findPort();
-    void usbPortsLeaveOutOtherPorts();
-    void eachKindAmongPortsAsWindowsListsThem_data();
-    void eachKindAmongPortsAsWindowsListsThem();
+    void portsAsRealDriversPresentThem_data();
+    void portsAsRealDriversPresentThem();
+    void portsAreListedAgainOnlyWhenTheyMayHaveChanged();
+    void folderStampFollowsTheDeviceFolders();
     void matchTexts_data();
     void matchTexts();
     void openConfiguresAndClears();
@@ -76,8 +105,10 @@ void tst_PortDiscovery::findPort_data()
                                                   << "ttyUSB3";
     QTest::newRow("adaptor serial in lower case") << adaptor << Entries{{0x0403, 0x6001, "lmt-001", "ttyUSB3"}}
                                                   << "ttyUSB3";
-    QTest::newRow("a serial that only holds the text") << adaptor << Entries{{0x0403, 0x6001, "XLMT-0012", "ttyUSB3"}}
-                                                       << "";
+    QTest::newRow("a serial number that holds the text") << adaptor << Entries{{0x0403, 0x6001, "XLMT-0012", "ttyUSB3"}}
+                                                         << "ttyUSB3";
+    QTest::newRow("a serial number that holds part of the text")
+        << adaptor << Entries{{0x0403, 0x6001, "LMT-01", "ttyUSB3"}, {0x0403, 0x6001, "LMT001", "ttyUSB4"}} << "";
     QTest::newRow("first of two wins") << unitIds << Entries{expansion, {0x10C4, 0xEA60, "0002", "ttyUSB1"}}
                                        << "ttyUSB0";
     QTest::newRow("same vendor, other product") << unitIds << Entries{{0x10C4, 0xEA61, "0001", "ttyUSB0"}} << "";
@@ -98,78 +129,127 @@ void tst_PortDiscovery::findPort()
     QCOMPARE(PortFinder(source).find(match), port);
 }
 
-void tst_PortDiscovery::usbPortsLeaveOutOtherPorts()
+void tst_PortDiscovery::portsAsRealDriversPresentThem_data()
 {
-    FakePortSource source;
-    QVERIFY(PortFinder(source).usbPorts().isEmpty());
-    fill(source, {{0x03EB, 0x6119, "abc", "ttyACM0"}});
-    source.list.append(builtInPort());
-    fill(source, {{0x046D, 0xC52B, "", "ttyACM1"}});
-    QStringList names;
-    for (const PortInfo &port : PortFinder(source).usbPorts())
-        names << port.portName;
-    QCOMPARE(names, (QStringList{QStringLiteral("ttyACM0"), QStringLiteral("ttyACM1")}));
+    QTest::addColumn<PortInfo>("port");
+    QTest::addColumn<QList<int>>("kinds");
+
+    for (const RealWorldPort &real : realWorldPorts())
+        QTest::newRow(real.name) << real.port << real.kinds;
 }
 
-// Windows lists COM ports; a port's serial number is the last part of the
-// device instance identifier, in capitals (for a device without a serial
-// number string, an instance key Windows makes up), and its description is
-// the driver's name. The adaptor's kinds match the serial number, the card
-// and the expansion unit their ids.
-void tst_PortDiscovery::eachKindAmongPortsAsWindowsListsThem_data()
+void tst_PortDiscovery::portsAsRealDriversPresentThem()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("port");
-
-    QTest::newRow("kind 1 on the adaptor") << 1 << "COM3";
-    QTest::newRow("program card") << 2 << "COM12";
-    QTest::newRow("kind 3 on the adaptor") << 3 << "COM3";
-    QTest::newRow("kind 4 on the adaptor") << 4 << "COM3";
-    QTest::newRow("expansion unit") << 5 << "COM4";
+    QFETCH(PortInfo, port);
+    QFETCH(QList<int>, kinds);
+    QList<int> matching;
+    for (const DeviceKind *kind : DeviceKindRegistry::all()) {
+        if (kind->match().matches(port))
+            matching << kind->number();
+    }
+    QCOMPARE(matching, kinds);
 }
 
-void tst_PortDiscovery::eachKindAmongPortsAsWindowsListsThem()
+// Listing the host's ports is what an idle monitor spends its time on; it
+// lists them again when the stamp says they may have changed, or cannot say.
+void tst_PortDiscovery::portsAreListedAgainOnlyWhenTheyMayHaveChanged()
 {
-    QFETCH(int, kind);
-    QFETCH(QString, port);
+    auto listing = std::make_unique<FakePortSource>();
+    FakePortSource &host = *listing;
+    auto changes = std::make_unique<FakeStamp>();
+    FakeStamp &stamp = *changes;
+    stamp.value = "idle";
+    CachedPortSource cached(std::move(listing), std::move(changes));
+    const PortFinder finder(cached);
+    const UsbMatch unit = UsbMatch::ids(0x10C4, 0xEA60);
 
-    const auto usbPort = [](const char *name, quint16 vid, quint16 pid, const char *serial, const char *description) {
-        PortInfo info;
-        info.portName = QString::fromLatin1(name);
-        info.vendorId = vid;
-        info.productId = pid;
-        info.serialNumber = QString::fromLatin1(serial);
-        info.description = QString::fromLatin1(description);
-        return info;
-    };
-    PortInfo communications;
-    communications.portName = QStringLiteral("COM1");
-    communications.description = QStringLiteral("Communications Port");
-    FakePortSource source;
-    source.list = {communications,
-                   usbPort("COM12", 0x03EB, 0x6119, "5&1A2B3C4D&0&2", "USB Serial Device"),
-                   usbPort("COM7", 0x0403, 0x6001, "A50285BI", "USB Serial Port"),
-                   usbPort("COM4", 0x10C4, 0xEA60, "0001", "Silicon Labs CP210x USB to UART Bridge"),
-                   usbPort("COM3", 0x0403, 0x6001, "LMT-001", "USB Serial Port")};
-    QCOMPARE(PortFinder(source).find(DeviceKindRegistry::find(kind)->match()), port);
+    QCOMPARE(finder.find(unit), QString());
+    QCOMPARE(finder.find(unit), QString());
+    QCOMPARE(host.calls, 1);
+
+    host.add(0x10C4, 0xEA60, QStringLiteral("0001"), QStringLiteral("ttyUSB0"));
+    stamp.value = "plugged";
+    QCOMPARE(finder.find(unit), QStringLiteral("ttyUSB0"));
+    QCOMPARE(finder.find(UsbMatch::ids(0x03EB, 0x6119)), QString());
+    QCOMPARE(host.calls, 2);
+
+    stamp.value.clear();
+    finder.find(unit);
+    finder.find(unit);
+    QCOMPARE(host.calls, 4);
+    stamp.value = "plugged";
+    finder.find(unit);
+    finder.find(unit);
+    QCOMPARE(host.calls, 5);
 }
 
-// How messages name the device a match looks for.
+// Two folders stand for /dev and udev's records, a third for udev's links,
+// which are not there at first. Their times are set back by hand where the
+// test would otherwise wait for the clock.
+void tst_PortDiscovery::folderStampFollowsTheDeviceFolders()
+{
+#ifndef Q_OS_LINUX
+    QVERIFY(DeviceFolderStamp().current().isEmpty());
+#else
+    QTemporaryDir dir;
+    const QString dev = dir.filePath(QStringLiteral("dev"));
+    const QString links = dir.filePath(QStringLiteral("serial/by-id"));
+    const QString records = dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(dev) && QDir().mkpath(records));
+    QVERIFY(changedSecondsAgo(dev, 3600) && changedSecondsAgo(records, 3600));
+    DeviceFolderStamp stamp({dev, links, records}, 2000);
+
+    const QByteArray idle = stamp.current();
+    QVERIFY(!idle.isEmpty());
+    QCOMPARE(stamp.current(), idle);
+
+    // The kernel adds the node: a folder that changed this moment may change
+    // again within the same tick of the file system's clock.
+    QFile node(dev + QStringLiteral("/ttyUSB0"));
+    QVERIFY(node.open(QIODevice::WriteOnly));
+    QCOMPARE(stamp.current(), QByteArray());
+    QVERIFY(changedSecondsAgo(dev, 3));
+    const QByteArray plugged = stamp.current();
+    QVERIFY(!plugged.isEmpty());
+    QVERIFY(plugged != idle);
+
+    // udev writes what it learnt of the device, and adds its link folder.
+    QVERIFY(changedSecondsAgo(records, 3));
+    const QByteArray recorded = stamp.current();
+    QVERIFY(recorded != plugged);
+    QVERIFY(QDir().mkpath(links) && changedSecondsAgo(links, 3));
+    QVERIFY(stamp.current() != recorded);
+#endif
+}
+
+// How messages name the device a match looks for: as the host's own tools
+// show USB devices.
 void tst_PortDiscovery::matchTexts_data()
 {
     QTest::addColumn<UsbMatch>("match");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description");
 
-    QTest::newRow("ids, four hexadecimal digits each") << UsbMatch::ids(0x03EB, 0x6119) << "VID_03EB&PID_6119";
-    QTest::newRow("small ids") << UsbMatch::ids(0x0001, 0x00A0) << "VID_0001&PID_00A0";
-    QTest::newRow("serial number") << UsbMatch::serialNumber(QStringLiteral("LMT-001")) << "LMT-001";
+#ifdef Q_OS_WIN
+    const char *card = "VID_03EB&PID_6119";
+    const char *small = "VID_0001&PID_00A0";
+#else
+    const char *card = "03eb:6119";
+    const char *small = "0001:00a0";
+#endif
+    QTest::newRow("ids, four hexadecimal digits each") << UsbMatch::ids(0x03EB, 0x6119) << "VID_03EB&PID_6119" << card;
+    QTest::newRow("small ids") << UsbMatch::ids(0x0001, 0x00A0) << "VID_0001&PID_00A0" << small;
+    QTest::newRow("serial number") << UsbMatch::serialNumber(QStringLiteral("LMT-001")) << "LMT-001"
+                                   << "a serial number containing \"LMT-001\"";
 }
 
 void tst_PortDiscovery::matchTexts()
 {
     QFETCH(UsbMatch, match);
     QFETCH(QString, text);
+    QFETCH(QString, description);
     QCOMPARE(match.text(), text);
+    QCOMPARE(match.description(), description);
 }
 
 void tst_PortDiscovery::openConfiguresAndClears()

@@ -5,7 +5,39 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+// A pseudo-terminal to stand for a serial port; the test holds its master.
+struct Terminal {
+    Terminal()
+    {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
+            path = QString::fromLocal8Bit(::ptsname(master));
+    }
+    ~Terminal()
+    {
+        if (master >= 0)
+            ::close(master);
+    }
+    int master = -1;
+    QString path;
+};
+
+// The speed the line is set to, as the terminal's other end sees it.
+speed_t lineSpeed(const Terminal &terminal)
+{
+    termios settings{};
+    return ::tcgetattr(terminal.master, &settings) == 0 ? ::cfgetospeed(&settings) : B0;
+}
+}
 
 class tst_SerialSessionPty : public QObject
 {
@@ -13,6 +45,8 @@ class tst_SerialSessionPty : public QObject
 
 private slots:
     void exchangesWithTheSimulatorAndNoticesItsGoing();
+    void aHeldDeviceIsRefusedUnderEveryName_data();
+    void aHeldDeviceIsRefusedUnderEveryName();
 };
 
 void tst_SerialSessionPty::exchangesWithTheSimulatorAndNoticesItsGoing()
@@ -52,6 +86,47 @@ void tst_SerialSessionPty::exchangesWithTheSimulatorAndNoticesItsGoing()
     sim.terminate();
     QVERIFY(sim.waitForFinished(5000));
     QVERIFY(!session.sendByte(0xD5));
+}
+
+void tst_SerialSessionPty::aHeldDeviceIsRefusedUnderEveryName_data()
+{
+    QTest::addColumn<QString>("alias");  // how the second opener names the device; %1 is its path
+
+    QTest::newRow("the same path") << "%1";
+    QTest::newRow("a doubled slash") << "/%1";
+    QTest::newRow("a path through ..") << "/dev/../%1";
+    QTest::newRow("a symbolic link, as /dev/serial/by-id has") << "link";
+}
+
+// A second opener of a device, whatever it calls it, must not touch the line
+// of the session that holds it: opening a port sets its speed. An
+// administrator may open a terminal held for exclusive use, so the lock is
+// what refuses it there.
+void tst_SerialSessionPty::aHeldDeviceIsRefusedUnderEveryName()
+{
+    QFETCH(QString, alias);
+    Terminal terminal;
+    QVERIFY(!terminal.path.isEmpty());
+    QTemporaryDir dir;
+    QString name = alias.arg(terminal.path);
+    if (alias == QLatin1String("link")) {
+        name = dir.filePath(QStringLiteral("usb-Maker_Adaptor_LMT-001-if00-port0"));
+        QVERIFY(QFile::link(terminal.path, name));
+    }
+
+    QString error;
+    auto holder = QtSerialPort::open(terminal.path, &error);
+    QVERIFY2(holder, qPrintable(error));
+    QVERIFY(holder->configure(1200));
+    QCOMPARE(lineSpeed(terminal), speed_t(B1200));
+
+    QVERIFY(!QtSerialPort::open(name, &error));
+    QVERIFY2(error.startsWith(QLatin1String("the port is in use by another program")), qPrintable(error));
+    QCOMPARE(lineSpeed(terminal), speed_t(B1200));
+
+    holder.reset();
+    auto second = QtSerialPort::open(name, &error);
+    QVERIFY2(second, qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(tst_SerialSessionPty)

@@ -11,8 +11,10 @@ namespace {
 constexpr int kTimeoutMs = 60000;
 }
 
-CliProcess::CliProcess(const QStringList &arguments, User user, qint64 maxFileBytes)
+CliProcess::CliProcess(const QStringList &arguments, User user, qint64 maxFileBytes, const QString &outputFile)
 {
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
 #ifdef Q_OS_UNIX
     process.setChildProcessModifier([user, maxFileBytes] {
         if (maxFileBytes != kNoLimit) {
@@ -52,4 +54,9 @@ CliRun CliProcess::result()
 CliRun runCli(const QStringList &arguments, CliProcess::User user, qint64 maxFileBytes)
 {
     return CliProcess(arguments, user, maxFileBytes).result();
+}
+
+CliRun runCliInto(const QStringList &arguments, const QString &outputFile, qint64 maxFileBytes)
+{
+    return CliProcess(arguments, CliProcess::User::Tester, maxFileBytes, outputFile).result();
 }

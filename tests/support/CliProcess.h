@@ -28,7 +28,10 @@ public:
     // signal that would end the process is ignored, so that its writes fail.
     static constexpr qint64 kNoLimit = -1;
 
-    explicit CliProcess(const QStringList &arguments, User user = User::Tester, qint64 maxFileBytes = kNoLimit);
+    // Standard output goes to outputFile where one is named (/dev/full, a
+    // file under the size limit), else to the run's result.
+    explicit CliProcess(const QStringList &arguments, User user = User::Tester, qint64 maxFileBytes = kNoLimit,
+                        const QString &outputFile = QString());
 
     CliRun result();
 
@@ -38,3 +41,6 @@ public:
 
 CliRun runCli(const QStringList &arguments, CliProcess::User user = CliProcess::User::Tester,
               qint64 maxFileBytes = CliProcess::kNoLimit);
+// A run whose standard output is outputFile, as "> FILE" makes it.
+CliRun runCliInto(const QStringList &arguments, const QString &outputFile,
+                  qint64 maxFileBytes = CliProcess::kNoLimit);

@@ -25,21 +25,31 @@ QSettings::Format viewFormat(bool view32)
     return view32 ? QSettings::Registry32Format : QSettings::Registry64Format;
 }
 
-// The machine's value in one view, taken out; invalid when there was none.
-QVariant takeMachineValue(bool view32)
+// The program's values in the machine's key, whatever else the key holds.
+const QString kMachineValues[] = {LanguageSetting::kValueName, LanguageSetting::kCodeValueName};
+
+using Values = QList<std::pair<QString, QVariant>>;
+
+// The machine's values in one view, taken out.
+Values takeMachineValues(bool view32)
 {
     QSettings registry(machineKey(), viewFormat(view32));
-    const QVariant value = registry.value(LanguageSetting::kValueName);
-    registry.remove(LanguageSetting::kValueName);
-    return value;
+    Values taken;
+    for (const QString &name : kMachineValues) {
+        if (registry.contains(name))
+            taken.append({name, registry.value(name)});
+        registry.remove(name);
+    }
+    return taken;
 }
 
-void putBackMachineValue(const QVariant &value, bool view32)
+void putBackMachineValues(const Values &values, bool view32)
 {
     QSettings registry(machineKey(), viewFormat(view32));
-    registry.remove(LanguageSetting::kValueName);
-    if (value.isValid())
-        registry.setValue(LanguageSetting::kValueName, value);
+    for (const QString &name : kMachineValues)
+        registry.remove(name);
+    for (const auto &[name, value] : values)
+        registry.setValue(name, value);
 }
 }
 
@@ -52,8 +62,8 @@ SettingsFixture::SettingsFixture()
     for (const QString &name : user.allKeys())
         m_savedUser.append({name, user.value(name)});
     user.remove(QString());
-    m_savedMachine64 = takeMachineValue(false);
-    m_savedMachine32 = takeMachineValue(true);
+    m_savedMachine64 = takeMachineValues(false);
+    m_savedMachine32 = takeMachineValues(true);
 }
 
 SettingsFixture::~SettingsFixture()
@@ -64,8 +74,8 @@ SettingsFixture::~SettingsFixture()
         for (const auto &[name, value] : std::as_const(m_savedUser))
             user.setValue(name, value);
     }
-    putBackMachineValue(m_savedMachine64, false);
-    putBackMachineValue(m_savedMachine32, true);
+    putBackMachineValues(m_savedMachine64, false);
+    putBackMachineValues(m_savedMachine32, true);
     ReleaseMutex(m_lock);
     CloseHandle(m_lock);
 }

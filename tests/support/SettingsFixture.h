@@ -14,8 +14,8 @@
 // keeps the settings in the registry, which every test program of a machine
 // shares: there the fixture holds a lock that other test programs wait for,
 // takes out everything under the program's key of HKEY_CURRENT_USER (the
-// user's choices) and the "Language" value of HKEY_LOCAL_MACHINE in both
-// views, and puts back what was there when it goes. The user's INI text then
+// user's choices) and the "Language" and "LanguageCode" values of
+// HKEY_LOCAL_MACHINE in both views, and puts back what was there when it goes. The user's INI text then
 // lands under HKEY_CURRENT_USER, the system's under HKEY_LOCAL_MACHINE.
 class SettingsFixture
 {
@@ -45,8 +45,8 @@ private:
 
     void *m_lock = nullptr;
     Values m_savedUser;
-    QVariant m_savedMachine64;
-    QVariant m_savedMachine32;
+    Values m_savedMachine64;
+    Values m_savedMachine32;
 #else
     QByteArray m_oldUser;
     QByteArray m_oldSystem;

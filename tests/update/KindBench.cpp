@@ -10,40 +10,45 @@
 #include "sim/Kinds1And3Model.h"
 #include "sim/ProgramCardModel.h"
 
-namespace {
-// The model the wire plays for the kind, and the device inside it.
-std::unique_ptr<DeviceModel> makeModel(int kind, DeviceModel *&device, RecordReplies *&units)
+std::unique_ptr<DeviceModel> KindBench::makeModel(int kind, DeviceModel *&device, RecordReplies *&units,
+                                                  const Between &between)
 {
     const KindIdentity &identity = DeviceKindRegistry::find(kind)->identity();
+    std::unique_ptr<DeviceModel> model;
     switch (kind) {
     case 1:
     case 3: {
-        auto model = kind == 1 ? std::make_unique<Kinds1And3Model>(identity, Kinds1And3Model::vex1Version())
-                               : std::make_unique<Kinds1And3Model>(identity);
-        units = &model->blocks();
-        device = model.get();
-        return std::make_unique<AdaptorEcho>(std::move(model));
+        auto device1And3 = kind == 1 ? std::make_unique<Kinds1And3Model>(identity, Kinds1And3Model::vex1Version())
+                                     : std::make_unique<Kinds1And3Model>(identity);
+        units = &device1And3->blocks();
+        model = std::move(device1And3);
+        break;
     }
     case 2: {
-        auto model = std::make_unique<ProgramCardModel>();
-        units = &model->records();
-        device = model.get();
-        return model;
+        auto card = std::make_unique<ProgramCardModel>();
+        units = &card->records();
+        model = std::move(card);
+        break;
     }
     case 4: {
-        auto model = std::make_unique<Kind4Model>(identity);
-        units = &model->records();
-        device = model.get();
-        return std::make_unique<AdaptorEcho>(std::move(model));
+        auto device4 = std::make_unique<Kind4Model>(identity);
+        units = &device4->records();
+        model = std::move(device4);
+        break;
     }
     default: {
-        auto model = std::make_unique<ExpansionModel>();
-        units = &model->records();
-        device = model.get();
-        return model;
+        auto unit = std::make_unique<ExpansionModel>();
+        units = &unit->records();
+        model = std::move(unit);
+        break;
     }
     }
-}
+    device = model.get();
+    if (between)
+        model = between(std::move(model));
+    if (identity.echoes)
+        return std::make_unique<AdaptorEcho>(std::move(model));
+    return model;
 }
 
 // Two blocks: 00 03 AA BB CC and 00 01 DD.

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 // A connected device of one kind on virtual time, ready for its update: the
@@ -21,6 +22,13 @@ struct KindBench {
     static const QByteArray kCardFile;       // kind 2: three records
     static QByteArray fileOf(int kind);
     static QList<QByteArray> unitsOf(int kind);
+    // What may stand between the adaptor and the device.
+    using Between = std::function<std::unique_ptr<DeviceModel>(std::unique_ptr<DeviceModel> device)>;
+    // The model the wire plays for the kind (behind the adaptor where the
+    // kind echoes, with between in front of the device), the device inside
+    // it and the keeper of its units.
+    static std::unique_ptr<DeviceModel> makeModel(int kind, DeviceModel *&device, RecordReplies *&units,
+                                                  const Between &between = {});
 
     explicit KindBench(int kind);
 

@@ -41,6 +41,12 @@ void ScriptedHost::showMessage(const QString &text, Icon icon)
     m_events << QStringLiteral("message: ") + text;
 }
 
+void ScriptedHost::showFailure(const UpdateFailure &failure)
+{
+    m_failures.append(failure);
+    UpdateHost::showFailure(failure);
+}
+
 void ScriptedHost::showStatus(const UpdateStatus &status)
 {
     const QString sent = UpdateStatusText::sentBytes(status);

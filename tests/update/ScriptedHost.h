@@ -33,6 +33,8 @@ public:
     QString chooseFile(const QString &filter, const QString &pattern) override;
     bool askOkCancel(const QString &text, Icon icon) override;
     void showMessage(const QString &text, Icon icon) override;
+    // Kept whole, and shown as the step's text alone.
+    void showFailure(const UpdateFailure &failure) override;
     void showStatus(const UpdateStatus &status) override;
 
     QStringList statusTexts() const;
@@ -51,6 +53,7 @@ public:
     QStringList m_dialogs;  // "filter" + " / " + "pattern"
     QList<Shown> m_questions;
     QList<Shown> m_messages;
+    QList<UpdateFailure> m_failures;
     QList<Status> m_statuses;
     QStringList m_sentBytes;
 

@@ -105,6 +105,12 @@ void tst_LateDevices::updateSucceedsWhateverTheReplyDelay_data()
         QTest::addRow("program card, %u ms", l) << Device::ProgramCard << l << asOthers
                                                 << (cardRecords[0] + cardRecords[1] + cardRecords[2]) << cardRecords;
     }
+    // A card that answers later than the 100 ms reply window, yet within the
+    // 500 ms its probe waits, gets each record once: none goes out again
+    // while its answer may still come.
+    for (const quint32 l : {120u, 200u, 400u})
+        QTest::addRow("program card, %u ms", l) << Device::ProgramCard << l << asOthers
+                                                << (cardRecords[0] + cardRecords[1] + cardRecords[2]) << cardRecords;
     // Kinds 4 and 5 up to the latest answers the monitor lets through. From
     // 100 ms on, the answers to the first three 0xD6 come after the drain;
     // for kind 4 each command then goes out as one of them arrives, and the
@@ -173,6 +179,8 @@ void tst_LateDevices::durationIsTheWaitsAndTheAnswers_data()
         QTest::addRow("expansion unit answering the fourth 0xD6, %llu ms", l)
             << Device::UnitAnsweringTheFourthD6 << quint32(l) << asOthers << 3000 + 100 + 5 * l;
     }
+    for (const quint64 l : {120u, 200u, 400u})
+        QTest::addRow("program card, %llu ms", l) << Device::ProgramCard << quint32(l) << asOthers << 3000 + 3 * l;
     // Later answers come once the 100 ms of quiet are over: the first, to
     // the first 0xD6, is taken for the fourth's, whose own is read past with
     // the others on the way to the next reply. The quiet costs nothing here.
@@ -276,7 +284,7 @@ void tst_LateDevices::drainWaitsForQuietWithinABound()
     for (const quint32 at : arrivalsMs)
         rig.m_wire.send(hex("D7"), at);
 
-    UpdateSteps(rig.context()).drainLateReplies();
+    UpdateSteps(rig.context(), TransferPlace::Unit::Record).drainLateReplies();
 
     QCOMPARE(rig.m_clock.nowMs(), endMs);
     const MemoryWire::Event &last = rig.m_wire.trace().last();

@@ -30,10 +30,12 @@ void tst_ProgramCardUpdate::resendsAnUnacknowledgedRecord_data()
     QTest::addColumn<QString>("failure");
 
     const QString noAck = QStringLiteral("Update Error: Data transfer no ack! (record 1 at file byte 0)");
-    // A silent card costs the 100 ms reply window on top of the 10 ms pause.
-    QTest::newRow("three silences, then accepted") << true << 3 << QVector<quint64>{0, 110, 220, 330} << QString();
+    // A wrong reply sends the record again at once. A silent card costs the
+    // 10 ms pause and 500 ms, as late as a card that passes its probe may
+    // answer: the record goes out again only once no answer can come.
+    QTest::newRow("three silences, then accepted") << true << 3 << QVector<quint64>{0, 510, 1020, 1530} << QString();
     QTest::newRow("three wrong replies, then accepted") << false << 3 << QVector<quint64>{0, 10, 20, 30} << QString();
-    QTest::newRow("four silences") << true << 4 << QVector<quint64>{0, 110, 220, 330} << noAck;
+    QTest::newRow("four silences") << true << 4 << QVector<quint64>{0, 510, 1020, 1530} << noAck;
     QTest::newRow("four wrong replies") << false << 4 << QVector<quint64>{0, 10, 20, 30} << noAck;
 }
 

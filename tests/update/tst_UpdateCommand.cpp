@@ -20,6 +20,7 @@ public:
     }
     void probe(ProbeContext &) const override {}
     QString versionText(const quint8 *) const override { return {}; }
+    UpdateFileFormat fileFormat() const override { return UpdateFileFormat::ProgramCard; }
     PreparedTransfer prepareTransfer(const QString &) const override { return {}; }
     void runUpdate(const UpdateContext &) const override { ++m_runs; }
     UpdatePlan planTransfer(const PreparedTransfer &) const override { return {}; }

@@ -1,12 +1,16 @@
 #include "tst_UpdateFiles.h"
 
 #include "support/HexBytes.h"
+#include "support/UpdateFiles.h"
 
 #include "core/update/HexImageBlocks.h"
 #include "core/update/HexImageFile.h"
 #include "core/update/HexRecordFile.h"
 #include "core/update/ProgramCardFile.h"
+#include "core/devices/DeviceKind.h"
+#include "core/devices/DeviceKindRegistry.h"
 #include "core/update/UpdateFileCheck.h"
+#include "core/update/UpdateFileLook.h"
 #include "core/update/UpdateTextReader.h"
 
 #include <QBuffer>
@@ -39,6 +43,37 @@ QString blocksText(const HexImageBlocks::Walk &walk)
 }
 
 enum class Format { Image, RecordsEchoed, Records, ProgramCard };
+
+// A file on a disk that fails part-way: it gives its first bytes, then every
+// read fails, as a read that meets a bad sector does.
+class FailingFile : public QIODevice
+{
+public:
+    FailingFile(const QByteArray &content, qint64 goodBytes)
+        : m_content(content)
+        , m_goodBytes(goodBytes)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    qint64 size() const override { return m_content.size(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (pos() >= m_goodBytes) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 count = qMin(maxSize, m_goodBytes - pos());
+        memcpy(data, m_content.constData() + pos(), size_t(count));
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_content;
+    qint64 m_goodBytes;
+};
 }
 Q_DECLARE_METATYPE(Format)
 
@@ -70,15 +105,21 @@ void tst_UpdateFiles::readsLinesAsText_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("total");
 
-    QTest::newRow("CR LF is one line end") << QByteArray(":0102\r\n:03\r\n") << QStringList{":0102", ":03"} << 5;
-    QTest::newRow("last line without LF") << QByteArray(":0102\n:03") << QStringList{":0102", ":03"} << 5;
-    QTest::newRow("empty line between records") << QByteArray(":03\n\n:03\n") << QStringList{":03", "", ":03"} << 4;
-    QTest::newRow("Ctrl-Z ends the file") << QByteArray(":03\n\x1A:0405\n") << QStringList{":03"} << 2;
-    QTest::newRow("lone CR stays in the line") << QByteArray(":03\r:04\n") << QStringList{":03\r:04"} << 4;
+    // An end record of 6 bytes, a data record of 9; the total counts a line
+    // that is no record too, and the pass stops there.
+    const QByteArray end = ":00000001FF";
+    const QByteArray data = ":0300300002337A1E";
+    QTest::newRow("CR LF is one line end") << QByteArray(data + "\r\n" + end + "\r\n") << QStringList{data, end} << 15;
+    QTest::newRow("last line without LF") << QByteArray(data + "\n" + end) << QStringList{data, end} << 15;
+    QTest::newRow("empty line between records") << QByteArray(end + "\n\n" + end + "\n") << QStringList{end, "", end}
+                                                << 12;
+    QTest::newRow("Ctrl-Z ends the file") << QByteArray(end + "\n\x1A" + data + "\n") << QStringList{end} << 6;
+    QTest::newRow("lone CR stays in the line") << QByteArray(end + "\r" + end + "\n") << QStringList{end + "\r" + end}
+                                               << 12;
     QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
     const QByteArray longLine(64 * 1024 - 1, '0');
-    QTest::newRow("CR LF split by the read-ahead") << QByteArray(longLine + "\r\n:03") << QStringList{longLine, ":03"}
-                                                   << 32768 + 2;
+    QTest::newRow("CR LF split by the read-ahead") << QByteArray(longLine + "\r\n" + end) << QStringList{longLine, end}
+                                                   << 32768;
 }
 
 void tst_UpdateFiles::readsLinesAsText()
@@ -98,7 +139,8 @@ void tst_UpdateFiles::readsLinesAsText()
 
     buffer.seek(0);
     const HexRecordFile::Count count = HexRecordFile::countFile(buffer);
-    QCOMPARE(count.m_lines, lines.size());
+    const int counted = count.m_problem.isProblem() ? count.m_problem.m_line : lines.size();
+    QCOMPARE(count.m_lines, counted);
     QCOMPARE(count.m_total, qint64(total));
 }
 
@@ -187,13 +229,32 @@ void tst_UpdateFiles::refusesFilesThatCannotBeSent_data()
                                                << "fw: line 1, column 1: the block at image byte 0 is 251 bytes long with its length field; at most 250 can be sent." + notSent;
     QTest::newRow("records: lower-case digit on line 2") << Format::Records << QByteArray(":00000001FF\n:0300300002337a1E\n")
                                                          << "fw: line 2, column 15: 'a' is not a hexadecimal digit (0-9, A-F)." + notSent;
-    QTest::newRow("records: two spaces at the end") << Format::Records << QByteArray(":0300300002337A1E  \n")
-                                                    << "fw: line 1, column 18: a space is not a hexadecimal digit (0-9, A-F)." + notSent;
-    QTest::newRow("records: ordinary file") << Format::Records << QByteArray("S0300300002337A1E \r\n\r\n:00000001FF") << QString();
-    QTest::newRow("echoed records: 250 bytes") << Format::RecordsEchoed << QByteArray(":" + QByteArray(498, '0')) << QString();
-    QTest::newRow("echoed records: 251 bytes") << Format::RecordsEchoed << QByteArray(":00\n:" + QByteArray(500, '0'))
+    QTest::newRow("records: a space at the end") << Format::Records << QByteArray(":0300300002337A1E \n")
+                                                 << "fw: line 1, column 18: a space is not a hexadecimal digit (0-9, A-F)." + notSent;
+    QTest::newRow("records: a lone CR") << Format::Records << QByteArray(":00000001FF\r:00000001FF\n")
+                                        << "fw: line 1, column 12: a carriage return (CR) is not a hexadecimal digit (0-9, A-F)." + notSent;
+    QTest::newRow("records: no ':' first") << Format::Records << QByteArray(":00000001FF\nS0300300002337A1E\n")
+                                           << "fw: line 2, column 1: an Intel HEX record starts with ':', not with 'S'." + notSent;
+    QTest::newRow("records: a line of spaces") << Format::Records << QByteArray("  \n")
+                                               << "fw: line 1, column 1: an Intel HEX record starts with ':', not with a space." + notSent;
+    QTest::newRow("records: wrong checksum") << Format::Records << QByteArray(":0300300002337A1F\n")
+                                             << "fw: line 1, column 16: the checksum is 0x1F but the record's bytes need 0x1E." + notSent;
+    QTest::newRow("records: length byte says more") << Format::Records << QByteArray(":0400300002337A1E\n")
+                                                    << "fw: line 1, column 2: the length byte says 4 data bytes, but the record carries 3." + notSent;
+    QTest::newRow("records: type 06") << Format::Records << QByteArray(":00000006FA\n")
+                                      << "fw: line 1, column 8: the record type 0x06 is none of 00 to 05." + notSent;
+    QTest::newRow("records: an odd digit at the end") << Format::Records << QByteArray(":0300300002337A1E0")
+                                                      << "fw: line 1, column 18: this last digit has no partner; a record's digits come in pairs." + notSent;
+    QTest::newRow("records: too short for a record") << Format::Records << QByteArray(":00000001")
+                                                     << "fw: line 1, column 10: the record ends after 4 bytes; a record has at least 5 (length, address, type and checksum)." + notSent;
+    QTest::newRow("records: CR LF, blank lines, no last line end")
+        << Format::Records << QByteArray(":0300300002337A1E\r\n\r\n\n:00000001FF") << QString();
+    const QByteArray record250 = UpdateFiles::intelHexLine(0x00, 0, QByteArray(244, '\0'));
+    const QByteArray record251 = UpdateFiles::intelHexLine(0x00, 0, QByteArray(245, '\0'));
+    QTest::newRow("echoed records: 250 bytes") << Format::RecordsEchoed << record250 << QString();
+    QTest::newRow("echoed records: 251 bytes") << Format::RecordsEchoed << QByteArray(":00000001FF\n" + record251)
                                                << "fw: line 2: its record is 251 bytes long; at most 250 can be sent." + notSent;
-    QTest::newRow("records without echo: 251 bytes") << Format::Records << QByteArray(":" + QByteArray(500, '0')) << QString();
+    QTest::newRow("records without echo: 251 bytes") << Format::Records << record251 << QString();
     QTest::newRow("card: 65533 data bytes") << Format::ProgramCard << programCardRecord(65533) << QString();
     QTest::newRow("card: 65534 data bytes") << Format::ProgramCard << QByteArray(programCardRecord(3) + programCardRecord(65534))
                                             << "fw: record 2 at byte 5 declares 65534 data bytes; a record holds at most 65533." + notSent;
@@ -228,6 +289,96 @@ void tst_UpdateFiles::refusesFilesThatCannotBeSent()
     QCOMPARE(refusal, message);
 }
 
+void tst_UpdateFiles::readErrorIsNoEndOfFile_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("hex image") << Format::Image << UpdateFiles::hexImageFile(3000);
+    QTest::newRow("hex records") << Format::Records << UpdateFiles::intelHexFile(1000);
+    QTest::newRow("program card") << Format::ProgramCard << UpdateFiles::programCardFile(300);
+}
+
+// What came before the failure is refused, never sent as a shorter file.
+void tst_UpdateFiles::readErrorIsNoEndOfFile()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, content);
+    QVERIFY(content.size() > 20480);
+
+    FailingFile file(content, 20480);
+    const QString path = QStringLiteral("/updates/fw");
+    QString refusal;
+    switch (format) {
+    case Format::Image:
+        refusal = UpdateFileCheck::hexImage(path, HexImageFile::read(file));
+        break;
+    case Format::Records:
+    case Format::RecordsEchoed:
+        refusal = UpdateFileCheck::hexRecords(path, HexRecordFile::countFile(file), UpdateFileCheck::kNoRecordLimit);
+        break;
+    case Format::ProgramCard: {
+        ReadFailure failure;
+        const QByteArray read = ProgramCardFile::read(file, failure);
+        QVERIFY(read.isEmpty());
+        refusal = UpdateFileCheck::readFailed(path, failure);
+        break;
+    }
+    }
+    QCOMPARE(refusal, QStringLiteral("fw: reading it failed after 20480 bytes: Input/output error. The file was not sent."));
+}
+
+// Files of the system that are no files to send: one whose reading fails at
+// once though it says it is empty, and a device that reads as empty.
+void tst_UpdateFiles::systemFilesAreRefusedByEveryKind()
+{
+#if defined(Q_OS_LINUX)
+    const QString path = QStringLiteral("/proc/self/mem");
+    const QString refusal = QStringLiteral("mem: reading it failed after 0 bytes: Input/output error. The file was not sent.");
+#elif defined(Q_OS_WIN)
+    const QString path = QStringLiteral("\\\\.\\NUL");
+    const QString refusal = QStringLiteral("NUL: it is a path in Windows' device namespace, not a regular file. The file was not sent.");
+#else
+    QSKIP("No such file on this host");
+#endif
+    for (const DeviceKind *kind : DeviceKindRegistry::all()) {
+        const PreparedTransfer transfer = kind->prepareTransfer(path);
+        QVERIFY2(!transfer.isReady(), qPrintable(kind->name()));
+        QCOMPARE(transfer.m_refusal, refusal);
+    }
+}
+
+void tst_UpdateFiles::recognisesEachFormat_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("format");  // -1: none
+
+    const QByteArray card = UpdateFiles::programCardFile(3);
+    QTest::newRow("hex image") << UpdateFiles::hexImageFile(3) << int(UpdateFileFormat::HexImage);
+    QTest::newRow("hex image in lower case, CR LF at the end")
+        << QByteArray(UpdateFiles::hexImageFile(3).toLower() + "\r\n") << int(UpdateFileFormat::HexImage);
+    QTest::newRow("Intel HEX") << UpdateFiles::intelHexFile(3) << int(UpdateFileFormat::HexRecords);
+    QTest::newRow("Intel HEX with a bad line further on")
+        << QByteArray(UpdateFiles::intelHexFile(1) + "junk\n") << int(UpdateFileFormat::HexRecords);
+    QTest::newRow("Intel HEX in lower case") << UpdateFiles::intelHexFile(3).toLower() << int(UpdateFileFormat::HexRecords);
+    QTest::newRow("program card") << card << int(UpdateFileFormat::ProgramCard);
+    QTest::newRow("program card with a tail") << QByteArray(card + "\x05") << -1;
+    QTest::newRow("text") << QByteArray("Hello, racer!\n") << -1;
+    QTest::newRow("lines without ':'") << QByteArray("0300300002337A1E\n00000001FF\n") << -1;
+    QTest::newRow("empty") << QByteArray() << -1;
+}
+
+void tst_UpdateFiles::recognisesEachFormat()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, format);
+
+    QBuffer file(&content);
+    file.open(QIODevice::ReadOnly);
+    const std::optional<UpdateFileFormat> found = UpdateFileLook::recognise(file);
+    QCOMPARE(found ? int(*found) : -1, format);
+}
+
 // A file that is no update file is refused from what is read before its first
 // bad character, not after the whole file went through memory.
 void tst_UpdateFiles::stopsReadingAtTheFirstBadCharacter()
@@ -242,7 +393,7 @@ void tst_UpdateFiles::stopsReadingAtTheFirstBadCharacter()
     QBuffer recordFile(&records);
     recordFile.open(QIODevice::ReadOnly);
     const HexRecordFile::Count count = HexRecordFile::countFile(recordFile);
-    QCOMPARE(count.m_badDigit.m_line, 1);
+    QCOMPARE(count.m_problem.m_line, 1);
     QCOMPARE(count.m_lines, 1);
     QVERIFY2(recordFile.pos() <= 64 * 1024, qPrintable(QString::number(recordFile.pos())));
 }

@@ -18,5 +18,10 @@ private slots:
     void readsProgramCardRecords();
     void refusesFilesThatCannotBeSent_data();
     void refusesFilesThatCannotBeSent();
+    void readErrorIsNoEndOfFile_data();
+    void readErrorIsNoEndOfFile();
+    void systemFilesAreRefusedByEveryKind();
+    void recognisesEachFormat_data();
+    void recognisesEachFormat();
     void stopsReadingAtTheFirstBadCharacter();
 };

@@ -2,6 +2,7 @@
 
 #include "KindBench.h"
 #include "support/TestFiles.h"
+#include "support/UpdateFiles.h"
 
 #include "core/devices/DeviceKind.h"
 #include "core/devices/DeviceKindRegistry.h"
@@ -127,7 +128,7 @@ void tst_UpdatePlanner::refusesAsTheProcedureDoes_data()
         << QStringLiteral("fw: line 1, column 11: the block at image byte 5 declares 7 bytes with its length field, but only 3 bytes of image are left. The file was not sent.");
     QTest::newRow("VEX1: no file") << 1 << QByteArray() << QStringLiteral("Read File Error!");
     QTest::newRow("MIRDA: record too long for the echo")
-        << 4 << QByteArray(":" + QByteArray(500, '0'))
+        << 4 << UpdateFiles::intelHexLine(0x00, 0, QByteArray(245, '\0'))
         << QStringLiteral("fw: line 1: its record is 251 bytes long; at most 250 can be sent. The file was not sent.");
 }
 

@@ -2,8 +2,10 @@
 
 #include "KindBench.h"
 #include "support/HexBytes.h"
+#include "support/UpdateFiles.h"
 
 #include "core/serial/SerialPort.h"
+#include "core/update/UpdateFailureText.h"
 #include "sim/ExpansionModel.h"
 #include "sim/Kind4Model.h"
 #include "sim/Kinds1And3Model.h"
@@ -100,9 +102,11 @@ int traceIndexOfWrite(const MemoryWire &wire, int write)
 }
 
 using Setup = std::function<void(KindBench &)>;
+using Cause = UpdateFailure::Cause;
 }
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(UpdateHost::Icon)
+Q_DECLARE_METATYPE(UpdateFailure::Cause)
 
 void tst_UpdateProcedures::sendsTheWholeFileAndSucceeds_data()
 {
@@ -232,7 +236,8 @@ void tst_UpdateProcedures::endsWithoutSending_data()
                                      + notSent}
         << error;
     QTest::newRow("MIRDA: record longer than the echo buffer")
-        << 4 << "fw.lmt" << QByteArray(":00\n:" + QByteArray(500, '0')) << true
+        << 4 << "fw.lmt" << QByteArray(":00000001FF\n" + UpdateFiles::intelHexLine(0x00, 0, QByteArray(245, '\0')))
+        << true
         << QStringList{"dialog", "message: fw.lmt: line 2: its record is 251 bytes long; at most 250 can be sent."
                                      + notSent}
         << error;
@@ -302,6 +307,7 @@ void tst_UpdateProcedures::failureEndings_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<quint64>("failedAtMs");
     QTest::addColumn<QList<QByteArray>>("received");
+    QTest::addColumn<UpdateFailure::Cause>("cause");
 
     const QString d6 = QStringLiteral("Update Error: TX=0xd6, TX Timeover!");
     const QString transfer = QStringLiteral("Update Error: Data transfer error!");
@@ -312,75 +318,75 @@ void tst_UpdateProcedures::failureEndings_data()
     const QByteArray record1 = hex("3A0300300002337A1E");
 
     auto kinds1And3 = [](KindBench &bench) -> Kinds1And3Model & { return bench.device<Kinds1And3Model>(); };
-    QTest::newRow("VEX1: 0xD6 not sent") << 1 << unplugged << d6 << quint64(0) << none;
+    QTest::newRow("VEX1: 0xD6 not sent") << 1 << unplugged << d6 << quint64(0) << none << Cause::DeviceGone;
     QTest::newRow("VEX1: 0xD7 not sent")
         << 1 << Setup([=](KindBench &b) { kinds1And3(b).commands().unplugAt(3); })
-        << QStringLiteral("Update Error: TX=0xd7, TX Timeover!") << quint64(0) << none;
+        << QStringLiteral("Update Error: TX=0xd7, TX Timeover!") << quint64(0) << none << Cause::DeviceGone;
     QTest::newRow("VEX1: block not written") << 1 << Setup([](KindBench &b) { b.units().unplugAfter(0); }) << transfer
-                                             << quint64(0) << none;
+                                             << quint64(0) << none << Cause::DeviceGone;
     QTest::newRow("VEX1: no acknowledgement, no resend")
         << 1 << Setup([](KindBench &b) { b.units().silentFor(1); }) << noAck << quint64(2000)
-        << QList<QByteArray>{block1};
+        << QList<QByteArray>{block1} << Cause::DeviceSilent;
     QTest::newRow("SOLTRAX: no acknowledgement after the held write")
         << 3 << Setup([](KindBench &b) { b.units().silentFor(1); }) << noAck << quint64(500 + 2000)
-        << QList<QByteArray>{block1};
+        << QList<QByteArray>{block1} << Cause::DeviceSilent;
     QTest::newRow("VEX1: CRC error at once")
         << 1 << Setup([](KindBench &b) { b.units().wrongRepliesFor(1, Kinds1And3Model::kCrcError); })
-        << QStringLiteral("Update Error: Data transfer crc error!") << quint64(0) << QList<QByteArray>{block1};
+        << QStringLiteral("Update Error: Data transfer crc error!") << quint64(0) << QList<QByteArray>{block1} << Cause::Refused;
     QTest::newRow("VEX1: fourth send refused")
         << 1 << Setup([](KindBench &b) { b.units().wrongRepliesFor(4, 0x13); })
         << QStringLiteral("Update Error: repeat Data transfer over four time!") << quint64(0)
-        << QList<QByteArray>(4, block1);
+        << QList<QByteArray>(4, block1) << Cause::Refused;
 
     QTest::newRow("program card: a write fails, naming the record")
         << 2 << Setup([](KindBench &b) { b.units().unplugAfter(1); })
         << QStringLiteral("Update Error: Data transfer error! (record 2 at file byte 5)") << quint64(10)
-        << QList<QByteArray>{hex("0300010203")};
+        << QList<QByteArray>{hex("0300010203")} << Cause::DeviceGone;
 
     // The first three 0xD6 are followed by 100 ms of quiet before the fourth;
     // a device that is gone has nothing to wait for.
     auto kind4 = [](KindBench &bench) -> Kind4Model & { return bench.device<Kind4Model>(); };
-    QTest::newRow("MIRDA: 0xD6 not sent") << 4 << unplugged << d6 << quint64(0) << none;
+    QTest::newRow("MIRDA: 0xD6 not sent") << 4 << unplugged << d6 << quint64(0) << none << Cause::DeviceGone;
     QTest::newRow("MIRDA: 0xD6 unanswered")
         << 4 << Setup([=](KindBench &b) { kind4(b).commands().silentFor(0xD6, CommandReplies::kAlways); }) << d6
-        << quint64(100 + 1000) << none;
+        << quint64(100 + 1000) << none << Cause::DeviceSilent;
     QTest::newRow("MIRDA: 0x39 answered 0x60")
         << 4 << Setup([=](KindBench &b) { kind4(b).commands().wrongRepliesFor(0x39, 1, 0x60); })
-        << QStringLiteral("Update Error: TX=0x39, TX Timeover!") << quint64(100) << none;
+        << QStringLiteral("Update Error: TX=0x39, TX Timeover!") << quint64(100) << none << Cause::Refused;
     QTest::newRow("MIRDA: 0x31 unanswered")
         << 4 << Setup([=](KindBench &b) { kind4(b).commands().silentFor(0x31, CommandReplies::kAlways); })
-        << QStringLiteral("Update Error: TX=0x31, TX Timeover!") << quint64(100 + 1000) << none;
+        << QStringLiteral("Update Error: TX=0x31, TX Timeover!") << quint64(100 + 1000) << none << Cause::DeviceSilent;
     QTest::newRow("MIRDA: first write of a record fails") << 4 << Setup([](KindBench &b) { b.units().unplugAfter(1); })
-                                                          << transfer << quint64(100) << QList<QByteArray>{record1};
+                                                          << transfer << quint64(100) << QList<QByteArray>{record1} << Cause::DeviceGone;
     QTest::newRow("MIRDA: write fails on a resend")
         << 4 << Setup([](KindBench &b) {
                b.units().silentFor(1);
                b.units().unplugAfter(1);
            })
-        << noAck << quint64(100 + 2000) << QList<QByteArray>{record1};
+        << noAck << quint64(100 + 2000) << QList<QByteArray>{record1} << Cause::DeviceGone;
 
     auto unit = [](KindBench &bench) -> ExpansionModel & { return bench.device<ExpansionModel>(); };
     const QString start = QStringLiteral("Update Error: TX=0x31, TX Timeover!");
     QTest::newRow("expansion unit: 0xD6 unanswered") << 5 << Setup([=](KindBench &b) { unit(b).setCommandReply(0xD6, {}); })
-                                                     << d6 << quint64(100 + 1000) << none;
+                                                     << d6 << quint64(100 + 1000) << none << Cause::DeviceSilent;
     QTest::newRow("expansion unit: 0xD6 answered wrongly")
-        << 5 << Setup([=](KindBench &b) { unit(b).setCommandReply(0xD6, hex("D8")); }) << d6 << quint64(100) << none;
-    QTest::newRow("expansion unit: unplugged") << 5 << unplugged << d6 << quint64(0) << none;
+        << 5 << Setup([=](KindBench &b) { unit(b).setCommandReply(0xD6, hex("D8")); }) << d6 << quint64(100) << none << Cause::Refused;
+    QTest::newRow("expansion unit: unplugged") << 5 << unplugged << d6 << quint64(0) << none << Cause::DeviceGone;
     QTest::newRow("expansion unit: 0x31 unanswered")
-        << 5 << Setup([=](KindBench &b) { unit(b).setCommandReply(0x31, {}); }) << start << quint64(100 + 2000) << none;
+        << 5 << Setup([=](KindBench &b) { unit(b).setCommandReply(0x31, {}); }) << start << quint64(100 + 2000) << none << Cause::DeviceSilent;
     QTest::newRow("expansion unit: 0x31 answered wrongly")
-        << 5 << Setup([=](KindBench &b) { unit(b).setCommandReply(0x31, hex("02")); }) << start << quint64(100) << none;
+        << 5 << Setup([=](KindBench &b) { unit(b).setCommandReply(0x31, hex("02")); }) << start << quint64(100) << none << Cause::Refused;
     QTest::newRow("expansion unit: first write of a record fails")
         << 5 << Setup([](KindBench &b) { b.units().unplugAfter(1); }) << transfer << quint64(100)
-        << QList<QByteArray>{record1};
+        << QList<QByteArray>{record1} << Cause::DeviceGone;
     QTest::newRow("expansion unit: five wrong answers") << 5 << Setup([](KindBench &b) { b.units().wrongRepliesFor(5); })
-                                                        << noAck << quint64(100) << QList<QByteArray>(5, record1);
+                                                        << noAck << quint64(100) << QList<QByteArray>(5, record1) << Cause::Refused;
     QTest::newRow("expansion unit: write fails on a resend")
         << 5 << Setup([](KindBench &b) {
                b.units().wrongRepliesFor(1);
                b.units().unplugAfter(1);
            })
-        << noAck << quint64(100) << QList<QByteArray>{record1};
+        << noAck << quint64(100) << QList<QByteArray>{record1} << Cause::DeviceGone;
 }
 
 void tst_UpdateProcedures::failureEndings()
@@ -390,6 +396,7 @@ void tst_UpdateProcedures::failureEndings()
     QFETCH(QString, message);
     QFETCH(quint64, failedAtMs);
     QFETCH(QList<QByteArray>, received);
+    QFETCH(UpdateFailure::Cause, cause);
 
     KindBench bench(kind);
     UpdateRig &rig = bench.m_rig;
@@ -398,6 +405,12 @@ void tst_UpdateProcedures::failureEndings()
     bench.run();
 
     QCOMPARE(rig.m_events, eventsOfAFailure(kind, message));
+    QCOMPARE(rig.m_host.m_failures.size(), 1);
+    QCOMPARE(rig.m_host.m_failures.at(0).m_cause, cause);
+    // Kinds 1 and 3 left in the middle of their entry must be switched off
+    // and on before the next update.
+    const bool leftInEntry = (kind == 1 || kind == 3) && message.contains(QStringLiteral("TX="));
+    QCOMPARE(rig.m_host.m_failures.at(0).m_restart == UpdateFailure::Restart::AfterPowerCycle, leftInEntry);
     QCOMPARE(rig.m_host.m_messages.at(0).m_icon, UpdateHost::Icon::None);
     QCOMPARE(rig.m_monitor.m_restartedAtMs, failedAtMs);
     QCOMPARE(bench.units().received(), received);
@@ -405,6 +418,58 @@ void tst_UpdateProcedures::failureEndings()
     QVERIFY(!rig.updateDone());
     // Only kind 3's block writes are held; its setting outlives the update.
     QCOMPARE(rig.m_session.writePause(), kind == 3);
+}
+
+void tst_UpdateProcedures::failureNamesTheFurthestUnitAccepted_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Setup>("fault");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<UpdateFailure::Cause>("cause");
+
+    QTest::newRow("expansion unit: unplugged after two records, while it starts the file over")
+        << 5 << Setup([](KindBench &b) { b.units().unplugAfter(2); })
+        << "The update failed at record 3 of 3. The device had accepted up to record 2." << Cause::DeviceGone;
+    QTest::newRow("expansion unit: record 3 unanswered, then record 1 refused five times")
+        << 5 << Setup([](KindBench &b) {
+               b.units().acknowledgeFor(2);
+               b.units().silentFor(1);
+               b.units().wrongRepliesFor(5);
+           })
+        << "The update failed at record 1 of 3. The device had accepted up to record 2." << Cause::Refused;
+    QTest::newRow("VEX1: second block unanswered")
+        << 1 << Setup([](KindBench &b) {
+               b.units().acknowledgeFor(1);
+               b.units().silentFor(1);
+           })
+        << "The update failed at block 2 of 2. The device had accepted up to block 1." << Cause::DeviceSilent;
+    QTest::newRow("program card: first record refused four times")
+        << 2 << Setup([](KindBench &b) { b.units().wrongRepliesFor(4, 0x02); })
+        << "The update failed at record 1 of 3. The device had accepted no record." << Cause::Refused;
+    QTest::newRow("MIRDA: 0x39 refused")
+        << 4 << Setup([](KindBench &b) { b.device<Kind4Model>().commands().wrongRepliesFor(0x39, 1, 0x60); })
+        << "The update failed before record 1 of 3, while the device was being readied; nothing of the file was sent."
+        << Cause::Refused;
+}
+
+// A transfer that starts over keeps the furthest unit the device accepted,
+// and names the unit it failed at, not the start it made last.
+void tst_UpdateProcedures::failureNamesTheFurthestUnitAccepted()
+{
+    QFETCH(int, kind);
+    QFETCH(Setup, fault);
+    QFETCH(QString, place);
+    QFETCH(UpdateFailure::Cause, cause);
+
+    KindBench bench(kind);
+    fault(bench);
+
+    bench.run();
+
+    const QList<UpdateFailure> &failures = bench.m_rig.m_host.m_failures;
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(UpdateFailureText::place(failures.at(0).m_place), place);
+    QCOMPARE(failures.at(0).m_cause, cause);
 }
 
 void tst_UpdateProcedures::closingReadsOneMoreByteAfterSomeReplies_data()

@@ -15,6 +15,8 @@ private slots:
     void endsWithoutSending();
     void failureEndings_data();
     void failureEndings();
+    void failureNamesTheFurthestUnitAccepted_data();
+    void failureNamesTheFurthestUnitAccepted();
     void closingReadsOneMoreByteAfterSomeReplies_data();
     void closingReadsOneMoreByteAfterSomeReplies();
     void blankLinesAreSkipped_data();

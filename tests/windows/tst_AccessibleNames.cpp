@@ -134,7 +134,8 @@ void tst_AccessibleNames::paramListsAreNamedByTheirLabels()
             QCOMPARE(role(list), QAccessible::ComboBox);
             QCOMPARE(spokenName(list), QLatin1String(l.label));
         }
-        window->close();
+        // Closing would ask what to do with the choices just changed.
+        window->hide();
     }
 }
 

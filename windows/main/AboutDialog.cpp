@@ -4,6 +4,7 @@
 #include "render/SkinPainter.h"
 #include "windows/common/FittedLabel.h"
 #include "render/WindowFonts.h"
+#include "LumetraVersion.h"
 
 #include <QLabel>
 #include <QPixmap>

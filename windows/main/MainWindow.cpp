@@ -309,19 +309,19 @@ void MainWindow::orderTabs()
 
 // Every window speaks the language from now on. The texts are shown at once:
 // the windows hear of the new catalogues only from the event loop.
-void MainWindow::useLanguage(int language)
+void MainWindow::useLanguage(const QString &language)
 {
     m_language = language;
-    Translations::use(Translations::codeFor(language));
+    Translations::use(language);
     if (m_textsGeneration != Translations::generation())
         showTexts();
 }
 
-// The texts of the catalogues installed, in the skin of the language number:
-// the Japanese skin for Japanese, the English one for every other language.
+// The texts of the catalogues installed, in the skin of the language: the
+// Japanese skin for Japanese, the English one for every other language.
 void MainWindow::showTexts()
 {
-    const bool japanese = LanguageSetting::isJapanese(m_language);
+    const bool japanese = m_language == Translations::kJapanese;
     m_texts = MainTexts::translated();
     m_textsGeneration = Translations::generation();
     const MainTexts &texts = m_texts;
@@ -356,9 +356,9 @@ void MainWindow::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void MainWindow::chooseLanguage(int language)
+void MainWindow::chooseLanguage(const QString &language)
 {
-    if (LanguageSetting::isJapanese(language) == LanguageSetting::isJapanese(m_language))
+    if (language == m_language)
         return;
     const QString failure = UserSettings::storeLanguage(language);
     if (!failure.isEmpty()) {
@@ -764,10 +764,10 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
     menu.addSeparator();
     auto *languages = new QActionGroup(&menu);
     for (const LanguageSetting::Choice &choice : LanguageSetting::choices()) {
-        QAction *action = menu.addAction(choice.name, this, [this, number = choice.number] { chooseLanguage(number); });
+        QAction *action = menu.addAction(choice.name, this, [this, code = choice.code] { chooseLanguage(code); });
         action->setActionGroup(languages);
         action->setCheckable(true);
-        action->setChecked(LanguageSetting::isJapanese(choice.number) == LanguageSetting::isJapanese(m_language));
+        action->setChecked(choice.code == m_language);
     }
     menu.exec(event->globalPos());
 }

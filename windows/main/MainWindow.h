@@ -57,9 +57,8 @@ public:
     // any more, and one waiting for an answer gets "cancel".
     void detachUpdateHost();
 
-    // The language number: read at start-up, changed from the window's menu;
-    // 0 Japanese, anything else English.
-    int language() const { return m_language; }
+    // The language code: read at start-up, changed from the window's menu.
+    QString language() const { return m_language; }
     const MainTexts &texts() const { return m_texts; }
     // The kind the window shows chosen; 0 before any.
     int deviceKind() const { return m_deviceKind; }
@@ -89,9 +88,9 @@ public slots:
     // The graph window, with up to two logs loaded and compared when they can be.
     void openGraphWindow(const QStringList &logs = QStringList());
     void showAbout();
-    // Stores the language number as the user's setting and speaks it at
+    // Stores the language code as the user's setting and speaks it at
     // once; a setting that cannot be stored is reported and changes nothing.
-    void chooseLanguage(int language);
+    void chooseLanguage(const QString &language);
 
 protected:
     // Closing is refused while an update holds the device.
@@ -123,7 +122,7 @@ private:
     void createTransferProgress();
     void moveControls();
     void orderTabs();
-    void useLanguage(int language);
+    void useLanguage(const QString &language);
     void showTexts();
     void nameControls();
     void showStatusLine(const QString &text);
@@ -147,7 +146,7 @@ private:
 
     std::unique_ptr<ParamWindow> m_paramWindow;
     std::unique_ptr<GraphWindow> m_graphWindow;
-    int m_language = 0;
+    QString m_language;
     MainTexts m_texts;
     // Translations::generation() of the texts shown.
     int m_textsGeneration = -1;

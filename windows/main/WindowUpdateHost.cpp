@@ -3,6 +3,7 @@
 #include "windows/main/MainWindow.h"
 #include "windows/common/DialogPlace.h"
 #include "windows/common/FileDialogs.h"
+#include "core/update/UpdateFailureText.h"
 #include "core/update/UpdateStatusText.h"
 
 #include <QMessageBox>
@@ -107,6 +108,11 @@ void WindowUpdateHost::showMessage(const QString &text, Icon icon)
         DialogPlace::messageBox(boxIcon(icon), text, QMessageBox::Ok, window)->exec();
         return true;
     }, false);
+}
+
+void WindowUpdateHost::showFailure(const UpdateFailure &failure)
+{
+    showMessage(UpdateFailureText::box(failure), Icon::None);
 }
 
 void WindowUpdateHost::showStatus(const UpdateStatus &status)

@@ -22,6 +22,9 @@ public:
     QString chooseFile(const QString &filter, const QString &pattern) override;
     bool askOkCancel(const QString &text, Icon icon) override;
     void showMessage(const QString &text, Icon icon) override;
+    // The step's text as the device's procedure words it, then where the
+    // transfer stopped and what to do next, in the window's language.
+    void showFailure(const UpdateFailure &failure) override;
     // Words the status in the window's language.
     void showStatus(const UpdateStatus &status) override;
 

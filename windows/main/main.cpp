@@ -1,5 +1,6 @@
 #include "windows/main/Application.h"
 #include "core/app/StartCommandLine.h"
+#include "LumetraVersion.h"
 
 #include <QCoreApplication>
 

@@ -2,6 +2,8 @@
 
 #include "core/common/DialogUnits.h"
 #include "core/common/FileFilter.h"
+#include "core/common/ReadableFile.h"
+#include "core/common/SafeSave.h"
 #include "windows/params/ParamBackground.h"
 #include "core/params/ParamFile.h"
 #include "core/params/ParamTable.h"
@@ -12,13 +14,16 @@
 #include "windows/common/FittedLabel.h"
 #include "render/WindowFonts.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -26,6 +31,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -81,6 +87,16 @@ enum Control {
 };
 
 const char *const kJobName = "printimage";
+const char *const kCaption = "Parameter View";
+
+// The mark beside a list whose choice changed: its place right of the list,
+// its size in pixels, and its colour, the window's orange accent made lighter
+// so that it reads on the dark picture.
+constexpr int kMarkGap = 2;
+constexpr int kMarkWidth = 12;
+constexpr int kMarkPixels = 18;
+const QColor kMarkColour(0xff, 0xa6, 0x3d);
+constexpr QChar kMarkGlyph(0x25CF); // a black circle
 
 const QString kOpenFilter = QStringLiteral("config Files (*.esc)|*.esc");
 const QString kSaveFilter = QStringLiteral("Data Files (*.esc)|*.esc");
@@ -120,13 +136,35 @@ void makeSeeThrough(QWidget *control)
     control->setAutoFillBackground(false);
 }
 
+// Qt's own print dialog makes sure that its output file can be written by
+// opening it, on this thread, before it closes: a named pipe named there
+// would hold the window, deaf even to an end signal, until some program read
+// from it. Its Print is taken over so that such a path is refused first, with
+// the reason, and the dialog stays open; any other goes on to the dialog's
+// own check. A dialog of the platform's has neither part and is left as it is.
+void refuseOutputThatIsNoFile(QPrintDialog &dialog, const std::function<void(const QString &, const QString &)> &refuse)
+{
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *output = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (!buttons || !output || !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
+        return;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, output, refuse] {
+        const QString path = output->text();
+        const QString reason = output->isEnabled() ? ReadableFile::notRegularReason(path) : QString();
+        if (reason.isEmpty())
+            QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+        else
+            refuse(path, reason);
+    });
+}
+
 } // namespace
 
 ParamWindow::ParamWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_background(ParamBackground::render())
 {
-    setWindowTitle(QStringLiteral("Parameter View"));
+    setWindowTitle(QString::fromLatin1(kCaption));
     setFixedSize(kWidth, kHeight);
     // The labels read the same in both languages, so the Latin face comes
     // first in both; the Japanese button texts take their glyphs from the
@@ -156,6 +194,11 @@ QString ParamWindow::currentFile() const
     return m_filePath;
 }
 
+bool ParamWindow::hasUnsavedChanges() const
+{
+    return m_choices != m_saved;
+}
+
 void ParamWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous())
@@ -167,6 +210,7 @@ void ParamWindow::startAfresh()
 {
     DialogPlace::centreOn(*this, parentWidget());
     m_choices = ParamChoices();
+    m_saved = m_choices;
     fillChoiceLists();
     showCurrentFile();
     m_fileBox->setEnabled(false);
@@ -192,8 +236,25 @@ void ParamWindow::createControls()
         label->setBuddy(list);
         list->setAccessibleName(ParamTable::label(param));
         list->setGeometry(dialogRect(QRect(place.list, QSize(kListWidth, kListHeight))));
-        connect(list, &QComboBox::currentIndexChanged, this, [this, param](int index) { m_choices.select(param, index); });
+        connect(list, &QComboBox::currentIndexChanged, this, [this, param](int index) {
+            m_choices.select(param, index);
+            showChanges();
+        });
         m_lists[static_cast<size_t>(param)] = list;
+
+        auto *mark = new QLabel(QString(kMarkGlyph), this);
+        mark->setObjectName(QStringLiteral("changed") + controlName(ParamTable::control(param)));
+        mark->setAlignment(Qt::AlignCenter);
+        mark->setGeometry(list->geometry().right() + 1 + kMarkGap, list->y(), kMarkWidth, list->height());
+        makeSeeThrough(mark);
+        QFont markFont = mark->font();
+        markFont.setPixelSize(kMarkPixels);
+        mark->setFont(markFont);
+        QPalette marked = mark->palette();
+        marked.setColor(QPalette::WindowText, kMarkColour);
+        mark->setPalette(marked);
+        mark->hide();
+        m_changeMarks[static_cast<size_t>(param)] = mark;
     }
 
     m_title = new FittedLabel(this);
@@ -261,7 +322,8 @@ void ParamWindow::changeEvent(QEvent *event)
 
 void ParamWindow::setTexts()
 {
-    const ParamTexts texts = ParamTexts::translated();
+    m_texts = ParamTexts::translated();
+    const ParamTexts &texts = m_texts;
     m_title->setText(texts.title);
     m_selectButton->setText(texts.selectFile);
     m_readButton->setText(texts.read);
@@ -274,6 +336,7 @@ void ParamWindow::setTexts()
     m_saveButton->setAccessibleDescription(texts.saveDescription);
     m_printButton->setAccessibleDescription(texts.printDescription);
     m_fileBox->setAccessibleName(texts.fileBoxName);
+    showChanges();
 }
 
 // The background picture, unscaled from the top-left corner; nothing else
@@ -306,8 +369,79 @@ void ParamWindow::showChoices()
     }
 }
 
+// A changed choice is marked with a sign beside its list, in both languages
+// the same, and told to assistive technology as the list's description.
+void ParamWindow::showChanges()
+{
+    const QList<int> changed = m_choices.differences(m_saved);
+    for (int param = 0; param < kParamCount; ++param) {
+        const bool isChanged = changed.contains(param);
+        const QString description = isChanged ? m_texts.changedDescription : QString();
+        QComboBox *list = m_lists[static_cast<size_t>(param)];
+        list->setAccessibleDescription(description);
+        list->setToolTip(description);
+        QLabel *mark = m_changeMarks[static_cast<size_t>(param)];
+        mark->setAccessibleName(m_texts.changedMark);
+        mark->setAccessibleDescription(m_texts.changedDescription);
+        mark->setToolTip(m_texts.changedDescription);
+        mark->setVisible(isChanged);
+    }
+    const QString caption = QString::fromLatin1(kCaption);
+    setWindowTitle(changed.isEmpty() ? caption : m_texts.unsavedCaption.arg(caption));
+}
+
+void ParamWindow::takeAsSaved()
+{
+    m_saved = m_choices;
+    showChanges();
+}
+
+bool ParamWindow::settleChanges()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const auto box = DialogPlace::messageBox(QMessageBox::Warning, m_texts.unsavedQuestion,
+                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    switch (box->exec()) {
+    case QMessageBox::Save:
+        return saveChoices();
+    case QMessageBox::Discard:
+        m_choices = m_saved;
+        showChoices();
+        showChanges();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ParamWindow::everyValueChosen()
+{
+    const QList<int> unchosen = m_choices.unchosen();
+    if (unchosen.isEmpty())
+        return true;
+    QStringList labels;
+    if (unchosen.size() < kParamCount) {
+        for (int param : unchosen)
+            labels << ParamTable::label(param);
+    }
+    showError(ParamTexts::chooseEveryValue(labels));
+    return false;
+}
+
+void ParamWindow::done(int result)
+{
+    if (isVisible() && !settleChanges())
+        return;
+    QDialog::done(result);
+}
+
 void ParamWindow::selectFile()
 {
+    if (!settleChanges())
+        return;
     const QString path = chooseFileToSelect();
     if (path.isEmpty())
         return;
@@ -317,39 +451,92 @@ void ParamWindow::selectFile()
 
 void ParamWindow::save()
 {
+    saveChoices();
+}
+
+bool ParamWindow::saveChoices()
+{
+    if (!everyValueChosen())
+        return false;
     const ParamBlock block = m_choices.collect();
     const QString path = chooseFileToSave();
     if (path.isEmpty())
-        return;
+        return false;
     const QString refusal = FileFilter::refusedSaveName(path);
     if (!refusal.isEmpty()) {
         showError(refusal);
-        return;
+        return false;
     }
     setCurrentFile(path);
     const ParamFile::Result result = ParamFile::save(m_filePath, block);
-    if (!result.ok())
+    if (!result.ok()) {
         showError(result.message(m_filePath));
+        return false;
+    }
+    takeAsSaved();
+    return true;
 }
 
+// A file that is no parameter file shows none of its bytes: they would be
+// taken for choices, and written back by the next Overwrite or Save.
+bool ParamWindow::readFile(const QString &path, ParamBlock &block)
+{
+    const ParamFile::Result result = ParamFile::readParameters(path, block);
+    if (result.ok())
+        return true;
+    showError(result.isNoParameterFile() ? ParamTexts::readRefused(result.message(path)) : result.message(path));
+    return false;
+}
+
+// The file is read before asking, so that a file that cannot be read costs
+// no question, and again after, as the answer may have saved over it.
 void ParamWindow::read()
 {
+    const QString path = m_filePath;
     ParamBlock block{};
-    const ParamFile::Result result = ParamFile::read(m_filePath, block);
+    if (!readFile(path, block))
+        return;
+    if (hasUnsavedChanges()) {
+        if (!settleChanges() || !readFile(path, block))
+            return;
+        setCurrentFile(path);
+    }
+    m_choices.apply(block);
+    showChoices();
+    takeAsSaved();
+    update();
+}
+
+bool ParamWindow::confirmOverwriting(const QString &reason)
+{
+    const auto box = DialogPlace::messageBox(QMessageBox::Warning, ParamTexts::overwriteQuestion(reason),
+                                             QMessageBox::Yes | QMessageBox::No, this);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Yes;
+}
+
+// A file that cannot be opened is reported as before; one that opens but
+// holds no parameter block (a firmware file chosen by mistake) is written
+// only when the user says so.
+void ParamWindow::overwrite()
+{
+    ParamBlock found{};
+    const ParamFile::Result current = ParamFile::readParameters(m_filePath, found);
+    if (!current.ok() && !current.isNoParameterFile()) {
+        showError(current.message(m_filePath));
+        return;
+    }
+    if (!everyValueChosen())
+        return;
+    if (!current.ok() && !confirmOverwriting(current.detail))
+        return;
+    const ParamFile::Result result = ParamFile::overwrite(m_filePath, m_choices.collect());
     if (!result.ok()) {
         showError(result.message(m_filePath));
         return;
     }
-    m_choices.apply(block);
-    showChoices();
-    update();
-}
-
-void ParamWindow::overwrite()
-{
-    const ParamFile::Result result = ParamFile::overwrite(m_filePath, m_choices.collect());
-    if (!result.ok())
-        showError(result.message(m_filePath));
+    takeAsSaved();
 }
 
 void ParamWindow::print()
@@ -359,20 +546,51 @@ void ParamWindow::print()
     printer.setDocName(QString::fromLatin1(kJobName));
     if (!choosePrinter(printer))
         return;
-    printImage(printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        printToFile(printer);
+        return;
+    }
+    printer.setDocName(QString::fromLatin1(kJobName));
+    paintPicture(printer, false);
 }
 
-void ParamWindow::printImage(QPrinter &printer)
+bool ParamWindow::paintPicture(QPagedPaintDevice &device, bool greyscale)
 {
-    printer.setDocName(QString::fromLatin1(kJobName));
-    const QPixmap picture = grab();
-    const QSize onPaper = PrintScale::onPaper(size(), logicalDpiX(), logicalDpiY(), printer.logicalDpiX(),
-                                              printer.logicalDpiY());
+    QPixmap picture = grab();
+    if (greyscale)
+        picture = QPixmap::fromImage(picture.toImage().convertToFormat(QImage::Format_Grayscale8));
+    const QSize onPaper = PrintScale::onPaper(size(), logicalDpiX(), logicalDpiY(), device.logicalDpiX(),
+                                              device.logicalDpiY());
     QPainter painter;
-    if (!painter.begin(&printer))
-        return;
+    if (!painter.begin(&device))
+        return false;
     painter.drawPixmap(QRect(QPoint(0, 0), onPaper), picture);
-    painter.end();
+    return painter.end();
+}
+
+// Printing to a file is a save like any other: the document is made in
+// memory with the printer's page, resolution and colours, then takes the
+// file's place only once it is whole. A full disk leaves the old file as it
+// was and says so; a named pipe or a device is refused before anything is
+// opened.
+void ParamWindow::printToFile(const QPrinter &printer)
+{
+    const QString path = printer.outputFileName();
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&document);
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(QString::fromLatin1(kJobName));
+    writer.setCreator(printer.creator());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    QString error;
+    if (!paintPicture(writer, printer.colorMode() == QPrinter::GrayScale))
+        error = tr("The picture could not be drawn.");
+    else
+        error = SafeSave::replace(path, document.data());
+    if (!error.isEmpty())
+        showError(ParamTexts::printFailed(QDir::toNativeSeparators(path), error));
 }
 
 // The name field starts empty: the filter already shows only "*.esc" files,
@@ -397,6 +615,9 @@ bool ParamWindow::choosePrinter(QPrinter &printer)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    refuseOutputThatIsNoFile(dialog, [this](const QString &path, const QString &reason) {
+        showError(ParamTexts::printFailed(QDir::toNativeSeparators(path), reason));
+    });
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -16,7 +16,7 @@ constexpr int kMaxResends = 4;
 }
 
 ExpansionUpdate::ExpansionUpdate(const UpdateContext &context, const ExpansionDevice &device)
-    : m_steps(context)
+    : m_steps(context, TransferPlace::Unit::Record)
     , m_device(device)
 {
 }
@@ -38,7 +38,7 @@ void ExpansionUpdate::run()
         case Outcome::StartOver:
             if (starts < kMaxNewStarts)
                 continue;
-            fail();
+            fail(UpdateFailure::Cause::DeviceSilent);
             return;
         case Outcome::Failed:
             return;
@@ -70,25 +70,33 @@ bool ExpansionUpdate::prepare()
 // entering its loader. What comes within the drain's quiet is dropped before
 // the fourth 0xD6; answers later than that are read past by the entry
 // commands, so that 0x31 is judged by its own answer. A new start enters
-// anew before its first record.
+// anew before its first record; where it fails, the record that went
+// unanswered is where the transfer stopped.
 bool ExpansionUpdate::entrySequence()
 {
-    m_steps.sendingUnit(0);
     m_steps.setMessage(QStringLiteral("Update Error: TX=0xd6, TX Timeover!"));
     for (int i = 0; i < kPlainEntrySends; ++i)
         m_steps.sendPlain(kEntry);
     m_steps.drainLateReplies();
-    if (m_steps.commandExchange(kEntry, kEntryReplyMs, kEntryReply, kEntryReply)
-        != UpdateSteps::Exchange::Accepted) {
-        fail();
+    if (!entered(m_steps.commandExchange(kEntry, kEntryReplyMs, kEntryReply, kEntryReply)))
         return false;
-    }
     m_steps.setMessage(QStringLiteral("Update Error: TX=0x31, TX Timeover!"));
-    if (m_steps.commandExchange(kStart, kStartReplyMs, kAck, kEntryReply) != UpdateSteps::Exchange::Accepted) {
-        fail();
+    return entered(m_steps.commandExchange(kStart, kStartReplyMs, kAck, kEntryReply));
+}
+
+bool ExpansionUpdate::entered(UpdateSteps::Exchange exchange)
+{
+    switch (exchange) {
+    case UpdateSteps::Exchange::Accepted:
+        return true;
+    case UpdateSteps::Exchange::SendFailed:
+        fail(UpdateFailure::Cause::DeviceGone);
         return false;
+    case UpdateSteps::Exchange::WrongReply:
+        break;
     }
-    return true;
+    fail(m_steps.missedReplyCause());
+    return false;
 }
 
 // Each new start sends the file from its first record and counts from 0.
@@ -102,6 +110,7 @@ ExpansionUpdate::Outcome ExpansionUpdate::transfer()
         const Outcome outcome = sendRecord(record);
         if (outcome != Outcome::Sent)
             return outcome;
+        m_steps.unitAccepted(number);
         sent += record.size();
     }
     return Outcome::Sent;
@@ -113,7 +122,7 @@ ExpansionUpdate::Outcome ExpansionUpdate::sendRecord(const QByteArray &record)
     m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!"));
     for (int tries = 0;; ++tries) {
         if (!session.sendBlock(record)) {
-            fail();
+            fail(UpdateFailure::Cause::DeviceGone);
             return Outcome::Failed;
         }
         m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!"));
@@ -124,7 +133,7 @@ ExpansionUpdate::Outcome ExpansionUpdate::sendRecord(const QByteArray &record)
         if (answered && quint8(read.bytes[0]) == kAck)
             return Outcome::Sent;
         if (tries >= kMaxResends) {
-            fail();
+            fail(answered ? UpdateFailure::Cause::Refused : UpdateFailure::Cause::DeviceSilent);
             return Outcome::Failed;
         }
         if (!answered)
@@ -132,10 +141,10 @@ ExpansionUpdate::Outcome ExpansionUpdate::sendRecord(const QByteArray &record)
     }
 }
 
-void ExpansionUpdate::fail()
+void ExpansionUpdate::fail(UpdateFailure::Cause cause)
 {
     m_steps.session().setWritePause(false);
-    m_steps.failureEnding();
+    m_steps.failureEnding(cause);
 }
 
 UpdatePlan ExpansionUpdate::plan(UpdatePlan plan)

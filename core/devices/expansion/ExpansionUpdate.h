@@ -34,9 +34,11 @@ private:
 
     bool prepare();
     bool entrySequence();
+    // Whether an entry command was answered; the failure ending where not.
+    bool entered(UpdateSteps::Exchange exchange);
     Outcome transfer();
     Outcome sendRecord(const QByteArray &record);
-    void fail();
+    void fail(UpdateFailure::Cause cause);
 
     UpdateSteps m_steps;
     const ExpansionDevice &m_device;

@@ -13,7 +13,7 @@ constexpr quint32 kAnswerWaitMs = 2000;
 }
 
 Kind4Update::Kind4Update(const UpdateContext &context, const Kind4Device &device)
-    : m_steps(context)
+    : m_steps(context, TransferPlace::Unit::Record)
     , m_device(device)
 {
 }
@@ -42,6 +42,7 @@ void Kind4Update::run()
         m_steps.showProgress(sent, transfer.m_total);
         if (!sendRecord(record, resends))
             return;
+        m_steps.unitAccepted(number);
         sent += record.size();
     }
     m_steps.successEnding({false, [this] { m_steps.sendClosingCommands(kClose, {kCloseReplyWithMore}); }});
@@ -60,9 +61,14 @@ bool Kind4Update::entrySequence()
     m_steps.drainLateReplies();
     for (const EntryCommand &entry : kEntryCommands) {
         m_steps.setMessage(QString::fromLatin1(entry.m_failure));
-        if (m_steps.commandExchange(entry.m_command, kEntryReplyMs, entry.m_reply, kEntryAnswer)
-            != UpdateSteps::Exchange::Accepted)
-            return fail();
+        switch (m_steps.commandExchange(entry.m_command, kEntryReplyMs, entry.m_reply, kEntryAnswer)) {
+        case UpdateSteps::Exchange::Accepted:
+            break;
+        case UpdateSteps::Exchange::SendFailed:
+            return fail(UpdateFailure::Cause::DeviceGone);
+        case UpdateSteps::Exchange::WrongReply:
+            return fail(m_steps.missedReplyCause());
+        }
     }
     return true;
 }
@@ -75,19 +81,19 @@ bool Kind4Update::sendRecord(const QByteArray &record, int &resends)
     m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!"));
     for (;;) {
         if (!session.sendBlock(record))
-            return fail();
+            return fail(UpdateFailure::Cause::DeviceGone);
         m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!"));
         if (session.readReplyByte(kAnswerWaitMs).has_value())
             return true;
         if (resends >= kMaxResends)
-            return fail();
+            return fail(UpdateFailure::Cause::DeviceSilent);
         ++resends;
     }
 }
 
-bool Kind4Update::fail()
+bool Kind4Update::fail(UpdateFailure::Cause cause)
 {
-    m_steps.failureEnding();
+    m_steps.failureEnding(cause);
     return false;
 }
 

@@ -43,7 +43,7 @@ public:
 private:
     bool entrySequence();
     bool sendRecord(const QByteArray &record, int &resends);
-    bool fail();
+    bool fail(UpdateFailure::Cause cause);
 
     UpdateSteps m_steps;
     const Kind4Device &m_device;

@@ -62,13 +62,15 @@ PreparedTransfer Kinds1And3Device::prepareTransfer(const QString &path) const
 {
     QFile file;
     const CannotOpen cannotOpen{QString::fromLatin1(UpdateSteps::kReadFileError), UpdateHost::Icon::Error};
-    if (const auto refused = openUpdateFile(file, path, HexImageFile::kMaxFileBytes, QStringLiteral("a hex image file"),
-                                            cannotOpen))
+    if (const auto refused = openUpdateFile(file, path, HexImageFile::kMaxFileBytes, cannotOpen))
         return *refused;
     const HexImageFile::Result read = HexImageFile::read(file);
+    if (read.m_readFailure.m_failed)
+        return PreparedTransfer::refused(path, UpdateFileCheck::readFailed(path, read.m_readFailure),
+                                         UpdateHost::Icon::Error);
     const QString refusal = UpdateFileCheck::hexImage(path, read);
     if (!refusal.isEmpty())
-        return PreparedTransfer::refused(path, refusal, UpdateHost::Icon::Error);
+        return refuseFile(path, file, refusal);
     // The check found the blocks to fill the image exactly.
     const TransferUnits blocks = TransferUnits::framed(read.m_image, TransferUnits::Framing::LengthBigEndian);
     return PreparedTransfer::ready(path, blocks, read.m_image.size());

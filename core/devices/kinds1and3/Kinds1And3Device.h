@@ -24,6 +24,7 @@ public:
 
     void probe(ProbeContext &context) const override;
     QString versionText(const quint8 reply[7]) const override;
+    UpdateFileFormat fileFormat() const override { return UpdateFileFormat::HexImage; }
     PreparedTransfer prepareTransfer(const QString &path) const override;
     void runUpdate(const UpdateContext &context) const override;
     UpdatePlan planTransfer(const PreparedTransfer &transfer) const override;

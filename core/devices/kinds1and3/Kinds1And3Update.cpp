@@ -22,7 +22,7 @@ constexpr const char *kNoD7 = "Update Error: TX=0xd6, RX!=0xd7!";
 }
 
 Kinds1And3Update::Kinds1And3Update(const UpdateContext &context, const Kinds1And3Device &device)
-    : m_steps(context)
+    : m_steps(context, TransferPlace::Unit::Block)
     , m_device(device)
 {
 }
@@ -49,6 +49,7 @@ void Kinds1And3Update::run()
         m_steps.sendingUnit(++number);
         if (!sendBlock(block, sent))
             return;
+        m_steps.unitAccepted(number);
         sent += block.size();
     }
     m_steps.successEnding({true, [this] { closeDevice(); }});
@@ -61,7 +62,7 @@ bool Kinds1And3Update::entrySequence()
     m_steps.setMessage(QString::fromLatin1(kD6Timeover));
     for (int i = 0; i < kWakes; ++i) {
         if (!m_steps.send(kWake))
-            return fail();
+            return failEntry(UpdateFailure::Cause::DeviceGone);
         m_steps.skipReply(kWakeReplyMs);
     }
     return handshake(kHandshake, kHandshakeReply, kHandshakeReplyMs, kD7Timeover, kNoD8)
@@ -76,7 +77,7 @@ bool Kinds1And3Update::handshake(quint8 command, quint8 expected, quint32 firstW
 {
     m_steps.setMessage(QString::fromLatin1(sendFailed));
     if (!m_steps.send(command))
-        return fail();
+        return failEntry(UpdateFailure::Cause::DeviceGone);
     if (m_steps.replyIs(firstWaitMs, expected))
         return true;
     m_steps.setMessage(QString::fromLatin1(noReply));
@@ -85,7 +86,7 @@ bool Kinds1And3Update::handshake(quint8 command, quint8 expected, quint32 firstW
         if (m_steps.replyIs(waitMs, expected))
             return true;
     }
-    return fail();
+    return failEntry(m_steps.missedReplyCause());
 }
 
 // sent: the image bytes accepted before this block, which is where it starts.
@@ -97,20 +98,20 @@ bool Kinds1And3Update::sendBlock(const QByteArray &block, qint64 sent)
         m_steps.clearPort();
         m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!"));
         if (!session.sendBlock(block))
-            return fail();
+            return fail(UpdateFailure::Cause::DeviceGone);
         m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!"));
         const std::optional<quint8> reply = session.readReplyByte(kAckWaitMs);
         if (!reply)
-            return fail();
+            return fail(UpdateFailure::Cause::DeviceSilent);
         if (*reply == kAck)
             return true;
         if (*reply == kCrcError) {
             m_steps.setMessage(QStringLiteral("Update Error: Data transfer crc error!"));
-            return fail();
+            return fail(UpdateFailure::Cause::Refused);
         }
         if (sends == kMaxSends) {
             m_steps.setMessage(QStringLiteral("Update Error: repeat Data transfer over four time!"));
-            return fail();
+            return fail(UpdateFailure::Cause::Refused);
         }
     }
 }
@@ -120,9 +121,19 @@ void Kinds1And3Update::closeDevice()
     m_steps.sendClosingCommands(kClose, {0xD6, 0xD5, 0xD1});
 }
 
-bool Kinds1And3Update::fail()
+bool Kinds1And3Update::fail(UpdateFailure::Cause cause)
 {
-    m_steps.failureEnding();
+    m_steps.failureEnding(cause);
+    return false;
+}
+
+// Once woken, the device waits in its loader: its answer to the monitor's
+// version command, 0xD7, readies it, and the next update's first wake-up
+// then opens a transfer that the other wake-ups and 0xD7 break. Only
+// switching it off and on brings it back to where an update starts.
+bool Kinds1And3Update::failEntry(UpdateFailure::Cause cause)
+{
+    m_steps.failureEnding(cause, UpdateFailure::Restart::AfterPowerCycle);
     return false;
 }
 

@@ -37,7 +37,8 @@ private:
     bool handshake(quint8 command, quint8 expected, quint32 firstWaitMs, const char *sendFailed, const char *noReply);
     bool sendBlock(const QByteArray &block, qint64 sent);
     void closeDevice();
-    bool fail();
+    bool fail(UpdateFailure::Cause cause);
+    bool failEntry(UpdateFailure::Cause cause);
 
     UpdateSteps m_steps;
     const Kinds1And3Device &m_device;

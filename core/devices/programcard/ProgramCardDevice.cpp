@@ -12,7 +12,6 @@
 
 namespace {
 constexpr quint8 kAnswer = 0x01;
-constexpr quint32 kReplyWaitMs = 500;
 constexpr quint32 kFastBaudRate = 19200;
 constexpr quint32 kSlowBaudRate = 1200;
 // Ticks in a row without an answer before the other speed is tried.
@@ -47,7 +46,7 @@ void ProgramCardDevice::probe(ProbeContext &context) const
             context.lost();
             break;
         }
-        const SerialSession::Read read = session.readTimed(1, kReplyWaitMs);
+        const SerialSession::Read read = session.readTimed(1, kProbeReplyWaitMs);
         if (!read.finished) {
             session.clear(QSerialPort::AllDirections);
             context.silent();
@@ -95,13 +94,16 @@ PreparedTransfer ProgramCardDevice::prepareTransfer(const QString &path) const
         return PreparedTransfer::notChosen();
     QFile file;
     const CannotOpen cannotOpen{QString::fromLatin1(kOpenFileFailed), UpdateHost::Icon::None};
-    if (const auto refused = openUpdateFile(file, path, ProgramCardFile::kMaxFileBytes,
-                                            QStringLiteral("a program-card file"), cannotOpen))
+    if (const auto refused = openUpdateFile(file, path, ProgramCardFile::kMaxFileBytes, cannotOpen))
         return *refused;
-    // No more than the length the file had when it was opened.
-    QByteArray content = file.read(file.size());
-    if (file.error() != QFileDevice::NoError)
-        return PreparedTransfer::refused(path, QString::fromLatin1(kOpenFileFailed), UpdateHost::Icon::None);
+    ReadFailure failure;
+    QByteArray content = ProgramCardFile::read(file, failure);
+    if (failure.m_failed)
+        return PreparedTransfer::refused(path, UpdateFileCheck::readFailed(path, failure), UpdateHost::Icon::Error);
+    // Any binary file holds records of a kind; text made for the other
+    // devices must not go to the card as such.
+    if (auto other = refuseOtherFormat(path, file))
+        return *other;
     const qint64 fileBytes = content.size();
     const QString refusal = UpdateFileCheck::programCard(path, ProgramCardFile::scan(content), fileBytes);
     if (!refusal.isEmpty())

@@ -15,6 +15,8 @@ public:
         "Update Files (*.upd)|*.upd | font Files (*.fnt)|*.fnt| all file  (*.*)|*.*||";
     static constexpr const char *kPattern = "*.upd";
     static constexpr const char *kOpenFileFailed = "Open File Faild";
+    // How long the probe waits for the card's answer.
+    static constexpr quint32 kProbeReplyWaitMs = 500;
 
     explicit ProgramCardDevice(const KindIdentity &identity);
 
@@ -25,6 +27,7 @@ public:
     void probe(ProbeContext &context) const override;
     bool readsVersion() const override { return false; }
     QString versionText(const quint8 reply[7]) const override;
+    UpdateFileFormat fileFormat() const override { return UpdateFileFormat::ProgramCard; }
     PreparedTransfer prepareTransfer(const QString &path) const override;
     void runUpdate(const UpdateContext &context) const override;
     UpdatePlan planTransfer(const PreparedTransfer &transfer) const override;

@@ -5,12 +5,15 @@
 
 namespace {
 constexpr quint32 kAckWaitMs = 100;
+// A card may answer as late as its probe lets it and still be taken for
+// connected.
+constexpr quint32 kLateAckLimitMs = ProgramCardDevice::kProbeReplyWaitMs;
 // A record goes out at most four times.
 constexpr int kMaxResends = 3;
 }
 
 ProgramCardUpdate::ProgramCardUpdate(const UpdateContext &context, const ProgramCardDevice &device)
-    : m_steps(context, UpdateStatus::Wording::WindowLanguage)
+    : m_steps(context, TransferPlace::Unit::Record, UpdateStatus::Wording::WindowLanguage)
     , m_device(device)
 {
 }
@@ -34,13 +37,14 @@ void ProgramCardUpdate::run()
         m_steps.sendingUnit(++number);
         if (!sendRecord(record, number, sent))
             return;
+        m_steps.unitAccepted(number);
         sent += record.size();
         m_steps.showProgress(sent, transfer.m_total);
     }
     m_steps.successEnding({false, {}});
 }
 
-// The card may miss a record; it gets the same record again at once, and the
+// The card may miss a record; it gets the same record again, and the
 // failure names the record so the user knows how far the card got.
 bool ProgramCardUpdate::sendRecord(const QByteArray &record, qint64 number, qint64 offset)
 {
@@ -50,21 +54,36 @@ bool ProgramCardUpdate::sendRecord(const QByteArray &record, qint64 number, qint
     for (int tries = 0;; ++tries) {
         if (!session.sendBlock(record)) {
             m_steps.setMessage(QStringLiteral("Update Error: Data transfer error!") + which);
-            m_steps.failureEnding();
+            m_steps.failureEnding(UpdateFailure::Cause::DeviceGone);
             return false;
         }
         m_steps.wait(kAfterWriteMs);
-        const SerialSession::Read read = session.readTimed(1, kAckWaitMs);
-        if (!read.finished)
-            m_steps.clearPort();
+        const SerialSession::Read read = readAnswer();
         if (read.bytes.size() == 1 && quint8(read.bytes[0]) == kAck)
             return true;
         if (tries >= kMaxResends) {
             m_steps.setMessage(QStringLiteral("Update Error: Data transfer no ack!") + which);
-            m_steps.failureEnding();
+            m_steps.failureEnding(read.bytes.isEmpty() ? UpdateFailure::Cause::DeviceSilent
+                                                       : UpdateFailure::Cause::Refused);
             return false;
         }
     }
+}
+
+// A card answers within kAckWaitMs. One that has not may still answer, up to
+// kLateAckLimitMs: the record goes out again only once no answer can come,
+// so that a late answer is never taken for the next sending's and the card
+// is not written the record twice.
+SerialSession::Read ProgramCardUpdate::readAnswer()
+{
+    SerialSession &session = m_steps.session();
+    const SerialSession::Read read = session.readTimed(1, kAckWaitMs);
+    if (read.finished)
+        return read;
+    const SerialSession::Read late = session.readTimed(1, kLateAckLimitMs - kAckWaitMs);
+    if (!late.finished)
+        m_steps.clearPort();
+    return late;
 }
 
 UpdatePlan ProgramCardUpdate::plan(UpdatePlan plan)

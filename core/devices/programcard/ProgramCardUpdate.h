@@ -2,6 +2,7 @@
 
 #include "core/update/PreparedTransfer.h"
 #include "core/update/UpdatePlan.h"
+#include "core/serial/SerialSession.h"
 #include "core/update/UpdateSteps.h"
 
 class ProgramCardDevice;
@@ -26,6 +27,7 @@ public:
 
 private:
     bool sendRecord(const QByteArray &record, qint64 number, qint64 offset);
+    SerialSession::Read readAnswer();
 
     UpdateSteps m_steps;
     const ProgramCardDevice &m_device;

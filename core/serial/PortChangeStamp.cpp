@@ -1,0 +1,3 @@
+#include "core/serial/PortChangeStamp.h"
+
+PortChangeStamp::~PortChangeStamp() = default;
