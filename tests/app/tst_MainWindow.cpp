@@ -647,7 +647,8 @@ void tst_MainWindow::updateRefusesASecondStartAndAKindChange()
 }
 
 // The unit leaves the bus after three records: the failure box shows over a
-// status line that no longer says how far the transfer got, and it stays so.
+// status line that no longer says how far the transfer got, without the
+// transfer's bar and the hint to keep the unit connected, and it stays so.
 void tst_MainWindow::aFailedUpdateLeavesNoProgressText()
 {
     QTemporaryDir dir;
@@ -657,10 +658,16 @@ void tst_MainWindow::aFailedUpdateLeavesNoProgressText()
     QTRY_VERIFY_WITH_TIMEOUT(linked.deviceConnected(), 5000);
     int accepted = 0;
     linked.onLink([&](LinkWorker &) { linked.unit.records().unplugAfter(3); });
+    auto transferBarShown = [&] {
+        return control<QProgressBar>(*linked.window, QStringLiteral("transferBar"))->isVisibleTo(linked.window.get());
+    };
+    auto hintKeepsConnected = [&] { return controlText(*linked.window, 1008) == linked.window->texts().hintKeepConnected; };
     QStringList statusAtBoxes;
     ModalAnswerer answerer(file, [&](QWidget *modal) {
         if (qobject_cast<QMessageBox *>(modal))
             statusAtBoxes << controlText(*linked.window, 1005);
+        if (qobject_cast<QMessageBox *>(modal) && (transferBarShown() || hintKeepsConnected()))
+            statusAtBoxes << QStringLiteral("the transfer still shown");
     });
 
     linked.click(1006);
@@ -673,6 +680,7 @@ void tst_MainWindow::aFailedUpdateLeavesNoProgressText()
     QCOMPARE(statusAtBoxes, (QStringList{QString(), QString()}));
     QTest::qWait(50);
     QCOMPARE(controlText(*linked.window, 1005), QString());
+    QVERIFY(!transferBarShown() && !hintKeepsConnected());
 }
 
 // Halfway through the file the bar shows how much of it the unit has taken,
