@@ -3,7 +3,7 @@
 #include "core/update/UpdateHost.h"
 #include "core/update/UpdatePlan.h"
 #include "core/update/UpdateTexts.h"
-#include "cli/TransferMeter.h"
+#include "core/update/TransferMeter.h"
 
 #include <QElapsedTimer>
 

@@ -118,6 +118,12 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The Start menu's entry: the window, under the program's name.
+# The Start menu's entries: the window, under the program's name, and the
+# Graph window, which the main window offers no button for. The uninstaller
+# takes the second away where it finds the Start-menu folder, in either of
+# its two ways.
 set(CPACK_PACKAGE_EXECUTABLES lumetra Lumetra)
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Lumetra Graph.lnk' '$INSTDIR\\\\${CMAKE_INSTALL_BINDIR}\\\\lumetra.exe' '--graph'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Lumetra Graph.lnk'")
 include(CPack)

@@ -193,6 +193,51 @@
         <comment>between a control&apos;s name and what it shows</comment>
         <translation>：</translation>
     </message>
+    <message>
+        <source>Keep the device connected and powered until the update has ended.</source>
+        <comment>hint while an update&apos;s transfer runs</comment>
+        <translation>アップデートが終わるまで、機器の接続と電源を切らないでください。</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <comment>accessible name of the progress bar</comment>
+        <translation>転送の進み具合</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <comment>under the progress bar: %1 bytes accepted of %2 in the file</comment>
+        <translation>%1 / %2 バイト</translation>
+    </message>
+    <message>
+        <source>%1 kB/s</source>
+        <comment>under the progress bar: the transfer rate</comment>
+        <translation>%1 kB/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>under the progress bar: %1 is a duration</comment>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <comment>a duration under a minute</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <comment>a duration of a minute or more</comment>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>Transfer complete in %1 s</source>
+        <comment>under the progress bar once every unit is accepted; %1 is seconds with one decimal</comment>
+        <translation>%1 秒で転送完了</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of the line under the progress bar</comment>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

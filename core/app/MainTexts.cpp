@@ -1,5 +1,7 @@
 #include "core/app/MainTexts.h"
 
+#include "core/update/TransferMeter.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -57,6 +59,9 @@ MainTexts MainTexts::make(bool translate)
                                              "Connect your Device to USB adaptor, Red signal change to Green.",
                                              "hint while the device is not connected"));
     t.hintReady = word(QT_TRANSLATE_NOOP3("MainTexts", "You can update the software.", "hint"));
+    t.hintKeepConnected = word(QT_TRANSLATE_NOOP3("MainTexts",
+                                                  "Keep the device connected and powered until the update has ended.",
+                                                  "hint while an update's transfer runs"));
     t.textFinished = word(QT_TRANSLATE_NOOP3("MainTexts", "Finished", "program-card update status"));
     t.textSuccess = word(QT_TRANSLATE_NOOP3("MainTexts", "Successfull", "program-card update status"));
     t.textTransferring = word(QT_TRANSLATE_NOOP3("MainTexts", "Transferring...",
@@ -97,7 +102,32 @@ MainTexts MainTexts::make(bool translate)
     t.versionLine = t.deviceVersion;
     t.statusLine = word(QT_TRANSLATE_NOOP3("MainTexts", "Update status", "accessible name of the status line"));
     t.nameSeparator = word(QT_TRANSLATE_NOOP3("MainTexts", ": ", "between a control's name and what it shows"));
+    t.transferBar = word(QT_TRANSLATE_NOOP3("MainTexts", "Transfer progress", "accessible name of the progress bar"));
+    t.bytesOfTotal = word(QT_TRANSLATE_NOOP3("MainTexts", "%1 of %2 bytes",
+                                             "under the progress bar: %1 bytes accepted of %2 in the file"));
+    t.rate = word(QT_TRANSLATE_NOOP3("MainTexts", "%1 kB/s", "under the progress bar: the transfer rate"));
+    t.timeLeft = word(QT_TRANSLATE_NOOP3("MainTexts", "%1 left", "under the progress bar: %1 is a duration"));
+    t.durationSeconds = word(QT_TRANSLATE_NOOP3("MainTexts", "%1 s", "a duration under a minute"));
+    t.durationMinutes = word(QT_TRANSLATE_NOOP3("MainTexts", "%1 min %2 s", "a duration of a minute or more"));
+    t.transferComplete = word(QT_TRANSLATE_NOOP3("MainTexts", "Transfer complete in %1 s",
+                                                 "under the progress bar once every unit is accepted; %1 is "
+                                                 "seconds with one decimal"));
+    t.detailSeparator = word(QT_TRANSLATE_NOOP3("MainTexts", ", ", "between the parts of the line under the "
+                                                                   "progress bar"));
     return t;
+}
+
+QString MainTexts::transferDetail(const TransferMeter &meter) const
+{
+    if (meter.hasFinished())
+        return transferComplete.arg(TransferMeter::secondsText(meter.elapsedMs()));
+    if (meter.total() <= 0)
+        return QString();
+    QString text = bytesOfTotal.arg(meter.sent()).arg(meter.total());
+    if (!meter.hasRate())
+        return text;
+    const QString left = TransferMeter::durationText(meter.secondsLeft(), durationSeconds, durationMinutes);
+    return text + detailSeparator + rate.arg(meter.currentRateText()) + detailSeparator + timeLeft.arg(left);
 }
 
 QString MainTexts::lampName(Lamp lamp, bool connected) const

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TransferMeter;
+
 // Every text the main window shows or draws into its skin, in one language.
 // The texts are written in English; the catalogues installed (Translations)
 // give them in the window's language.
@@ -31,6 +33,8 @@ public:
     QString hintNoAdaptor;
     QString hintNoDevice;
     QString hintReady;
+    // The hint's place while a transfer is shown.
+    QString hintKeepConnected;
     QString textFinished;
     QString textSuccess;
     QString textTransferring;
@@ -60,6 +64,12 @@ public:
     Accessible close;
     Accessible minimise;
 
+    // The line under the transfer's bar: "42010 of 100024 bytes, 2.97 kB/s,
+    // 19 s left" (the rate and the time left once they are known), and once
+    // the last unit is accepted "Transfer complete in 33.7 s". Empty before
+    // the first count.
+    QString transferDetail(const TransferMeter &meter) const;
+
     enum class Lamp { Adaptor, Device };
     // A lamp's name says the state it shows: "USB adapter: connected".
     QString lampName(Lamp lamp, bool connected) const;
@@ -76,6 +86,16 @@ public:
     QString versionLine;
     QString statusLine;
     QString nameSeparator;
+    QString transferBar;
+
+    // The patterns the transfer's line is made of.
+    QString bytesOfTotal;
+    QString rate;
+    QString timeLeft;
+    QString durationSeconds;
+    QString durationMinutes;
+    QString transferComplete;
+    QString detailSeparator;
 
 private:
     static MainTexts make(bool translate);

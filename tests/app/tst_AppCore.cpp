@@ -5,6 +5,8 @@
 #include "core/app/MainTexts.h"
 #include "core/app/Translations.h"
 #include "core/app/UserSettings.h"
+#include "core/update/TransferMeter.h"
+#include "core/update/UpdateStatus.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -32,6 +34,8 @@ private slots:
     void hintAsksForWhatIsMissingFirst_data();
     void hintAsksForWhatIsMissingFirst();
     void hintsAreStoredWhole();
+    void transferLineInEachLanguage_data();
+    void transferLineInEachLanguage();
     void chosenLanguageIsReadFirst_data();
     void chosenLanguageIsReadFirst();
     void storedCodesAndNumbers_data();
@@ -116,25 +120,30 @@ void tst_AppCore::hintAsksForWhatIsMissingFirst_data()
 {
     QTest::addColumn<ConnectionState>("adaptor");
     QTest::addColumn<ConnectionState>("device");
+    QTest::addColumn<bool>("transferShown");
     QTest::addColumn<LinkDisplay::Hint>("hint");
 
     const ConnectionState off = ConnectionState::Off;
     const ConnectionState silent = ConnectionState::Silent;
     const ConnectionState on = ConnectionState::Connected;
-    QTest::newRow("nothing connected") << off << off << LinkDisplay::Hint::NoAdaptor;
-    QTest::newRow("device answers, adaptor lost") << off << on << LinkDisplay::Hint::NoAdaptor;
-    QTest::newRow("adaptor state 1 is not connected") << silent << on << LinkDisplay::Hint::NoAdaptor;
-    QTest::newRow("adaptor open, device undetermined") << on << off << LinkDisplay::Hint::NoDevice;
-    QTest::newRow("adaptor open, device silent") << on << silent << LinkDisplay::Hint::NoDevice;
-    QTest::newRow("both connected") << on << on << LinkDisplay::Hint::Ready;
+    QTest::newRow("nothing connected") << off << off << false << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("device answers, adaptor lost") << off << on << false << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("adaptor state 1 is not connected") << silent << on << false << LinkDisplay::Hint::NoAdaptor;
+    QTest::newRow("adaptor open, device undetermined") << on << off << false << LinkDisplay::Hint::NoDevice;
+    QTest::newRow("adaptor open, device silent") << on << silent << false << LinkDisplay::Hint::NoDevice;
+    QTest::newRow("both connected") << on << on << false << LinkDisplay::Hint::Ready;
+    QTest::newRow("both connected, transfer shown") << on << on << true << LinkDisplay::Hint::KeepConnected;
+    // The states a failure leaves come just before the status is cleared.
+    QTest::newRow("states dropped, transfer still shown") << off << off << true << LinkDisplay::Hint::KeepConnected;
 }
 
 void tst_AppCore::hintAsksForWhatIsMissingFirst()
 {
     QFETCH(ConnectionState, adaptor);
     QFETCH(ConnectionState, device);
+    QFETCH(bool, transferShown);
     QFETCH(LinkDisplay::Hint, hint);
-    QCOMPARE(LinkDisplay::hintFor(adaptor, device), hint);
+    QCOMPARE(LinkDisplay::hintFor(adaptor, device, transferShown), hint);
 }
 
 void tst_AppCore::hintsAreStoredWhole()
@@ -146,6 +155,56 @@ void tst_AppCore::hintsAreStoredWhole()
     QCOMPARE(japanese.hintNoAdaptor.size(), 49);
     QCOMPARE(english.hintNoAdaptor.size(), 59);
     QCOMPARE(japanese.usbAdaptorLamp, QStringLiteral("USBアダプタ接続"));
+}
+
+// An update's statuses as the main window receives them, each at its time
+// in ms, and the line under the bar they leave, in each language.
+using TimedStatuses = QList<QPair<qint64, UpdateStatus>>;
+Q_DECLARE_METATYPE(TimedStatuses)
+
+void tst_AppCore::transferLineInEachLanguage_data()
+{
+    QTest::addColumn<TimedStatuses>("statuses");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("japanese");
+
+    const auto at = [](qint64 ms, UpdateStatus::Stage stage, qint64 sent = 0, qint64 total = 0) {
+        return qMakePair(ms, UpdateStatus{stage, UpdateStatus::Wording::Fixed, sent, total});
+    };
+    using Stage = UpdateStatus::Stage;
+    const TimedStatuses begun{at(0, Stage::Starting), at(0, Stage::Transferring, 0, 100024)};
+
+    QTest::newRow("before the first count") << TimedStatuses{at(0, Stage::Starting)} << QString() << QString();
+    QTest::newRow("no time passed yet") << begun << "0 of 100024 bytes" << "0 / 100024 バイト";
+    QTest::newRow("a third at 3 kB/s") << (begun + TimedStatuses{at(11000, Stage::Transferring, 33000, 100024)})
+                                       << "33000 of 100024 bytes, 3.00 kB/s, 23 s left"
+                                       << "33000 / 100024 バイト、3.00 kB/s、残り 23 秒";
+    QTest::newRow("a minute and more left")
+        << (begun + TimedStatuses{at(10000, Stage::Transferring, 10000, 100024)})
+        << "10000 of 100024 bytes, 1.00 kB/s, 1 min 31 s left" << "10000 / 100024 バイト、1.00 kB/s、残り 1 分 31 秒";
+    QTest::newRow("every unit accepted")
+        << (begun + TimedStatuses{at(17000, Stage::Transferring, 50000, 100024), at(33700, Stage::Finished),
+                                  at(34700, Stage::Closing)})
+        << "Transfer complete in 33.7 s" << "33.7 秒で転送完了";
+    QTest::newRow("the next update counts afresh")
+        << (begun + TimedStatuses{at(33700, Stage::Finished), at(90000, Stage::Starting),
+                                  at(90000, Stage::Transferring, 0, 500), at(91000, Stage::Transferring, 250, 500)})
+        << "250 of 500 bytes, 0.25 kB/s, 1 s left" << "250 / 500 バイト、0.25 kB/s、残り 1 秒";
+}
+
+void tst_AppCore::transferLineInEachLanguage()
+{
+    QFETCH(TimedStatuses, statuses);
+    QFETCH(QString, english);
+    QFETCH(QString, japanese);
+
+    TransferMeter meter;
+    for (const auto &[ms, status] : statuses)
+        meter.follow(status, ms);
+    QVERIFY(Translations::use(Translations::kJapanese));
+    QCOMPARE(MainTexts::translated().transferDetail(meter), japanese);
+    QVERIFY(Translations::use(Translations::kEnglish));
+    QCOMPARE(MainTexts::translated().transferDetail(meter), english);
 }
 
 void tst_AppCore::chosenLanguageIsReadFirst_data()

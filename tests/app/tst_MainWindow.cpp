@@ -31,7 +31,10 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -119,6 +122,36 @@ private:
     QTimer m_timer;
 };
 
+// The expansion unit, which can stop once a record has arrived, as a unit
+// busy writing its flash would; the link waits on it meanwhile, in the
+// middle of the transfer.
+class PausingExpansionUnit : public ExpansionModel
+{
+public:
+    PausingExpansionUnit() : ExpansionModel(DeviceKindRegistry::find(5)->identity()) {}
+
+    // From the link thread: the unit stops when that many records have arrived.
+    void pauseAt(int records) { m_pauseAt = records; }
+    // From the test: whether the unit has stopped, and letting it go on.
+    bool isPaused() const { return m_paused.available() > 0; }
+    void goOn() { m_goOn.release(); }
+
+    void onByte(quint8 byte, DeviceLink &link) override
+    {
+        ExpansionModel::onByte(byte, link);
+        if (m_pauseAt < 0 || records().received().size() < m_pauseAt)
+            return;
+        m_pauseAt = -1;
+        m_paused.release();
+        m_goOn.acquire();
+    }
+
+private:
+    int m_pauseAt = -1;
+    QSemaphore m_paused;
+    QSemaphore m_goOn;
+};
+
 // The main window on its link thread, the way the program runs it, but with
 // the port leading to a simulated expansion unit on virtual time; the
 // monitor's timer ticks in real time.
@@ -182,7 +215,7 @@ struct LinkedWindow {
 
     void click(int id) { ::click(*window, id); }
 
-    ExpansionModel unit{DeviceKindRegistry::find(5)->identity()};
+    PausingExpansionUnit unit;
     ManualClock *clock;  // owned by the link
     MemoryWire wire;
     LinkThread link;
@@ -337,6 +370,7 @@ private slots:
     void updateRightAfterAKindClickUsesThatKind();
     void updateRefusesASecondStartAndAKindChange();
     void aFailedUpdateLeavesNoProgressText();
+    void aTransferShowsItsProgressUntilItEnds();
     void aKindChangeClearsVersionAndResult();
     void japaneseWindowsDialogsSpeakJapanese();
     void bodyMenuSwitchesTheLanguageAtOnce();
@@ -620,7 +654,8 @@ void tst_MainWindow::updateRefusesASecondStartAndAKindChange()
 }
 
 // The unit leaves the bus after three records: the failure box shows over a
-// status line that no longer says how far the transfer got, and it stays so.
+// status line that no longer says how far the transfer got, without the
+// transfer's bar and the hint to keep the unit connected, and it stays so.
 void tst_MainWindow::aFailedUpdateLeavesNoProgressText()
 {
     QTemporaryDir dir;
@@ -630,10 +665,16 @@ void tst_MainWindow::aFailedUpdateLeavesNoProgressText()
     QTRY_VERIFY_WITH_TIMEOUT(linked.deviceConnected(), 5000);
     int accepted = 0;
     linked.onLink([&](LinkWorker &) { linked.unit.records().unplugAfter(3); });
+    auto transferBarShown = [&] {
+        return control<QProgressBar>(*linked.window, QStringLiteral("transferBar"))->isVisibleTo(linked.window.get());
+    };
+    auto hintKeepsConnected = [&] { return controlText(*linked.window, 1008) == linked.window->texts().hintKeepConnected; };
     QStringList statusAtBoxes;
     ModalAnswerer answerer(file, [&](QWidget *modal) {
         if (qobject_cast<QMessageBox *>(modal))
             statusAtBoxes << controlText(*linked.window, 1005);
+        if (qobject_cast<QMessageBox *>(modal) && (transferBarShown() || hintKeepsConnected()))
+            statusAtBoxes << QStringLiteral("the transfer still shown");
     });
 
     linked.click(1006);
@@ -646,6 +687,52 @@ void tst_MainWindow::aFailedUpdateLeavesNoProgressText()
     QCOMPARE(statusAtBoxes, (QStringList{QString(), QString()}));
     QTest::qWait(50);
     QCOMPARE(controlText(*linked.window, 1005), QString());
+    QVERIFY(!transferBarShown() && !hintKeepsConnected());
+}
+
+// Halfway through the file the bar shows how much of it the unit has taken,
+// the hint asks to keep the unit connected, in the language the user
+// switches to meanwhile too; once the update has succeeded both are gone.
+void tst_MainWindow::aTransferShowsItsProgressUntilItEnds()
+{
+    SettingsFixture settings;
+    QTemporaryDir dir;
+    const QString file = writeFile(dir.filePath(QStringLiteral("unit.hex")), expansionRecords(40));
+    LinkedWindow linked;
+    MainWindow &window = *linked.window;
+    auto *bar = control<QProgressBar>(window, QStringLiteral("transferBar"));
+    auto *detail = control<QLabel>(window, QStringLiteral("transferDetail"));
+    linked.click(1004);
+    QTRY_VERIFY_WITH_TIMEOUT(linked.deviceConnected(), 5000);
+    QVERIFY(!bar->isVisibleTo(&window) && !detail->isVisibleTo(&window));
+    linked.onLink([&](LinkWorker &) { linked.unit.pauseAt(21); });
+    // Whatever fails, the link is not left waiting on the unit.
+    auto goOn = qScopeGuard([&] { linked.unit.goOn(); });
+    ModalAnswerer answerer(file);
+
+    linked.click(1006);
+
+    QTRY_VERIFY_WITH_TIMEOUT(linked.unit.isPaused(), 10000);
+    // 20 records of 9 bytes accepted, of 40 and the end record's 6.
+    QTRY_COMPARE(controlText(window, 1005), QStringLiteral("Transferring 49%"));
+    QVERIFY(bar->isVisibleTo(&window) && detail->isVisibleTo(&window));
+    QCOMPARE(bar->value(), 49);
+    QVERIFY2(detail->text().startsWith(QStringLiteral("180 / 366 バイト")), qPrintable(detail->text()));
+    QCOMPARE(controlText(window, 1008), QStringLiteral("アップデートが終わるまで、機器の接続と電源を切らないでください。"));
+
+    chooseFromBodyMenu(window, QStringLiteral("English"));
+    QVERIFY2(detail->text().startsWith(QStringLiteral("180 of 366 bytes")), qPrintable(detail->text()));
+    QCOMPARE(controlText(window, 1008), QStringLiteral("Keep the device connected and powered until the update has ended."));
+    QCOMPARE(bar->accessibleName(), QStringLiteral("Transfer progress"));
+
+    goOn.dismiss();
+    linked.unit.goOn();
+    // Update is enabled again once the window has heard all of the update.
+    QTRY_VERIFY_WITH_TIMEOUT(!linked.link.isUpdateRunning() && control(window, 1006)->isEnabled(), 10000);
+    QCOMPARE(answerer.m_seen, (QStringList{"file dialog", "Run Update!"}));
+    QCOMPARE(controlText(window, 1005), QStringLiteral("SUCCESSFULL"));
+    QVERIFY(!bar->isVisibleTo(&window) && !detail->isVisibleTo(&window));
+    QVERIFY(controlText(window, 1008) != window.texts().hintKeepConnected);
 }
 
 // The version the expansion unit gave and the result of the last update are
@@ -703,7 +790,7 @@ void tst_MainWindow::japaneseWindowsDialogsSpeakJapanese()
 }
 
 // Chosen from the body menu, the language is the user's setting and every
-// text speaks it at once, the status of an update too.
+// text speaks it at once, the status of an update and the hint beside it too.
 void tst_MainWindow::bodyMenuSwitchesTheLanguageAtOnce()
 {
     SettingsFixture settings;
@@ -719,7 +806,7 @@ void tst_MainWindow::bodyMenuSwitchesTheLanguageAtOnce()
     QCOMPARE(window.language(), QStringLiteral("en"));
     QCOMPARE(LanguageSetting::read(), QStringLiteral("en"));
     QCOMPARE(controlText(window, 1006), QStringLiteral("Update"));
-    QCOMPARE(controlText(window, 1008), QStringLiteral("You can update the software."));
+    QCOMPARE(controlText(window, 1008), QStringLiteral("Keep the device connected and powered until the update has ended."));
     QCOMPARE(controlText(window, 1005), QStringLiteral("Transferring...37%"));
     QCOMPARE(accessibleName(window, QStringLiteral("1059")), QStringLiteral("Close"));
 
@@ -727,7 +814,7 @@ void tst_MainWindow::bodyMenuSwitchesTheLanguageAtOnce()
     QCOMPARE(window.language(), QStringLiteral("ja"));
     QCOMPARE(LanguageSetting::read(), QStringLiteral("ja"));
     QCOMPARE(controlText(window, 1006), QStringLiteral("開始"));
-    QCOMPARE(controlText(window, 1008), QStringLiteral("アップデートができます。"));
+    QCOMPARE(controlText(window, 1008), QStringLiteral("アップデートが終わるまで、機器の接続と電源を切らないでください。"));
     QCOMPARE(controlText(window, 1005), QStringLiteral("アップデート中...37%"));
 }
 

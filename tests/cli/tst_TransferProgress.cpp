@@ -1,7 +1,7 @@
 // What lumetra-cli update says of a running transfer: the bytes, the rate,
 // the time left, one line a tenth without a terminal, and the summary.
 #include "cli/CliUpdateHost.h"
-#include "cli/TransferMeter.h"
+#include "core/update/TransferMeter.h"
 #include "core/update/UpdateStatus.h"
 
 #include <QtTest>

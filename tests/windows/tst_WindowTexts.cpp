@@ -249,6 +249,18 @@ void tst_WindowTexts::mainWindowTextsFit()
     window.setStatusText(statuses.last());
     checkTexts(window, textsOfControls(window));
     checkTexts(window, textsOfSkin(window, japanese));
+
+    // A transfer of a megabyte going slowly: its bar, its line and the hint
+    // that asks to keep the device connected.
+    window.setConnectionStates(ConnectionState::Connected, ConnectionState::Connected);
+    window.showUpdateStatus({UpdateStatus::Stage::Starting, UpdateStatus::Wording::Fixed, 0, 0});
+    window.showUpdateStatus({UpdateStatus::Stage::Transferring, UpdateStatus::Wording::Fixed, 0, 1048576});
+    QTest::qWait(20);
+    window.showUpdateStatus({UpdateStatus::Stage::Transferring, UpdateStatus::Wording::Fixed, 1000, 1048576});
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("transferBar"))->isVisibleTo(&window));
+    window.grab();
+    checkLabelsClear(window);
+    checkTexts(window, textsOfControls(window));
 }
 
 void tst_WindowTexts::parameterWindowTextsFit_data()

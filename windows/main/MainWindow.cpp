@@ -12,6 +12,7 @@
 #include "core/link/LinkWorker.h"
 #include "core/update/UpdateStatusText.h"
 #include "render/SkinPainter.h"
+#include "windows/main/TransferBar.h"
 #include "windows/main/WindowUpdateHost.h"
 #include "windows/common/DialogPlace.h"
 #include "windows/common/FittedLabel.h"
@@ -44,6 +45,10 @@ enum Control {
 
 // Below the hint, in the lower frame of the skin.
 const QRect kOpenProblemPlace(100, 512, 400, 40);
+// A running transfer's bar and the line under it, along the foot of the
+// connection frame, below the lamps, the status field and Update.
+const QRect kTransferBarPlace(92, 399, 456, 10);
+const QRect kTransferDetailPlace(92, 412, 456, 18);
 
 const QColor kLampOn(0, 255, 0);
 const QColor kLampOff(255, 0, 0);
@@ -68,6 +73,8 @@ QString hintText(const MainTexts &texts, LinkDisplay::Hint hint)
         return texts.hintNoAdaptor;
     case LinkDisplay::Hint::NoDevice:
         return texts.hintNoDevice;
+    case LinkDisplay::Hint::KeepConnected:
+        return texts.hintKeepConnected;
     case LinkDisplay::Hint::Ready:
         break;
     }
@@ -153,6 +160,7 @@ void MainWindow::createControls(const QList<const DeviceKind *> &kinds)
     createSentBytes();
     createImageButtons();
     createLamps();
+    createTransferProgress();
 }
 
 // The window's five kind buttons keep their places; which kind each offers,
@@ -224,6 +232,24 @@ void MainWindow::createLamps()
     };
     m_adaptorLamp = makeLamp("adaptorLamp", adaptorLampPlace());
     m_deviceLamp = makeLamp("deviceLamp", deviceLampPlace());
+}
+
+void MainWindow::createTransferProgress()
+{
+    m_transferBar = new TransferBar(this);
+    m_transferBar->setObjectName(QStringLiteral("transferBar"));
+    m_transferBar->setRange(0, 100);
+    m_transferBar->setGeometry(kTransferBarPlace);
+    m_transferBar->hide();
+    m_transferDetail = new FittedLabel(this);
+    m_transferDetail->setObjectName(QStringLiteral("transferDetail"));
+    m_transferDetail->setAlignment(Qt::AlignCenter);
+    m_transferDetail->setGeometry(kTransferDetailPlace);
+    m_transferDetail->hide();
+    // Only the size is its own; the face follows the window's language.
+    QFont small;
+    small.setPixelSize(11);
+    m_transferDetail->setFont(small);
 }
 
 void MainWindow::createSentBytes()
@@ -317,7 +343,7 @@ void MainWindow::showTexts()
     nameControls();
     setConnectionStates(m_adaptorState, m_deviceState);
     if (m_updateStatus)
-        showUpdateStatus(*m_updateStatus);
+        wordUpdateStatus();
 
     setFont(WindowFonts::font(12, QFont::Normal, japanese));
 }
@@ -377,12 +403,17 @@ void MainWindow::setConnectionStates(ConnectionState adaptorState, ConnectionSta
 {
     m_adaptorState = adaptorState;
     m_deviceState = deviceState;
-    m_hint->setText(hintText(m_texts, LinkDisplay::hintFor(adaptorState, deviceState)));
+    showHint();
     m_adaptorLamp->setAccessibleName(
         m_texts.lampName(MainTexts::Lamp::Adaptor, LinkDisplay::isConnected(adaptorState)));
     m_deviceLamp->setAccessibleName(m_texts.lampName(MainTexts::Lamp::Device, LinkDisplay::isConnected(deviceState)));
     const QRect lamps = adaptorLampPlace().united(deviceLampPlace());
     update(lamps.adjusted(-kEdgeWidth, -kEdgeWidth, kEdgeWidth, kEdgeWidth));
+}
+
+void MainWindow::showHint()
+{
+    m_hint->setText(hintText(m_texts, LinkDisplay::hintFor(m_adaptorState, m_deviceState, transferShown())));
 }
 
 void MainWindow::setVersionText(const QString &text)
@@ -395,13 +426,49 @@ void MainWindow::setStatusText(const QString &text)
 {
     m_updateStatus.reset();
     showStatusLine(text);
+    showTransfer();
 }
 
 void MainWindow::showUpdateStatus(const UpdateStatus &status)
 {
     m_updateStatus = status;
+    followTransfer(status);
+    wordUpdateStatus();
+}
+
+void MainWindow::wordUpdateStatus()
+{
     showStatusLine(UpdateStatusText::statusLine(
-        status, UpdateTexts{m_texts.textFinished, m_texts.textSuccess, m_texts.textTransferring}));
+        *m_updateStatus, UpdateTexts{m_texts.textFinished, m_texts.textSuccess, m_texts.textTransferring}));
+    showTransfer();
+}
+
+// The transfer is timed as its statuses reach the window: they are handed
+// over as they are made, without waiting.
+void MainWindow::followTransfer(const UpdateStatus &status)
+{
+    if (status.m_stage == UpdateStatus::Stage::Starting || !m_transferClock.isValid())
+        m_transferClock.start();
+    m_transferMeter.follow(status, m_transferClock.elapsed());
+}
+
+bool MainWindow::transferShown() const
+{
+    return m_updateStatus && LinkDisplay::showsTransfer(*m_updateStatus);
+}
+
+void MainWindow::showTransfer()
+{
+    const bool shown = transferShown();
+    if (shown) {
+        m_transferBar->setValue(m_transferMeter.hasFinished() ? 100 : m_transferMeter.percent());
+        m_transferDetail->setText(m_texts.transferDetail(m_transferMeter));
+        m_transferBar->setAccessibleName(m_texts.transferBar);
+        m_transferBar->setAccessibleDescription(m_transferDetail->text());
+    }
+    m_transferBar->setVisible(shown);
+    m_transferDetail->setVisible(shown);
+    showHint();
 }
 
 void MainWindow::showStatusLine(const QString &text)

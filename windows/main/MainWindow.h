@@ -2,9 +2,11 @@
 
 #include "core/app/MainTexts.h"
 #include "core/serial/ConnectionState.h"
+#include "core/update/TransferMeter.h"
 #include "core/update/UpdateStatus.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -20,6 +22,7 @@ class GraphWindow;
 class ParamWindow;
 class WindowUpdateHost;
 class LinkThread;
+class TransferBar;
 class FittedLabel;
 class ImageButton;
 class QKeyEvent;
@@ -67,7 +70,9 @@ public slots:
     void setVersionText(const QString &text);
     void setStatusText(const QString &text);
     // An update's status, worded in the window's language, again when the
-    // language changes.
+    // language changes. While its transfer runs, a bar under the status line
+    // shows how far it has come, how fast and how long it has left, and the
+    // hint asks to keep the device connected.
     void showUpdateStatus(const UpdateStatus &status);
     void clearStatus();
     void setSentBytesText(const QString &text);
@@ -114,12 +119,18 @@ private:
     void createSentBytes();
     void createImageButtons();
     void createLamps();
+    void createTransferProgress();
     void moveControls();
     void orderTabs();
     void useLanguage(const QString &language);
     void showTexts();
     void nameControls();
     void showStatusLine(const QString &text);
+    void wordUpdateStatus();
+    void followTransfer(const UpdateStatus &status);
+    bool transferShown() const;
+    void showTransfer();
+    void showHint();
     QRadioButton *kindButton(int control) const;
     void chooseKind(int kind);
     void checkKindButton(int kind);
@@ -155,6 +166,11 @@ private:
     FittedLabel *m_version = nullptr;
     FittedLabel *m_hint = nullptr;
     FittedLabel *m_openProblem = nullptr;
+    TransferBar *m_transferBar = nullptr;
+    FittedLabel *m_transferDetail = nullptr;
+    // Measures the transfer the status line tells of, on the window's clock.
+    TransferMeter m_transferMeter;
+    QElapsedTimer m_transferClock;
     // Never shown: the running byte count of a program-card update.
     QLineEdit *m_sentBytes = nullptr;
     // Painted by the window; these only name the lamps and their states.
