@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     file.setData(reinterpret_cast<const char *>(data), int(size));
     file.open(QIODevice::ReadOnly);
     const HexImageFile::Result read = HexImageFile::read(file);
-    if (read.m_image.size() > HexImageFile::kCapacity || read.m_image.size() > int(size / 2))
+    if (read.image.size() > HexImageFile::kCapacity || read.image.size() > int(size / 2))
         std::abort();
     const QString refusal = UpdateFileCheck::hexImage(QStringLiteral("fw.pkc"), read);
-    const HexImageBlocks::Walk walk = HexImageBlocks::walkBlocks(read.m_image);
-    const bool clean = !read.m_badDigit.isValid() && !read.m_overflow && walk.m_problem == HexImageBlocks::Problem::None;
+    const HexImageBlocks::Walk walk = HexImageBlocks::walkBlocks(read.image);
+    const bool clean = !read.badDigit.isValid() && !read.overflow && walk.problem == HexImageBlocks::Problem::None;
     if (clean != refusal.isEmpty())
         std::abort();
     return 0;

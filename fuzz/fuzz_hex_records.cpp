@@ -25,20 +25,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TransferUnits records;
     // The pass stops at the first line that is no record, which it counts
     // but does not keep.
-    while (lines < count.m_lines && reader.readLine(line)) {
+    while (lines < count.lines && reader.readLine(line)) {
         const QByteArray record = HexRecordFile::decodeLine(line);
         if (record.size() != HexRecordFile::recordLength(line.size()) || (!record.isEmpty() && record[0] != ':'))
             std::abort();
         ++lines;
-        if (!HexRecordFile::isSkipped(line) && lines != count.m_problem.m_line)
+        if (!HexRecordFile::isSkipped(line) && lines != count.problem.line)
             records.append(record);
         total += record.size();
     }
-    if (!count.m_problem.isProblem() && reader.readLine(line))
+    if (!count.problem.isProblem() && reader.readLine(line))
         std::abort();
-    if (total != count.m_total || lines != count.m_lines || records.count() != count.m_records.count())
+    if (total != count.total || lines != count.lines || records.count() != count.records.count())
         std::abort();
-    auto counted = count.m_records.begin();
+    auto counted = count.records.begin();
     for (const QByteArray &record : records) {
         if (record != *counted)
             std::abort();

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
     const ProgramCardFile::Scan scan = ProgramCardFile::scan(content);
     const QString refusal = UpdateFileCheck::programCard(QStringLiteral("fw.upd"), scan, qint64(size));
-    if (refusal.isEmpty() != (scan.m_records > 0 && scan.m_oversize == 0))
+    if (refusal.isEmpty() != (scan.records > 0 && scan.oversize == 0))
         std::abort();
 
     const TransferUnits units = ProgramCardFile::records(content);
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ++records;
         bytes += record.size();
     }
-    if (records != scan.m_records || records != units.count() || bytes != scan.m_bytes || bytes != units.bytes()
+    if (records != scan.records || records != units.count() || bytes != scan.bytes || bytes != units.bytes()
         || bytes > qint64(size))
         std::abort();
     return 0;

@@ -15,5 +15,5 @@ LinkDisplay::Hint LinkDisplay::hintFor(ConnectionState adaptor, ConnectionState 
 
 bool LinkDisplay::showsTransfer(const UpdateStatus &status)
 {
-    return status.m_stage != UpdateStatus::Stage::Succeeded;
+    return status.stage != UpdateStatus::Stage::Succeeded;
 }

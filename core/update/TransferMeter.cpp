@@ -34,13 +34,13 @@ void TransferMeter::finish(qint64 nowMs, qint64 sent)
 
 void TransferMeter::follow(const UpdateStatus &status, qint64 nowMs)
 {
-    switch (status.m_stage) {
+    switch (status.stage) {
     case UpdateStatus::Stage::Starting:
         *this = TransferMeter();
         start(nowMs);
         break;
     case UpdateStatus::Stage::Transferring:
-        record(status.m_sent, status.m_total, nowMs);
+        record(status.sent, status.total, nowMs);
         break;
     case UpdateStatus::Stage::Finished:
         finish(nowMs, m_sent);

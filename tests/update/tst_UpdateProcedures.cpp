@@ -472,7 +472,7 @@ void tst_UpdateProcedures::failureNamesTheFurthestUnitAccepted()
 
     const QList<UpdateFailure> &failures = bench.m_rig.m_host.m_failures;
     QCOMPARE(failures.size(), 1);
-    QCOMPARE(UpdateFailureText::place(failures.at(0).m_place), place);
+    QCOMPARE(UpdateFailureText::place(failures.at(0).place), place);
     QCOMPARE(failures.at(0).cause, cause);
 }
 

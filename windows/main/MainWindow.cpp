@@ -447,7 +447,7 @@ void MainWindow::wordUpdateStatus()
 // over as they are made, without waiting.
 void MainWindow::followTransfer(const UpdateStatus &status)
 {
-    if (status.m_stage == UpdateStatus::Stage::Starting || !m_transferClock.isValid())
+    if (status.stage == UpdateStatus::Stage::Starting || !m_transferClock.isValid())
         m_transferClock.start();
     m_transferMeter.follow(status, m_transferClock.elapsed());
 }
