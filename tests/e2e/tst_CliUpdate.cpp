@@ -1,5 +1,6 @@
 // lumetra-cli against lumetra-sim over a pseudo-terminal, in real time.
 #include "support/CliProcess.h"
+#include "support/PseudoTerminal.h"
 #include "support/SimulatorProcess.h"
 #include "support/TestFiles.h"
 #include "support/UpdateFiles.h"
@@ -46,23 +47,6 @@ QList<QByteArray> recordsOf(const QByteArray &file)
     }
     return records;
 }
-
-// A pseudo-terminal to stand for a serial port; the test holds its master.
-struct Terminal {
-    Terminal()
-    {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
-            path = QString::fromLocal8Bit(::ptsname(master));
-    }
-    ~Terminal()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
-    int master = -1;
-    QString path;
-};
 
 // Closes a descriptor when the test ends, however it ends.
 struct Descriptor {
@@ -482,7 +466,7 @@ void tst_CliUpdate::probeSaysWhyThePortWouldNotOpen()
     QFETCH(Prober, prober);
     QFETCH(QByteArray, advice);
     QFETCH(QByteArray, wrongAdvice);
-    Terminal terminal;
+    PseudoTerminal terminal;
     QVERIFY(!terminal.path.isEmpty());
     const QByteArray device = QFile::encodeName(terminal.path);
     const QString name = alias.arg(terminal.path);

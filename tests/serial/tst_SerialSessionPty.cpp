@@ -1,4 +1,6 @@
 // The session in real time over a pseudo-terminal, against lumetra-sim.
+#include "support/PseudoTerminal.h"
+
 #include "core/serial/QtSerialPort.h"
 #include "core/serial/SteadyClock.h"
 #include "core/serial/SerialSession.h"
@@ -14,25 +16,8 @@
 #include <unistd.h>
 
 namespace {
-// A pseudo-terminal to stand for a serial port; the test holds its master.
-struct Terminal {
-    Terminal()
-    {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
-            path = QString::fromLocal8Bit(::ptsname(master));
-    }
-    ~Terminal()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
-    int master = -1;
-    QString path;
-};
-
 // The speed the line is set to, as the terminal's other end sees it.
-speed_t lineSpeed(const Terminal &terminal)
+speed_t lineSpeed(const PseudoTerminal &terminal)
 {
     termios settings{};
     return ::tcgetattr(terminal.master, &settings) == 0 ? ::cfgetospeed(&settings) : B0;
@@ -136,7 +121,7 @@ void tst_SerialSessionPty::aHeldDeviceIsRefusedUnderEveryName_data()
 void tst_SerialSessionPty::aHeldDeviceIsRefusedUnderEveryName()
 {
     QFETCH(QString, alias);
-    Terminal terminal;
+    PseudoTerminal terminal;
     QVERIFY(!terminal.path.isEmpty());
     QTemporaryDir dir;
     QString name = alias.arg(terminal.path);
