@@ -37,6 +37,32 @@ ExitCode dryRun(const UpdatePlan &plan, UpdatePlan::Detail detail)
     plan.describe(detail, [](const QString &line) { CliOutput::print("%s\n", qPrintable(line)); });
     return plan.ok ? ExitCode::Success : ExitCode::UsageError;
 }
+
+// Connects, runs the kind's update procedure with the prepared transfer and
+// says how it ended.
+ExitCode sendUpdate(const DeviceKind &kind, const CliArguments &args, const QString &file,
+                    const PreparedTransfer &transfer, const UpdatePlan &plan, bool withoutAsking)
+{
+    CliConnection connection(kind, args.port(), args.trace());
+    if (!connection.connect(kConnectLimitMs)) {
+        std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(connection.failure()));
+        return ExitCode::Failure;
+    }
+    CliUpdateHost host(file, withoutAsking, englishTexts());
+    host.describeTransfer(plan);
+    UpdateCommand command(UpdateContext{connection.session(), host, connection, &transfer});
+    traceMark(args.trace(), connection.clock(), "update starts");
+    command.onUpdate(&kind);
+    traceMark(args.trace(), connection.clock(), "update ends");
+    host.finishProgress();
+    if (connection.monitor().updateDone()) {
+        host.printSummary();
+        return ExitCode::Success;
+    }
+    if (host.wasCancelled())
+        std::fprintf(stderr, "lumetra-cli update: cancelled; nothing was sent\n");
+    return ExitCode::Failure;
+}
 }
 
 QString UpdateCliCommand::name() const
@@ -95,23 +121,5 @@ ExitCode UpdateCliCommand::run(const QStringList &arguments)
         return ExitCode::UsageError;
     }
 
-    CliConnection connection(*kind, args.port(), args.trace());
-    if (!connection.connect(kConnectLimitMs)) {
-        std::fprintf(stderr, "lumetra-cli update: %s\n", qPrintable(connection.failure()));
-        return ExitCode::Failure;
-    }
-    CliUpdateHost host(file, args.parser().isSet(yes), englishTexts());
-    host.describeTransfer(plan);
-    UpdateCommand command(UpdateContext{connection.session(), host, connection, &transfer});
-    traceMark(args.trace(), connection.clock(), "update starts");
-    command.onUpdate(kind);
-    traceMark(args.trace(), connection.clock(), "update ends");
-    host.finishProgress();
-    if (connection.monitor().updateDone()) {
-        host.printSummary();
-        return ExitCode::Success;
-    }
-    if (host.wasCancelled())
-        std::fprintf(stderr, "lumetra-cli update: cancelled; nothing was sent\n");
-    return ExitCode::Failure;
+    return sendUpdate(*kind, args, file, transfer, plan, args.parser().isSet(yes));
 }
