@@ -27,9 +27,6 @@
 #include <cstdio>
 
 namespace {
-// The success ending waits 1000 ms and 2000 ms.
-constexpr double kEndingWaitsMs = 3000;
-
 // 64 KiB of program-card records of 128 data bytes. A paced record must be
 // acknowledged within the card's 110 ms window, which at 19200 baud holds
 // about 190 bytes; the card itself is a USB device and is never paced.
@@ -146,7 +143,7 @@ bool quietPassesUnseen(const DeviceKind &kind, quint32 replyDelayMs)
 double unavoidableWaitsMs(const DeviceKind &kind, quint32 replyDelayMs)
 {
     const bool quietWaited = waitsForQuiet(kind) && !quietPassesUnseen(kind, replyDelayMs);
-    return kEndingWaitsMs + (quietWaited ? UpdateSteps::kDrainQuietMs : 0);
+    return UpdateSteps::kEndingPausesMs + (quietWaited ? UpdateSteps::kDrainQuietMs : 0);
 }
 
 qint64 answersAwaitedInTurn(const DeviceKind &kind, quint32 replyDelayMs, const UpdatePlan &plan)

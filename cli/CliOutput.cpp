@@ -1,5 +1,7 @@
 #include "cli/CliOutput.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -42,7 +44,8 @@ ExitCode CliOutput::finish(ExitCode exitCode)
         fail();
     if (failure().isEmpty())
         return exitCode;
-    std::fprintf(stderr, "lumetra-cli: standard output could not be written: %s\n", qPrintable(failure()));
+    std::fprintf(stderr, "%s: standard output could not be written: %s\n",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(failure()));
     return ExitCode::Failure;
 }
 

@@ -18,7 +18,7 @@ constexpr char kQuit = 0;
 
 // [0] is read by the watcher, [1] written by the handler and the destructor.
 int g_pipe[2] = {-1, -1};
-struct sigaction g_previous[3];
+struct sigaction g_previous[std::size(kSignals)];
 std::thread g_watcher;
 
 // A signal handler may do next to nothing: it only hands the request on.

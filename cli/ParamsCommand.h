@@ -2,7 +2,6 @@
 
 #include "cli/CliCommand.h"
 
-#include "core/params/ParamBlock.h"
 
 class ParamChoices;
 

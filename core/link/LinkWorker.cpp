@@ -1,6 +1,7 @@
 #include "core/link/LinkWorker.h"
 
 #include "core/devices/DeviceKindRegistry.h"
+#include "core/link/LinkDisplay.h"
 #include "core/link/UpdateCommand.h"
 #include "core/update/UpdateContext.h"
 #include "core/update/UpdateStatus.h"
@@ -124,7 +125,7 @@ void LinkWorker::showFailure(const UpdateFailure &failure)
 
 void LinkWorker::showStatus(const UpdateStatus &status)
 {
-    m_progressShown = status.stage != UpdateStatus::Stage::Succeeded;
+    m_progressShown = LinkDisplay::showsTransfer(status);
     m_updateHost->showStatus(status);
 }
 

@@ -18,12 +18,12 @@ public:
 
     struct Result {
         QByteArray image;
-        // The file holds more pairs than the image can take; m_image stops full.
+        // The file holds more pairs than the image can take; image stops full.
         bool overflow = false;
         // The first character outside the digits that went into a byte; the
         // reading stops there.
         TextPlace badDigit;
-        // The file could not be read to its end; m_image stops there.
+        // The file could not be read to its end; image stops there.
         ReadFailure readFailure;
     };
 

@@ -18,13 +18,13 @@ public:
     struct Problem {
         enum class Kind {
             None,
-            NoColon,         // m_char is where ':' should be
-            BadDigit,        // m_char is no digit
+            NoColon,         // character is where ':' should be
+            BadDigit,        // character is no digit
             UnpairedDigit,   // the last digit has no partner
-            TooShort,        // m_bytes spelt, fewer than kOverhead
-            LengthMismatch,  // m_declared data bytes said, m_carried there
-            BadChecksum,     // m_found, m_needed
-            BadType,         // m_found
+            TooShort,        // bytes spelt, fewer than kOverhead
+            LengthMismatch,  // declared data bytes said, carried there
+            BadChecksum,     // found, needed
+            BadType,         // found
         };
         Kind kind = Kind::None;
         // Counted from 1, as an editor shows them; the line is the reader's.

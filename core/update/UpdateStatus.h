@@ -8,7 +8,7 @@
 struct UpdateStatus {
     enum class Stage {
         Starting,      // the line is cleared before anything is sent
-        Transferring,  // m_sent of m_total accepted
+        Transferring,  // sent of total accepted
         Finished,      // the last unit was accepted
         Closing,       // the port is cleared and the device closed
         Succeeded,

@@ -22,29 +22,14 @@
 #include <unistd.h>
 
 namespace {
-// A program-card file of n records, each a little-endian length and its data.
-QByteArray programCardFile(int records)
-{
-    QByteArray file;
-    for (int r = 0; r < records; ++r) {
-        QByteArray data;
-        for (int i = 0; i < 40 + r; ++i)
-            data.append(char(r * 31 + i));
-        file.append(char(data.size() & 0xFF)).append(char(data.size() >> 8)).append(data);
-    }
-    return file;
-}
-
 enum class Fixture { Content, Sparse, Folder, NamedPipe, SystemFile };
 
+// The records of a program-card file as lumetra-sim logs them, in hex.
 QList<QByteArray> recordsOf(const QByteArray &file)
 {
     QList<QByteArray> records;
-    for (int at = 0; at + 2 <= file.size();) {
-        const int length = quint8(file[at]) | quint8(file[at + 1]) << 8;
-        records << file.mid(at, length + 2).toHex().toUpper();
-        at += length + 2;
-    }
+    for (const QByteArray &record : UpdateFiles::cardRecordsOf(file))
+        records << record.toHex().toUpper();
     return records;
 }
 
@@ -103,7 +88,7 @@ void tst_CliUpdate::eachFamilyAgainstALateDevice_data()
     QTest::addColumn<QByteArray>("said");
     QTest::addColumn<QByteArrayList>("accepted");
 
-    const QByteArray card = programCardFile(6);
+    const QByteArray card = UpdateFiles::programCardFile(6);
     const QByteArray hexRecords = ":0300300002337A1E\n:02003300AABB66\n:00000001FF\n";
     const QByteArrayList records{"3A0300300002337A1E", "3A02003300AABB66", "3A00000001FF"};
     const QStringList secondRecordUnanswered{"--faults-after", "1", "--silent-records", "1"};
@@ -177,7 +162,7 @@ void tst_CliUpdate::failureNamesWhereTheTransferStopped_data()
            "lumetra-cli update: The update failed at block 2 of 2. The device had accepted up to block 1.\n"
                + refused;
     QTest::newRow("program card: the second record never acknowledged")
-        << "2" << programCardFile(3) << QStringList{"--faults-after", "1", "--silent-records", "4"}
+        << "2" << UpdateFiles::programCardFile(3) << QStringList{"--faults-after", "1", "--silent-records", "4"}
         << "Update Error: Data transfer no ack! (record 2 at file byte 42)\n"
            "lumetra-cli update: The update failed at record 2 of 3. The device had accepted up to record 1.\n"
                + silent;
@@ -277,7 +262,7 @@ void tst_CliUpdate::refusedFilesSendNothing_data()
         << "fw: it is a hex image file, for kind 1 (Model VEX1) or kind 3 (ESC model SOLTRAX); the Expansion unit "
            "takes an Intel HEX file." + notSent;
     QTest::newRow("kind 4: a program-card file")
-        << "4" << Fixture::Content << programCardFile(3)
+        << "4" << Fixture::Content << UpdateFiles::programCardFile(3)
         << "fw: it is a program-card file, for kind 2 (Program card); the ESC model MIRDA takes an Intel HEX file."
                + notSent;
     QTest::newRow("kind 1: Intel HEX")
@@ -351,7 +336,7 @@ void tst_CliUpdate::refusedFilesSendNothing()
 void tst_CliUpdate::programCardTailIsNotSentAndSaidSo()
 {
     QTemporaryDir dir;
-    const QByteArray records = programCardFile(2);
+    const QByteArray records = UpdateFiles::programCardFile(2);
     const QString path = writeFile(dir.filePath(QStringLiteral("card.upd")), records + QByteArray("\x10\x00\xAA", 3));
     const QString logPath = dir.filePath(QStringLiteral("accepted.log"));
     const QByteArray note = "3 byte(s) after the last whole record, from file byte 85 on, are not sent\n";
@@ -393,7 +378,7 @@ void tst_CliUpdate::slowestDevicesStillUpdate_data()
         << "expansion" << QStringList{"--reply-delay", "140", "--entry-delay", "250"} << hexRecords
         << QByteArray("SUCCESSFULL");
     QTest::newRow("program card, every answer 400 ms late")
-        << "program-card" << QStringList{"--reply-delay", "400"} << programCardFile(3) << QByteArray("Successfull");
+        << "program-card" << QStringList{"--reply-delay", "400"} << UpdateFiles::programCardFile(3) << QByteArray("Successfull");
 }
 
 void tst_CliUpdate::slowestDevicesStillUpdate()
@@ -424,7 +409,7 @@ void tst_CliUpdate::slowestDevicesStillUpdate()
 void tst_CliUpdate::nothingAnsweringIsAFailure()
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir.filePath(QStringLiteral("card.upd")), programCardFile(1));
+    const QString path = writeFile(dir.filePath(QStringLiteral("card.upd")), UpdateFiles::programCardFile(1));
 
     SimulatorProcess sim({QStringLiteral("--kind"), QStringLiteral("program-card"), QStringLiteral("--silent")});
     CliProcess cli({QStringLiteral("update"), QStringLiteral("--kind"), QStringLiteral("2"), QStringLiteral("--port"), sim.path,

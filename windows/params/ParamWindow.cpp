@@ -550,8 +550,8 @@ void ParamWindow::print()
         printToFile(printer);
         return;
     }
-    printer.setDocName(QString::fromLatin1(kJobName));
-    paintPicture(printer, false);
+    if (!paintPicture(printer, false))
+        showError(tr("The picture could not be drawn."));
 }
 
 bool ParamWindow::paintPicture(QPagedPaintDevice &device, bool greyscale)
