@@ -610,7 +610,7 @@ void tst_MainWindow::updateRightAfterAKindClickUsesThatKind()
     linked.click(1006);
 
     QTRY_COMPARE(answerer.m_seen, QStringList{"USB Connection Error!"});
-    QTRY_VERIFY(!linked.link.isUpdateRunning());
+    QTRY_VERIFY(updateOffered(*linked.window));
     QCOMPARE(linked.linkKind(), 2);
     // 0xD6 would begin the expansion unit's update; the monitor's own probes
     // of the unit (0xD5, 0xD7) may still have gone out before the click.
@@ -639,7 +639,7 @@ void tst_MainWindow::updateRefusesASecondStartAndAKindChange()
     linked.click(1006);
 
     QTRY_COMPARE(answerer.m_seen, (QStringList{"file dialog", "Read File Error!"}));
-    QTRY_VERIFY(!linked.link.isUpdateRunning());
+    QTRY_VERIFY(updateOffered(*linked.window));
     QTest::qWait(50);
     QCOMPARE(answerer.m_seen.size(), 2);
     QCOMPARE(enabledWhileRunning, (QList<bool>{false, false, false}));
@@ -679,7 +679,7 @@ void tst_MainWindow::aFailedUpdateLeavesNoProgressText()
 
     linked.click(1006);
 
-    QTRY_VERIFY_WITH_TIMEOUT(answerer.m_seen.size() == 3 && !linked.link.isUpdateRunning(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.m_seen.size() == 3 && updateOffered(*linked.window), 10000);
     QCOMPARE(answerer.m_seen.mid(0, 2), (QStringList{"file dialog", "Run Update!"}));
     QVERIFY2(answerer.m_seen.at(2).startsWith(QStringLiteral("Update Error: ")), qPrintable(answerer.m_seen.at(2)));
     linked.onLink([&](LinkWorker &) { accepted = linked.unit.records().accepted().size(); });
@@ -728,7 +728,7 @@ void tst_MainWindow::aTransferShowsItsProgressUntilItEnds()
     goOn.dismiss();
     linked.unit.goOn();
     // Update is enabled again once the window has heard all of the update.
-    QTRY_VERIFY_WITH_TIMEOUT(!linked.link.isUpdateRunning() && control(window, 1006)->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(updateOffered(window), 10000);
     QCOMPARE(answerer.m_seen, (QStringList{"file dialog", "Run Update!"}));
     QCOMPARE(controlText(window, 1005), QStringLiteral("SUCCESSFULL"));
     QVERIFY(!bar->isVisibleTo(&window) && !detail->isVisibleTo(&window));
@@ -786,7 +786,7 @@ void tst_MainWindow::japaneseWindowsDialogsSpeakJapanese()
     QCOMPARE(dialogTexts, (QStringList{lookIn, cancel}));
     QCOMPARE(refusal, running);
     QVERIFY(linked.window->isVisible());
-    QTRY_VERIFY(!linked.link.isUpdateRunning());
+    QTRY_VERIFY(updateOffered(*linked.window));
 }
 
 // Chosen from the body menu, the language is the user's setting and every

@@ -127,7 +127,7 @@ void tst_MainWindowLink::updateBoxesSpeakTheWindowsLanguage()
     {
         DialogAnswerer answerer(image);
         click(*window, 1006);
-        QTRY_VERIFY_WITH_TIMEOUT(answerer.m_boxes.size() == 1 && !link.isUpdateRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.m_boxes.size() == 1 && updateOffered(*window), 5000);
         QCOMPARE(answerer.m_boxes.at(0),
                  QStringLiteral("image.hex: これは機種 1 (Model VEX1) または機種 3 (ESC model SOLTRAX)用の"
                                 "HEXイメージファイルです。Expansion unitにはIntel HEXファイルが必要です。"
@@ -137,7 +137,7 @@ void tst_MainWindowLink::updateBoxesSpeakTheWindowsLanguage()
     QTRY_COMPARE_WITH_TIMEOUT(pixelAt(*window, window->deviceLampPlace().center()), QColor(0, 255, 0), 3000);
     DialogAnswerer answerer(records);
     click(*window, 1006);
-    QTRY_VERIFY_WITH_TIMEOUT(answerer.m_boxes.size() == 2 && !link.isUpdateRunning(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.m_boxes.size() == 2 && updateOffered(*window), 15000);
     QCOMPARE(answerer.m_boxes.at(0), QStringLiteral("Run Update!"));
     QCOMPARE(answerer.m_boxes.at(1),
              QStringLiteral("Update Error: TX=0xd6, TX Timeover!\n\n"

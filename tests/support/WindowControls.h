@@ -32,6 +32,14 @@ inline void click(const QWidget &window, int number)
     click(window, QString::number(number));
 }
 
+// Whether the main window offers Update (1006) again. An update has ended for
+// the user only once the window has heard so, which comes after the link
+// thread's own flag: a click before that meets a disabled button.
+inline bool updateOffered(const QWidget &mainWindow)
+{
+    return control<QAbstractButton>(mainWindow, 1006)->isEnabled();
+}
+
 // The text a control shows: a frame's title, a label's or a button's text.
 inline QString controlText(const QWidget &window, int number)
 {
